@@ -1,0 +1,18 @@
+# Fails when a source includes a folder that comes after its own. Run as: cmake -DSOURCE=<src> -P CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+
+set(allowed)
+foreach(layer IN LISTS GLIMMIX_LAYERS)
+    list(APPEND allowed ${layer})
+    file(GLOB_RECURSE sources RELATIVE ${SOURCE} ${SOURCE}/${layer}/*.h ${SOURCE}/${layer}/*.cpp)
+    foreach(source IN LISTS sources)
+        file(STRINGS ${SOURCE}/${source} includes REGEX "^#include \"[^\"]+/")
+        foreach(include IN LISTS includes)
+            string(REGEX MATCH "\"([^/]+)/" _ "${include}")
+            if(NOT CMAKE_MATCH_1 IN_LIST allowed)
+                message(SEND_ERROR "${source}: ${include} goes against the order of the folders")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
