@@ -1,0 +1,82 @@
+#include "engine/services/Audio.h"
+
+#include "engine/services/Files.h"
+#include "support/LoggedErrors.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// 0.96 s of silence: forty frames of 24 ms, at 48 kHz and 128 kbit/s.
+std::string SilentMp3()
+{
+    std::string bytes;
+    for (int frame = 0; frame < 40; ++frame)
+        bytes += "\xff\xfb\x94" + std::string(381, '\0');
+    return bytes;
+}
+
+/// The parameter says whether there is a device.
+class Sound : public testing::TestWithParam<bool> {
+protected:
+    Sound()
+    {
+        ForgetLoggedErrors();
+        WriteFile(m_folder / "a.mp3", SilentMp3());
+        WriteFile(m_folder / "broken.mp3", "no sound in here");
+    }
+
+    void Pass(Clock::Duration time)
+    {
+        m_clock.Advance(time);
+        m_audio.Update();
+    }
+
+    TempFolder m_folder;
+    Files m_files{m_folder.Path()};
+    ManualClock m_clock;
+    Audio m_audio{m_files, m_clock, GetParam()};
+    LoggedErrors m_errors;
+};
+
+TEST_P(Sound, OnlyEffectsThatPlayToTheirEndCallBack)
+{
+    std::vector<std::string> finished;
+    const Audio::EffectId played = m_audio.PlayEffect("a.mp3");
+    const Audio::EffectId stopped = m_audio.PlayEffect("a.mp3");
+    EXPECT_NE(played, 0);
+    m_audio.OnEffectFinished(played, [&] { finished.emplace_back("played"); });
+    m_audio.OnEffectFinished(stopped, [&] { finished.emplace_back("stopped"); });
+    m_audio.StopEffect(stopped);
+
+    Pass(900ms);
+    m_audio.PauseAllEffects();
+    Pass(10s);
+    m_audio.ResumeAllEffects();
+    Pass(50ms);
+    EXPECT_THAT(finished, ElementsAre());
+    Pass(10ms);
+    EXPECT_THAT(finished, ElementsAre("played"));
+    EXPECT_THAT(m_errors.lines, ElementsAre());
+}
+
+TEST_P(Sound, ABadFileIsOneErrorEach)
+{
+    for (int time = 0; time < 2; ++time) {
+        m_audio.PlayEffect("broken.mp3");
+        m_audio.PlayMusic("absent.mp3", true);
+    }
+    EXPECT_FALSE(m_audio.IsMusicPlaying());
+    EXPECT_THAT(m_errors.lines, ElementsAre(HasSubstr("broken.mp3"), HasSubstr("absent.mp3")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, Sound, testing::Bool());
+
+} // namespace
+} // namespace engine
