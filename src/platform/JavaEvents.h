@@ -120,8 +120,8 @@ enum FireBaseEvent : int {
     FireBaseEventBackground = 61,
     FireBaseEventForeground = 62,
     FireBaseEventWelcomeBack = 63,
-    FireBaseEventStageReached = 80,
-    FireBaseEventStageReachedDetail = 81,
+    FireBaseEventLightSkyWon = 80,
+    FireBaseEventSkyArenaWon = 81,
     FireBaseEventLastOfMainGame = 99, ///< ids up to here are sent only from the main levels
     FireBaseEventLevelStartPanel = 102,
     FireBaseEventHonoursIcon = 103,
@@ -146,9 +146,9 @@ enum FireBaseEvent : int {
     FireBaseEventBigSalePaid = 170,
     FireBaseEventContinuePackPaid = 171,
     FireBaseEventShopVideo = 172,
-    FireBaseEventStageMilestone = 175,
-    FireBaseEventFirstDayStage = 186,
-    FireBaseEventLateStage = 187,
+    FireBaseEventLightSkyProgress = 175, ///< + the index of the level won; alone once all are
+    FireBaseEventSkyArenaFinished = 186,
+    FireBaseEventSkyArenaMilestone = 187,
     FireBaseEventLaunchFunnel = 1001, ///< a: LaunchStep; b: 1
     FireBaseEventVideoOffer = 10000,  ///< a: place
     FireBaseEventResumed = 10001,

@@ -1,0 +1,41 @@
+#pragma once
+
+/// What a lives counter shows.
+struct LivesCountdown {
+    enum class Kind { Full, Recovering, Unlimited };
+
+    Kind kind;
+    int lives;
+    int secondsLeft; ///< Until the next life or the end of the unlimited period; 0 when full.
+};
+
+/// Lives, their recovery over time, and unlimited periods.
+class Lives {
+public:
+    static constexpr int kMaxLives = 5;
+    static constexpr int kSecondsPerLife = 1800;
+
+    /// Credits the lives recovered so far and tells whether a level may start. It never ends an unlimited period.
+    bool UpdateAndCheckHealth();
+    /// The tick of every lives countdown: ends an expired unlimited period, follows a clock that went back and
+    /// credits recovered lives.
+    LivesCountdown TickLives();
+    void GrantUnlimitedHealth(int seconds);
+
+    void SaveCurrentHealth(int lives);
+    void SaveHealthRecoverTime(int time);
+    /// Flag 1 also refills the lives.
+    void SaveUseUliimitedHealth(int flag);
+    void SaveUnlimitedHealthLastTime(int seconds);
+    void SaveUlimitedHealthStartTime(int time);
+
+    int m_nHealth = kMaxLives;
+    int m_nHealthRecoverTime = 0;
+    int m_nUseUnlimitedHealth = 0;
+    int m_nUnlimitedHealthLastTime = 120; ///< The period's length in seconds.
+    int m_nUnlimitedHealthStartTime = 0;
+    bool m_bUnlimitedHealthOn = false; ///< This attempt began during an unlimited period and costs no life.
+
+private:
+    void RecoverLives();
+};
