@@ -43,4 +43,12 @@ public:
     static int aacc(const std::vector<int>& values);
     /// The checksum's fixed addend.
     static int bbcc();
+
+    /// Scrambles a request in place; doing it again restores it.
+    static void bbdd(char* buffer, int length, int key);
+    /// The text that a back-end reply carries, one byte a member; empty for anything else.
+    static std::string eedd(const std::string& text);
+    /// As bbdd, but the rolling byte starts at the key alone. Answers the empty text.
+    static std::string ddcc(char* buffer, int length, int key);
+    static int cab();
 };

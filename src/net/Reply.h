@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/Json.h"
+#include "base/Json.h"
 #include "platform/BackendCodes.h"
 
 namespace net {
@@ -27,5 +27,8 @@ public:
 private:
     explicit Reply(Json root) : Json(std::move(root)) {}
 };
+
+/// Yuan as whole cents, truncated, and saturating at the ends of int.
+int ToCents(float yuan);
 
 } // namespace net

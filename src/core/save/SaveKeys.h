@@ -155,6 +155,7 @@ inline constexpr IntKey kRank{"Rank", 0, Flush::Now};
 inline constexpr IntKey kAlreadyRank{"AlreadyRank", 0};
 inline constexpr IntKey kGiftFlag{"GiftFlag", 1, Flush::Now};
 inline constexpr KeyFamily kClick{"Click_%d", 0};
+inline constexpr KeyFamily kEventUseInfo{"EventUseInfo%d", 0};
 inline constexpr IntKey kFirstShop{"FirstShop", 0};
 inline constexpr IntKey kFirstSpin{"FirstSpin", 0};
 inline constexpr IntKey kFirstSmallLevel{"FirstSmallLevel", 0};

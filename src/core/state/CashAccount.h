@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-namespace net {
 class Json;
+namespace net {
 class Reply;
-} // namespace net
+}
 
 /// One withdrawal tier ("degree") and what unlocks it.
 struct CashLevelData {
@@ -54,7 +54,7 @@ public:
     void GetCashRecordsCallBack(const net::Reply& reply);
     void CashDataCallBack(const net::Reply& /*reply*/) {}
 
-    static std::string JsonToString(const net::Json& value);
+    static std::string JsonToString(const Json& value);
 
     float m_fCashValue = 0;                       ///< yuan
     std::map<int, CashLevelData> m_mapCashLevels; ///< by degree; an entry never changes during a run
@@ -65,5 +65,6 @@ public:
     bool m_bVideoReportPending = false;      ///< when set, the first login reports a video
 
 private:
-    void ReplaceCashRecords(const net::Json& list);
+    void Send(const std::string& message, void (CashAccount::*callback)(const net::Reply&));
+    void ReplaceCashRecords(const Json& list);
 };

@@ -2,10 +2,10 @@
 
 #include "platform/JavaEvents.h"
 
-namespace net {
 class Json;
+namespace net {
 class Reply;
-} // namespace net
+}
 
 /// How one kind of advertisement is shared between the two networks.
 struct AdPlacement {
@@ -34,5 +34,5 @@ public:
     int m_nCurrentVersion = kUnknownVersion;
 
 private:
-    void TakePlacements(const net::Json& ads);
+    void TakePlacements(const Json& ads);
 };

@@ -7,8 +7,6 @@
 #include <utility>
 #include <vector>
 
-namespace net {
-
 /// A read-only JSON value that is safe to ask anything: what is absent or of another type reads as nothing.
 ///
 ///     const int days = reply["data"]["loginday"].Int().value_or(0);
@@ -46,7 +44,24 @@ private:
     std::shared_ptr<const void> m_value; ///< shares its document; untyped to keep the parser out of this header
 };
 
-/// Yuan as whole cents, truncated, and saturating at the ends of int.
-int ToCents(float yuan);
+/// Writes a compact JSON object, its members in the order in which they are added.
+class JsonObject {
+public:
+    JsonObject& Add(std::string_view name, int value);
+    /// In the shortest form that reads back to the same value; a whole number ends in ".0".
+    JsonObject& Add(std::string_view name, double value);
+    JsonObject& Add(std::string_view name, std::string_view text);
+    JsonObject& Add(std::string_view name, const JsonObject& object);
+    /// Adds a value that is JSON text already.
+    JsonObject& AddRaw(std::string_view name, std::string_view json);
+    /// Adds an array of values that are JSON text already.
+    JsonObject& AddArray(std::string_view name, const std::vector<std::string>& elements);
 
-} // namespace net
+    std::string Text() const { return '{' + m_members + '}'; }
+
+    /// A text as a JSON value.
+    static std::string Quote(std::string_view text);
+
+private:
+    std::string m_members;
+};

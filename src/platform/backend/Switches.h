@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace backend {
+
+/// What becomes of every request.
+enum class Link { Online, Offline, Silent, Truncated, Oversized };
+
+/// Ways to make the local back-end misbehave.
+struct Switches {
+    Link link = Link::Online;
+    /// Plain replies to give instead of the real ones, by "action" (or "getTime"). Such a request changes nothing.
+    std::map<std::string, std::string> cannedReplies;
+    /// Seconds that the time service is ahead of the device's wall clock.
+    int timeOffset = 0;
+};
+
+} // namespace backend
