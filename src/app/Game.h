@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/Random.h"
+#include "engine/app/Application.h"
 
 namespace engine {
 class Clock;
@@ -21,17 +22,17 @@ struct FrameSize {
 
 struct GameOptions {
     /// Holds the save and the settings; made if it is missing.
-    std::filesystem::path home;
-    std::filesystem::path resources;
+    std::filesystem::path home{};
+    std::filesystem::path resources{};
     /// In place of the editor configuration's run mode.
-    std::optional<int> mode;
+    std::optional<int> mode{};
     /// In place of the size that the run mode asks for.
-    std::optional<FrameSize> frameSize;
+    std::optional<FrameSize> frameSize{};
     /// Mixed into every reseed of the random source.
     std::uint32_t seed = 0;
     /// Null for the system's clock. The caller keeps it alive.
     engine::Clock* clock = nullptr;
-    /// No window on the desktop and no sound card.
+    /// Leaves the sound card alone.
     bool headless = false;
     /// Every request fails.
     bool offline = false;
@@ -40,7 +41,9 @@ struct GameOptions {
 };
 
 /// One run of the game, from start-up to exit. Only one may live at a time; the next starts with all state anew.
-class Game {
+///
+/// Either call RunInWindow, or call Launch and step the director by hand, which needs no display.
+class Game : public engine::Application {
 public:
     /// The save's file in the home folder.
     static constexpr const char* kSaveFile = "save.db";
@@ -49,28 +52,34 @@ public:
     /// engine::GetStore() leads to the save.
     explicit Game(GameOptions options);
     /// Writes the save to disk and ends every manager.
-    ~Game();
+    ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    /// Plays until the game quits or its window is closed, and returns the exit status.
+    int RunInWindow();
+
     /// Loads the configuration and starts the run mode's first scene. False, with the reason logged, when it cannot.
-    bool Launch();
+    bool Launch() override;
+    void EnterBackground() override;
+    void EnterForeground() override;
+    void Exit() override;
 
-    /// The app has left the screen, or has come back.
-    void EnterBackground();
-    void EnterForeground();
-
-    /// Exists once Launch has succeeded.
-    engine::Director& GetDirector() { return *m_pDirector; }
+    /// Exists from Launch on.
+    engine::Director& GetDirector();
     engine::Services& GetServices() { return *m_pServices; }
     const GameOptions& GetOptions() const { return m_options; }
 
 private:
+    void ReadEditorConfig();
     bool OpenSave();
+    void WriteSaveToDisk();
+    engine::Size ChooseFrameSize() const;
 
     GameOptions m_options;
     SeededRandom m_random;
     std::unique_ptr<engine::Services> m_pServices;
-    std::unique_ptr<engine::Director> m_pDirector;
-    bool m_bSaveOpen = false;
+    /// Null in a window, which brings its own.
+    std::unique_ptr<engine::Director> m_pOffscreenDirector;
+    bool m_bReady = false;
 };

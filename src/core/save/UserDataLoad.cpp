@@ -1,0 +1,184 @@
+#include "core/CUserDataMgr.h"
+
+#include <algorithm>
+#include <span>
+
+#include "base/Saturate.h"
+#include "core/save/SavedFields.h"
+#include "core/state/Numbered.h"
+#include "data/CConfigFileMgr.h"
+
+namespace {
+
+constexpr int kSeedKinds = 2;
+constexpr int kMostStars = 3;
+
+// What a negative balance is replaced by.
+constexpr std::int64_t kRepairCoins = 200;
+constexpr std::int64_t kRepairCoinsPerStage = 8;
+
+template <class Value, std::size_t Count>
+void LoadFields(const SavedField<Value> (&fields)[Count])
+{
+    for (const auto& [key, field] : fields)
+        GameStatus().*field = key.Read();
+}
+
+void LoadList(std::span<int> list, const keys::KeyFamily& family, int firstNumber)
+{
+    for (int& entry : list)
+        entry = family(firstNumber++).Read();
+}
+
+void LoadEntry(std::map<int, int>& map, const keys::KeyFamily& family, int number)
+{
+    map[number] = family(number).Read();
+}
+
+void LoadRange(std::map<int, int>& map, const keys::KeyFamily& family, int first, int last)
+{
+    for (int number = first; number <= last; ++number)
+        LoadEntry(map, family, number);
+}
+
+/// A key that was never written stands for a new player's grant.
+void LoadWallet(CGameStatusMgr& status, const ItemList& initialAwards)
+{
+    int coins = 0;
+    int diamonds = 0;
+    std::map<int, int> items;
+    for (const sItemOutInfo& award : initialAwards) {
+        if (award.Type == RewardCoins)
+            coins = award.Count;
+        else if (award.Type == RewardDiamonds)
+            diamonds = award.Count;
+        else if (award.Type == RewardItem)
+            items.emplace(award.Id, award.Count);
+    }
+
+    status.m_nMoney = keys::kCoin.ReadOr(coins);
+    status.m_nDiamond = keys::kDiamond.ReadOr(diamonds);
+    for (int id = 1; id <= Wallet::kItemKinds; ++id)
+        status.m_mapItemNum[id] = keys::kItem(id).ReadOr(FindOrEmpty(items, id));
+
+    if (status.m_nMoney < 0) {
+        status.m_nMoney = Saturate(kRepairCoins + kRepairCoinsPerStage * status.m_nReachStage);
+        CUserDataMgr::SaveCurrentCoin(status.m_nMoney);
+    }
+    // Levels won before there were blue diamonds earn theirs once.
+    if (keys::kFirstEnterGameFlag.Read() == 0) {
+        status.AddBlueDiamond(status.m_nReachStage);
+        keys::kFirstEnterGameFlag.Write(1);
+    }
+}
+
+void LoadPlayer(CGameStatusMgr& status)
+{
+    if (status.m_nRunMode == RunModeGame)
+        status.m_nPlayerID = keys::kPlayID.Read();
+    status.m_nLastEnterTime = keys::kLastEnterTime.ReadOr(status.GetLocalTime());
+    status.m_nFirstEnterGameTime = keys::kFirstEnterGameTime.ReadOr(status.GetLocalTime());
+
+    status.m_vLoginRecords.clear();
+    for (int slot = 0; slot < std::min(status.m_nLoginRecordIndex, GameClock::kLoginRecordSlots); ++slot) {
+        status.m_vLoginRecords.push_back({.time = keys::kLoginRecordTime(slot).Read(),
+                                          .lives = keys::kLoginRecordHealth(slot).Read(),
+                                          .lifeRecoveryTime = keys::kLoginRecordHealthRecoveTime(slot).Read(),
+                                          .reachStage = keys::kLoginRecordLevel(slot).Read(),
+                                          .coins = keys::kLoginRecordMoney(slot).Read(),
+                                          .serverTime = keys::kLoginRecordServerTime(slot).Read()});
+    }
+    LoadList(status.m_vecPlayClick, keys::kClick, 0);
+}
+
+/// The rewards whose ids the configuration decides.
+void LoadClaims(CGameStatusMgr& status, CConfigFileMgr& config)
+{
+    for (const auto& [chapter, scene] : config.BigSceneTasks) {
+        for (const auto& [task, description] : scene.BigLevel)
+            LoadEntry(status.m_mapSceneTask, keys::kSceneTask, CompositeId(chapter, task));
+        for (const auto& [group, rewards] : scene.Award)
+            LoadEntry(status.m_mapSceneTaskAward, keys::kSceneTaskAward, CompositeId(chapter, group));
+    }
+    for (const int level : config.getEcnomicInfo().RedEnvelopeShow)
+        LoadEntry(status.m_mapLevelCashStatus, keys::kLevelCash, level);
+    for (const auto& [honour, info] : config.AnnorInfos) {
+        for (const auto& [step, description] : info.Des)
+            LoadEntry(status.m_mapAnnorGet, keys::kAnnorGet, CompositeId(honour, step));
+    }
+}
+
+void LoadEvents(CGameStatusMgr& status)
+{
+    for (const auto& [group, products] : Offers::m_mapBestGiftGroup)
+        LoadRange(status.m_mapBestGiftBought, keys::kBestGiftsGet, products.front(), products.back());
+
+    for (int stage = 1; stage <= SkyArenaState::kSkyArenaStages; ++stage) {
+        int slot = 1;
+        for (int& value : *Numbered(status.m_vecSkyArenaAward, stage))
+            value = keys::kSkyArenaAwardInfo(stage, slot++).Read();
+    }
+    LoadList(status.m_vecLightAward, keys::kLightAward, 1);
+
+    for (int day = 0; day < TurntableState::kSpinDays; ++day)
+        status.m_mapSpDayUse[day] = {keys::kSpEveryDayUse(day).Read(), keys::kSpEveryDayVideoUse(day).Read()};
+    LoadRange(status.m_mapSpNodeAward, keys::kSpNodeAward, 0, TurntableState::kSpinNodes - 1);
+}
+
+void LoadStages(CGameStatusMgr& status)
+{
+    status.m_nCurStage = status.m_nReachStage;
+    LoadList(status.m_vecHardGuide, keys::kHardLevelGuide, 1);
+    LoadList(status.m_vecHardFailure, keys::kHardLevelFailure, 1);
+    LoadList(status.m_vecFirstEnter, keys::kFirstSelectStage, 0);
+    LoadRange(status.m_mapStageUnlock, keys::kUnlock, 0, StageProgress::kLastSavedChapter);
+
+    // A save from before the stars gets all three for every level passed. One that already has fewer for a level
+    // keeps showing those until the next launch.
+    const bool migrating = keys::kStarStatus.Read() == 0;
+    for (int stage = kMaxStage; stage >= 0; --stage) {
+        const bool migrate = migrating && stage >= 1 && stage < status.m_nReachStage;
+        status.m_mapStageRecord[stage] = {.GuideStatus = keys::kGuide(stage).Read(),
+                                          .StarNum = keys::kStarNum(stage).ReadOr(migrate ? kMostStars : 0),
+                                          .HighScore = keys::kScore(stage).Read(),
+                                          .PassAward = keys::kStagePassAward(stage).Read()};
+        if (migrate)
+            CUserDataMgr::SaveStageStarNum(stage, kMostStars);
+    }
+    if (migrating)
+        status.VerifyLevelStarAwardData();
+    keys::kStarStatus.Write(1);
+}
+
+} // namespace
+
+void CUserDataMgr::LoadData()
+{
+    CGameStatusMgr& status = GameStatus();
+    CConfigFileMgr& config = *CConfigFileMgr::instance();
+    LoadFields(kSavedIntegers);
+    LoadFields(kSavedFloats);
+    status.m_nGiftFlag = 1;
+
+    LoadWallet(status, config.getEcnomicInfo().InitAward);
+    LoadPlayer(status);
+    LoadClaims(status, config);
+    LoadEvents(status);
+    LoadStages(status);
+    LoadGardenRelatedData();
+}
+
+void CUserDataMgr::LoadGardenRelatedData()
+{
+    CGameStatusMgr& status = GameStatus();
+    for (int number = 1; number <= GardenState::kBowlCount; ++number) {
+        BowlData bowl;
+        for (int field = 0; field < BowlFieldCount; ++field)
+            bowl.Field(BowlField{field}) = keys::kBowlFields[field](number).Read();
+        if (const GardenBowlPoses* place = FindRecord(CConfigFileMgr::instance()->Garden.FlowerBowlPoses, number))
+            bowl.BowlID = keys::kBowlID(number).ReadOr(place->defaultBow);
+        status.m_mapBowl[number] = bowl;
+    }
+    LoadRange(status.m_mapSeed, keys::kSeed, 1, kSeedKinds);
+    LoadFields(kSavedGardenCounters);
+}

@@ -1,0 +1,92 @@
+#include "core/state/SaveChecksum.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/CGamePublic.h"
+#include "core/CGameStatusMgr.h"
+#include "core/CUserDataMgr.h"
+
+namespace {
+
+/// The reach stage, the coins, then boosters 1 to 4.
+using GuardedValues = std::vector<int>;
+constexpr unsigned kFirstBooster = 2;
+
+GuardedValues ValuesInMemory()
+{
+    const CGameStatusMgr& status = GameStatus();
+    GuardedValues values{status.GetReachStage(), status.GetMoney()};
+    for (int id = 1; id <= Wallet::kGuardedItems; ++id)
+        values.push_back(status.GetItemNum(id));
+    return values;
+}
+
+GuardedValues Backups()
+{
+    GuardedValues values;
+    for (const keys::IntKey& backup : keys::kBackups)
+        values.push_back(backup.Read());
+    return values;
+}
+
+/// Goes round the guarded setters, which would refuse.
+void Overwrite(const GuardedValues& values)
+{
+    CGameStatusMgr& status = GameStatus();
+    status.m_nReachStage = values[0];
+    status.m_nCurStage = std::min(status.m_nCurStage, status.m_nReachStage);
+    CUserDataMgr::SaveCurrentStage(status.m_nReachStage);
+    status.m_nMoney = values[1];
+    CUserDataMgr::SaveCurrentCoin(status.m_nMoney);
+    for (int id = 1; id <= Wallet::kGuardedItems; ++id) {
+        status.m_mapItemNum[id] = values[kFirstBooster + static_cast<unsigned>(id - 1)];
+        CUserDataMgr::SaveItemNum(id, status.m_mapItemNum[id]);
+    }
+}
+
+bool MatchesChecksum(const GuardedValues& values)
+{
+    return keys::kChecksum.Read() == CGamePublic::aacc(values);
+}
+
+} // namespace
+
+bool SaveChecksum::CheckData()
+{
+    StoreFirstChecksum();
+    if (MatchesChecksum(ValuesInMemory()))
+        return true;
+    if (m_onDataError)
+        m_onDataError();
+    return false;
+}
+
+void SaveChecksum::UpdateData()
+{
+    const GuardedValues values = ValuesInMemory();
+    keys::kChecksum.Write(CGamePublic::aacc(values));
+    for (unsigned i = 0; i < values.size(); ++i)
+        keys::kBackups[i].Write(values[i]);
+}
+
+void SaveChecksum::StoreFirstChecksum()
+{
+    if (keys::kChecksum.Read() == keys::kNoChecksum)
+        UpdateData();
+}
+
+void SaveChecksum::RepairData()
+{
+    StoreFirstChecksum();
+    if (MatchesChecksum(ValuesInMemory()))
+        return;
+
+    if (const GuardedValues backups = Backups(); MatchesChecksum(backups)) {
+        Overwrite(backups);
+        return;
+    }
+    const GuardedValues fresh{1, 0, 0, 0, 0, 0};
+    Overwrite(fresh);
+    keys::kChecksum.Write(CGamePublic::aacc(fresh));
+}
