@@ -1,0 +1,81 @@
+#include "drive/Commands.h"
+#include "engine/services/Audio.h"
+#include "engine/services/KeyValueStore.h"
+#include "harness/NodeSearch.h"
+
+namespace drive {
+namespace {
+
+constexpr double kDefaultPatience = 30;
+
+void Until(Session& session, Arguments& arguments)
+{
+    const bool wanted = !arguments.Accept("not");
+    const std::string what = arguments.Text();
+    const double seconds = arguments.Number(kDefaultPatience);
+    if (!session.game.WaitUntil([&] { return dev::IsVisible(what) == wanted; }, seconds))
+        throw Failure("\"{}\" did not {} within {} s", what, wanted ? "appear" : "go", seconds);
+}
+
+void ExpectKey(Arguments& arguments, bool wanted)
+{
+    const std::string key = arguments.Text();
+    const engine::KeyValueStore& store = engine::GetStore();
+    const std::string value = store.GetString(key);
+    const bool fits = arguments.Text(value) == value;
+    if ((fits && store.Has(key)) != wanted)
+        throw Failure("the key {} is {}", key, store.GetString(key, "not set"));
+}
+
+void ExpectError(dev::HeadlessGame& game, const std::string& text)
+{
+    const auto holdsText = [&text](const std::string& error) { return error.find(text) != std::string::npos; };
+    if (std::erase_if(game.Errors(), holdsText) == 0)
+        throw Failure("no error with \"{}\" was logged", text);
+}
+
+void ExpectExit(dev::HeadlessGame& game, int wanted)
+{
+    const std::optional<int> status = game.ExitStatus();
+    if (!status)
+        throw Failure("the game has not ended");
+    if (*status != wanted)
+        throw Failure("the game ended with status {}", *status);
+    game.Stop();
+}
+
+void ExpectMusic(Arguments& arguments, bool wanted)
+{
+    const engine::Audio& audio = engine::GetAudio();
+    const bool fits = arguments.Text(audio.MusicPath()) == audio.MusicPath();
+    if ((fits && audio.IsMusicPlaying()) != wanted)
+        throw Failure("the music \"{}\" is {}", audio.MusicPath(), audio.IsMusicPlaying() ? "playing" : "not playing");
+}
+
+void Expect(Session& session, Arguments& arguments)
+{
+    if (arguments.Accept("error"))
+        return ExpectError(session.game, arguments.Text());
+    if (arguments.Accept("exit"))
+        return ExpectExit(session.game, arguments.Int());
+
+    const bool wanted = !arguments.Accept("not");
+    if (arguments.Accept("key"))
+        return ExpectKey(arguments, wanted);
+    if (!session.game.IsRunning())
+        throw Failure("the game is not running");
+    if (arguments.Accept("music"))
+        return ExpectMusic(arguments, wanted);
+    const std::string what = arguments.Text();
+    if (dev::IsVisible(what) != wanted)
+        throw Failure("\"{}\" is {}", what, wanted ? "not visible" : "visible");
+}
+
+const Commands kCommands{
+    {"until", "[not] WHAT [SECONDS]: step until it is visible, or gone", When::WhileRunning, Until},
+    {"expect", "[not] WHAT | [not] key KEY [VALUE] | [not] music [PATH] | error TEXT | exit N: check", When::Always,
+     Expect},
+};
+
+} // namespace
+} // namespace drive
