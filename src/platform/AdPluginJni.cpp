@@ -1,14 +1,10 @@
 #include "platform/AdPluginJni.h"
 
-#include "base/Singleton.h"
 #include "platform/JavaEvents.h"
 
 namespace {
 
-struct JavaSideSlot : Singleton<JavaSideSlot> {
-    AdPluginJni none;
-    AdPluginJni* current = nullptr;
-};
+AdPluginJni* p_sJavaSide = nullptr;
 
 } // namespace
 
@@ -31,11 +27,11 @@ int AdPluginJni::GetBuyItemStatus()
 
 AdPluginJni& platform::JavaSide()
 {
-    JavaSideSlot& slot = *JavaSideSlot::instance();
-    return slot.current ? *slot.current : slot.none;
+    static AdPluginJni none;
+    return p_sJavaSide ? *p_sJavaSide : none;
 }
 
 void platform::SetJavaSide(AdPluginJni* java)
 {
-    JavaSideSlot::instance()->current = java;
+    p_sJavaSide = java;
 }
