@@ -19,13 +19,11 @@ bool Load(const char* path, Read read, Tables&... tables)
 XmlResult ReadPackedFile(std::string_view path, const std::function<void(XmlElement)>& read)
 {
     const std::optional<std::string> packed = engine::GetFiles().Read(path);
-    if (!packed) {
+    if (!packed)
         return {"the file is missing or unreadable"};
-    }
     const std::optional<std::string> text = UnpackXml(*packed);
-    if (!text) {
+    if (!text)
         return {"the file is damaged or not packed"};
-    }
     return ReadXml(*text, read);
 }
 
@@ -43,9 +41,8 @@ bool ShowsColour(const BlankDes& cell)
 bool CConfigFileMgr::LoadPackedXml(std::string_view path, const std::function<void(XmlElement)>& read)
 {
     const XmlResult result = ReadPackedFile(path, read);
-    if (!result) {
+    if (!result)
         engine::LogError("Cannot load {}: {}", path, result.Error);
-    }
     return static_cast<bool>(result);
 }
 
@@ -62,9 +59,8 @@ bool CConfigFileMgr::LoadConfigFiles()
 
 bool CConfigFileMgr::LoadScenesConfig(int which)
 {
-    if (which != 0) {
+    if (which != 0)
         return Load("config/NewSceneLevels.xml", loaders::ReadLevels, m_mapAlternativeStages);
-    }
     return Load("config/GameSceneNormal.xml", loaders::ReadLevels, m_mapStages);
 }
 
@@ -218,20 +214,17 @@ StageTable& CConfigFileMgr::getStageDatas()
 StageInfo& CConfigFileMgr::getStageInfoByStageID(int id)
 {
     StageTable& stages = getStageDatas();
-    if (const auto found = stages.find(id); found != stages.end()) {
+    if (const auto found = stages.find(id); found != stages.end())
         return found->second;
-    }
     m_UnknownStage = {};
     return m_UnknownStage;
 }
 
 void CConfigFileMgr::GetStageElementType(int id, std::vector<int>& colours)
 {
-    for (const BlankDes& cell : getStageInfoByStageID(id).InitScene) {
-        if (ShowsColour(cell) && !CheckIntInArray(cell.m_nColor, colours)) {
+    for (const BlankDes& cell : getStageInfoByStageID(id).InitScene)
+        if (ShowsColour(cell) && !CheckIntInArray(cell.m_nColor, colours))
             colours.push_back(cell.m_nColor);
-        }
-    }
 }
 
 bool CConfigFileMgr::CheckIntInArray(int value, const std::vector<int>& values)
@@ -246,8 +239,7 @@ const SourceDes& CConfigFileMgr::getSourceInfoByID(int id) const
 
 const SourceDes& CConfigFileMgr::getSourceInfoByID(int id, int& found) const
 {
-    if (!m_mapSources.contains(id)) {
+    if (!m_mapSources.contains(id))
         found = -1;
-    }
     return getSourceInfoByID(id);
 }

@@ -39,9 +39,8 @@ void ReadWindow(XmlElement root, EditorConfig& config)
 engine::Vec2 ReadRegionPoint(XmlElement point)
 {
     const std::vector<std::string> parts = SplitAt(point.Text("Value"), ',');
-    if (!point.Has("Value") || !point.Require(parts.size() == 2, "Value")) {
+    if (!point.Has("Value") || !point.Require(parts.size() == 2, "Value"))
         return {};
-    }
     return {ToReal(parts[0].c_str()), ToReal(parts[1].c_str())};
 }
 
@@ -67,9 +66,8 @@ void ReadEditorConfig(XmlElement root, EditorConfig& config)
     config.SkeletonAction = root.Child("SkeletonAction").Text("Type");
     config.SkeletonCircle = root.Child("SkeletonCircle").Int("Type");
     config.SpTestStatus = root.Child("SpTestStatus").Int("Type");
-    if (const XmlElement speed = root.Child("SpeedTime"); speed.Has("Type")) {
+    if (const XmlElement speed = root.Child("SpeedTime"); speed.Has("Type"))
         config.SpeedTime = speed.Real("Type");
-    }
     config.TestPlayID = root.Child("TestPlayID").Int("Type");
     config.IphoneBorder = root.Child("IphoneBorder").Int("Type");
     root.Child("Clounds").Append("Clound", config.Clounds, ReadCloud);

@@ -82,12 +82,10 @@ template <class Record, std::size_t Width>
 void AppendFlatList(XmlElement element, const char* attribute, std::vector<Record>& list)
 {
     const std::vector<int> numbers = element.Ints(attribute);
-    if (!element.Require(numbers.size() % Width == 0, attribute)) {
+    if (!element.Require(numbers.size() % Width == 0, attribute))
         return;
-    }
-    for (std::size_t at = 0; at < numbers.size(); at += Width) {
+    for (std::size_t at = 0; at < numbers.size(); at += Width)
         list.push_back(RecordFrom<Record, Width>(&numbers[at]));
-    }
 }
 
 void ReadFriendGarden(XmlElement visit, GardenDesInfo& garden)

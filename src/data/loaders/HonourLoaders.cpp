@@ -50,13 +50,11 @@ std::map<int, std::vector<ThreeElementDes>> ReadTaskAwards(XmlElement chapter)
 {
     std::map<int, std::vector<ThreeElementDes>> awards;
     for (const std::vector<int>& group : chapter.Groups("Award")) {
-        if (group.size() % 3 != 1) {
+        if (group.size() % 3 != 1)
             continue;
-        }
         std::vector<ThreeElementDes> items;
-        for (std::size_t at = 1; at < group.size(); at += 3) {
+        for (std::size_t at = 1; at < group.size(); at += 3)
             items.push_back(RecordFrom<ThreeElementDes, 3>(&group[at]));
-        }
         awards.try_emplace(group.front(), std::move(items));
     }
     return awards;

@@ -25,9 +25,8 @@ LuckyList Weighted(XmlElement element, const char* attribute = "value")
 std::map<int, LuckyList> ReadTimes(XmlElement parent)
 {
     std::map<int, LuckyList> times;
-    for (XmlElement time = parent.Child("Time"); time.Exists(); time = time.Next()) {
+    for (XmlElement time = parent.Child("Time"); time.Exists(); time = time.Next())
         times.try_emplace(time.Int("num"), Weighted(time));
-    }
     return times;
 }
 
@@ -36,14 +35,11 @@ void AppendLayers(int packed, BlankDes& cell)
 {
     constexpr int kCodeBase = 100;
     constexpr int kTooManyLayers = 100'000'000;
-    if (packed >= kTooManyLayers) {
+    if (packed >= kTooManyLayers)
         return;
-    }
-    for (int place = kTooManyLayers / kCodeBase; place > 0; place /= kCodeBase) {
-        if (packed >= place) {
+    for (int place = kTooManyLayers / kCodeBase; place > 0; place /= kCodeBase)
+        if (packed >= place)
             cell.m_vecBlockStack.emplace_back().m_nType = packed / place % kCodeBase;
-        }
-    }
 }
 
 /// An entry is: open, colour, special kind, layers and, optionally, more layers.
@@ -51,18 +47,16 @@ void ReadRow(XmlElement row, int columns, std::vector<BlankDes>& cells)
 {
     int column = 0;
     for (const std::vector<int>& numbers : row.Groups("value")) {
-        if (!row.Require(numbers.size() >= 4, "value")) {
+        if (!row.Require(numbers.size() >= 4, "value"))
             return;
-        }
         BlankDes& cell = cells.emplace_back();
         cell.m_nIndex = CellIndex(row.Int("num") - 1LL, column++, columns);
         cell.m_nExist = numbers[0];
         cell.m_nColor = numbers[1];
         cell.m_nSpecialKind = numbers[2];
         AppendLayers(numbers[3], cell);
-        if (numbers.size() == 5) {
+        if (numbers.size() == 5)
             AppendLayers(numbers[4], cell);
-        }
     }
 }
 
@@ -73,22 +67,19 @@ LineGameTarget ReadTarget(XmlElement element)
     target.TwoStar = element.Int("TwoStar");
     target.ThreeStarScore = element.Int("ThreeStarScore");
     target.TopScore = element.Int("TopScore");
-    for (const auto& [kind, count] : element.Tuples<TwoNumber, 2>("Value")) {
+    for (const auto& [kind, count] : element.Tuples<TwoNumber, 2>("Value"))
         target.Value.try_emplace(kind, count);
-    }
     return target;
 }
 
 std::vector<StageSpecialCollectData> ReadStatues(XmlElement element)
 {
     std::vector<StageSpecialCollectData> statues;
-    for (const std::vector<int>& numbers : element.Groups("value")) {
-        if (numbers.size() == 3) {
+    for (const std::vector<int>& numbers : element.Groups("value"))
+        if (numbers.size() == 3)
             statues.push_back(RecordFrom<StageSpecialCollectData, 3>(numbers.data()));
-        } else if (element.Require(numbers.size() == 4, "value")) {
+        else if (element.Require(numbers.size() == 4, "value"))
             statues.push_back(RecordFrom<StageSpecialCollectData, 4>(numbers.data()));
-        }
-    }
     return statues;
 }
 
@@ -129,11 +120,9 @@ std::map<int, int> ReadWalls(XmlElement element)
 std::vector<RiverData> ReadConveyors(XmlElement element)
 {
     std::vector<RiverData> conveyors;
-    for (const std::vector<int>& cells : element.Groups("Value")) {
-        if (element.Require(cells.size() >= 2, "Value")) {
+    for (const std::vector<int>& cells : element.Groups("Value"))
+        if (element.Require(cells.size() >= 2, "Value"))
             conveyors.emplace_back().Cells = cells;
-        }
-    }
     return conveyors;
 }
 
@@ -195,9 +184,8 @@ StageInfo ReadLevel(XmlElement scene)
     const XmlElement board = scene.Child("InitScene");
     scene.Require(board.Exists(), "InitScene");
     level.RandomInitElement = board.Int("RandomInitElement");
-    for (const XmlElement& row : board.Children("Seq")) {
+    for (const XmlElement& row : board.Children("Seq"))
         ReadRow(row, columns, level.InitScene);
-    }
 
     level.Target = ReadTarget(scene.Child("Target"));
     level.BallSeq = scene.Child("BallSeq").Ints("Value");

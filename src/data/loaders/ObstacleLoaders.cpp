@@ -6,9 +6,8 @@ namespace {
 std::map<int, TwoNumber> ReadStatusChanges(XmlElement target)
 {
     std::map<int, TwoNumber> changes;
-    for (const auto& [state, first, second] : target.Tuples<ThreeElementDes, 3>("statusChangeList")) {
+    for (const auto& [state, first, second] : target.Tuples<ThreeElementDes, 3>("statusChangeList"))
         changes.try_emplace(state, TwoNumber{first, second});
-    }
     return changes;
 }
 
@@ -95,11 +94,9 @@ SourceDes ReadSource(XmlElement element)
 {
     SourceDes source;
     source.Normal = element.Text("Normal");
-    for (const char* add : {"Add1", "Add2", "Add3"}) {
-        if (element.Has(add)) {
+    for (const char* add : {"Add1", "Add2", "Add3"})
+        if (element.Has(add))
             source.Adds.push_back(element.Text(add));
-        }
-    }
     for (const XmlElement& sequence : element.Children("Seq")) {
         const bool isBreak = sequence.Int("Type") != 1;
         (isBreak ? source.BreakSound : source.Seq1Sound) = sequence.Text("Sound");

@@ -8,9 +8,8 @@ EraseDes ReadEraseRule(XmlElement rule)
     EraseDes shape;
     shape.Condition = rule.Child("Condition").Tuples<BlankIndexDes, 2>("Value");
     const XmlElement action = rule.Child("Action");
-    for (const std::string& group : SplitAt(action.Text("Value"), '#')) {
+    for (const std::string& group : SplitAt(action.Text("Value"), '#'))
         shape.Action.push_back(action.TuplesIn<BlankIndexDes, 2>(group, "Value"));
-    }
     shape.Erase = rule.Child("Erase").Tuples<BlankIndexDes, 2>("Value");
     return shape;
 }

@@ -13,9 +13,8 @@ template <class Number>
 Number ToNarrowed(const char* text)
 {
     const double value = std::atof(text);
-    if (std::isnan(value)) {
+    if (std::isnan(value))
         return 0;
-    }
     using Limits = std::numeric_limits<Number>;
     return static_cast<Number>(std::clamp<double>(value, Limits::lowest(), Limits::max()));
 }
@@ -49,8 +48,7 @@ std::vector<int> ToInts(const std::string& text)
     const std::vector<std::string> pieces = SplitAt(text, ',');
     std::vector<int> numbers;
     numbers.reserve(pieces.size());
-    for (const std::string& piece : pieces) {
+    for (const std::string& piece : pieces)
         numbers.push_back(ToInt(piece.c_str()));
-    }
     return numbers;
 }

@@ -11,9 +11,8 @@ std::string WithUnixLineEnds(std::string_view text)
     result.reserve(text.size());
     bool afterReturn = false;
     for (const char character : text) {
-        if (character != '\n' || !afterReturn) {
+        if (character != '\n' || !afterReturn)
             result += character == '\r' ? '\n' : character;
-        }
         afterReturn = character == '\r';
     }
     return result;
@@ -30,12 +29,10 @@ XmlResult ReadXml(std::string_view text, const std::function<void(XmlElement)>& 
 
     TiXmlDocument document;
     document.Parse(source.c_str());
-    if (document.Error()) {
+    if (document.Error())
         return {fmt::format("line {}: {}", document.ErrorRow(), document.ErrorDesc())};
-    }
-    if (!document.RootElement()) {
+    if (!document.RootElement())
         return {"no root element"};
-    }
     XmlResult result;
     read(XmlElement(document.RootElement(), result.Error));
     return result;
@@ -50,18 +47,16 @@ XmlElement XmlElement::Child(const char* name) const
 
 XmlElement XmlElement::Next(const char* name) const
 {
-    if (!m_pElement) {
+    if (!m_pElement)
         return *this;
-    }
     return {name ? m_pElement->NextSiblingElement(name) : m_pElement->NextSiblingElement(), *m_pError};
 }
 
 std::vector<XmlElement> XmlElement::Children(const char* name) const
 {
     std::vector<XmlElement> children;
-    for (XmlElement child = Child(name); child.Exists(); child = child.Next(name)) {
+    for (XmlElement child = Child(name); child.Exists(); child = child.Next(name))
         children.push_back(child);
-    }
     return children;
 }
 
@@ -111,20 +106,17 @@ std::vector<int> XmlElement::Ints(const char* attribute) const
 NumberGroups XmlElement::Groups(const char* attribute) const
 {
     NumberGroups groups;
-    if (!Failed()) {
-        for (const std::string& entry : SplitAt(Text(attribute), '|')) {
+    if (!Failed())
+        for (const std::string& entry : SplitAt(Text(attribute), '|'))
             groups.push_back(ToInts(entry));
-        }
-    }
     return groups;
 }
 
 TwoNumber XmlElement::LeadingPair(const char* attribute) const
 {
     const std::vector<int> numbers = Ints(attribute);
-    if (!Has(attribute) || !Require(numbers.size() >= 2, attribute)) {
+    if (!Has(attribute) || !Require(numbers.size() >= 2, attribute))
         return {};
-    }
     return {numbers[0], numbers[1]};
 }
 

@@ -50,9 +50,8 @@ public:
     Record Tuple(const char* attribute, Record fallback = {}) const
     {
         const std::vector<int> numbers = Ints(attribute);
-        if (!Has(attribute) || !Require(numbers.size() == Width, attribute)) {
+        if (!Has(attribute) || !Require(numbers.size() == Width, attribute))
             return fallback;
-        }
         return RecordFrom<Record, Width>(numbers.data());
     }
 
@@ -78,9 +77,8 @@ public:
         std::vector<Record> records;
         for (const std::string& entry : SplitAt(piece, '|')) {
             const std::vector<int> numbers = ToInts(entry);
-            if (!Require(numbers.size() == Width, attribute)) {
+            if (!Require(numbers.size() == Width, attribute))
                 break;
-            }
             records.push_back(RecordFrom<Record, Width>(numbers.data()));
         }
         return records;
@@ -92,9 +90,8 @@ public:
     {
         for (const XmlElement& child : Children(name)) {
             Record record = read(child);
-            if (Failed()) {
+            if (Failed())
                 return;
-            }
             list.push_back(std::move(record));
         }
     }
@@ -114,9 +111,8 @@ public:
     {
         for (const XmlElement& child : Children(name)) {
             Record record = read(child);
-            if (Failed()) {
+            if (Failed())
                 return;
-            }
             table.try_emplace(child.Int(key), std::move(record));
         }
     }
