@@ -1,5 +1,6 @@
 #include "base/Json.h"
 
+#include <fmt/format.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -164,8 +165,8 @@ JsonObject& JsonObject::Add(std::string_view name, int value)
 JsonObject& JsonObject::Add(std::string_view name, double value)
 {
     // JSON has no spelling for infinity or NaN.
-    const double finite = std::isfinite(value) ? value : 0.0;
-    return AddRaw(name, Written([finite](auto& writer) { writer.Double(finite); }));
+    const std::string digits = fmt::format("{}", std::isfinite(value) ? value : 0.0);
+    return AddRaw(name, digits.find_first_of(".e") == std::string::npos ? digits + ".0" : digits);
 }
 
 JsonObject& JsonObject::Add(std::string_view name, std::string_view text)

@@ -1,0 +1,104 @@
+#include "OnlineFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class GameClockTest : public OnlineFixture {
+protected:
+    void StartOffline()
+    {
+        Restart();
+        State().TimeCallBack({});
+    }
+
+    void StartOnline(int serverTime)
+    {
+        Restart();
+        State().TimeCallBack(Reply(fmt::format(R"({{"error":false,"time":{}}})", serverTime)));
+    }
+
+    int Wall() { return static_cast<int>(clock.WallSeconds()); }
+
+    static constexpr int kServer = 1'700'000'000;
+};
+
+TEST_F(GameClockTest, CountsOnTheSteadyClock)
+{
+    const int start = Wall();
+    State().ResetLastRedPackgeTime();
+    clock.ShiftWall(24h);
+    Wait(180);
+    EXPECT_EQ(State().GetTime(), start + 180);
+    EXPECT_FALSE(State().CheckRedPackgeTimeOver());
+    Wait(1);
+    EXPECT_TRUE(State().CheckRedPackgeTimeOver());
+}
+
+TEST_F(GameClockTest, FollowsTheServerOnTheScaleOfTheFirstContact)
+{
+    const int firstContact = Wall();
+    StartOnline(kServer);
+    EXPECT_EQ(State().GetTime(), firstContact);
+
+    clock.ShiftWall(240h);
+    StartOnline(kServer + 60);
+    EXPECT_EQ(State().GetTime(), firstContact + 60);
+    EXPECT_EQ(Saved("LastEnterGameTime"), firstContact + 60);
+
+    StartOffline();
+    EXPECT_EQ(Saved("LoginRecordServerTime2"), kServer + 240 * 3600);
+}
+
+TEST_F(GameClockTest, TheRingWrapsAndIsSearchedOldestFirst)
+{
+    Store().SetInt("JumpTime", 1);
+    for (int start = 0; start < 52; ++start) {
+        Wait(10);
+        State().AddMoney(1);
+        StartOffline();
+    }
+    EXPECT_EQ(Saved("LoginRecordIndex"), 52);
+    EXPECT_EQ(Saved("LoginRecordTime1"), Wall());
+
+    clock.ShiftWall(-24h);
+    StartOffline();
+    EXPECT_EQ(Saved("Coin"), 503);
+}
+
+TEST_F(GameClockTest, TheSecondJumpSetsProgressBackAndLeavesTheChecksumGood)
+{
+    StartOnline(kServer);
+    Reach(5);
+    Wait(60);
+    StartOnline(kServer - 100);
+    EXPECT_EQ(Saved("JumpTime"), 1);
+    EXPECT_EQ(Saved("StandordServerTime"), kServer - 100);
+    EXPECT_EQ(State().GetReachStage(), 5);
+
+    Reach(9);
+    State().AddMoney(1000);
+    State().GrantUnlimitedHealth(3600);
+    StartOnline(kServer - 200);
+    EXPECT_EQ(Saved("LoginRecordIndex"), 1);
+    EXPECT_EQ(Saved("CurrentStage"), 5);
+    EXPECT_EQ(State().GetCurrentStage(), 5);
+    EXPECT_EQ(Saved("UseUlimitedHealth"), 0);
+    State().AddMoney(1);
+    EXPECT_EQ(Saved("Coin"), 501);
+    EXPECT_EQ(dataErrors, 0);
+}
+
+TEST_F(GameClockTest, ReportsYesterdaysSpinsOnce)
+{
+    State().SetSpStartTime(Wall() - 1);
+    State().AddSpDayUseInfo(1, 0);
+    StartOffline();
+    Calls();
+    Wait(kSecondsPerDay);
+    StartOffline();
+    StartOffline();
+    EXPECT_THAT(Calls(), testing::ElementsAre("firebase 50 1 1", "firebase 50 2 0"));
+}
+
+} // namespace

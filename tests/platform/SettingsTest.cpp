@@ -1,0 +1,76 @@
+#include "platform/Settings.h"
+
+#include "engine/services/Files.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+/// Why the text is refused; empty when it is taken.
+std::string Load(Settings& settings, const std::string& text)
+{
+    const TempFolder home;
+    engine::WriteFile(home / "settings.toml", text);
+    try {
+        settings.Load(home / "settings.toml");
+    } catch (const SettingsError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+TEST(Settings, TakesWhatIsSetAndKeepsTheRest)
+{
+    Settings settings;
+    settings.Load("/nowhere/settings.toml");
+    EXPECT_FALSE(settings.UsesOnlineParameters());
+    EXPECT_EQ(Load(settings, "channel = 'other'\ngift_code_url = ''\ntime_service_token = 'abc.1'\n"
+                             "time_service_url = 'https://time.example:8085/api'"),
+              "");
+    EXPECT_TRUE(settings.UsesOnlineParameters());
+    EXPECT_EQ(settings.m_giftCodeUrl, "");
+    EXPECT_EQ(settings.m_backendUrl, std::nullopt);
+    EXPECT_EQ(settings.TimeRequestUrl(), "https://time.example:8085/api?op=getTime&sign=abc.1");
+    EXPECT_EQ(settings.VersionName(), "6.0.065");
+}
+
+TEST(Settings, PlainHttpIsOnlyForThisComputer)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"https://game.example:10301/wx/v1", true},
+        {"http://127.0.0.1:8000/wx/v1", true},
+        {"http://localhost/wx/v1", true},
+        {"http://[::1]:8000", true},
+        {"http://game.example/wx/v1", false},
+        {"http://127.0.0.1.game.example/", false},
+        {"http://localhost:80@game.example/", false},
+        {"file:///etc/passwd", false},
+    };
+    for (const auto& [url, accepted] : cases) {
+        Settings settings;
+        EXPECT_EQ(Load(settings, "backend_url = '" + url + "'").empty(), accepted) << url;
+    }
+}
+
+TEST(Settings, AMistakeNamesItsLineAndNeverASecret)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {"scramble_key = 98765", "from 100 to 999"},
+        {"scramble_key = '98765'", "whole number"},
+        {"time_service_token = 98765", "in quotes"},
+        {"time_service_token = f98765", "Error while parsing"},
+        {"time_service_token = '98765", "Error while parsing"},
+        {"scramble_key = 98765987659876598765987659876", "Error while parsing"},
+        {"chanel = 'zelu'", "no setting called chanel"},
+    };
+    for (const auto& [line, reason] : cases) {
+        Settings settings;
+        EXPECT_THAT(Load(settings, "# mine\n" + line),
+                    testing::AllOf(HasSubstr("settings.toml, line 2"), HasSubstr(reason), Not(HasSubstr("987"))));
+    }
+}
+
+} // namespace
