@@ -13,6 +13,8 @@ struct ShownAward {
 
     /// Null for a reward that is not counted, and once the icon has gone.
     engine::Label* CountLabel() const;
+    /// Shows the count after a video has multiplied it; coins then also fly in that number.
+    void Multiply(int factor);
 };
 
 /// Sends the reward panel's icons to where their rewards went: coins to a counter, lives to the mailbox, and the rest

@@ -10,6 +10,7 @@ class Button;
 class Scene;
 } // namespace engine
 
+class Fireworks;
 struct AwardOpening;
 
 /// The panel through which the whole game hands out rewards. It stores them the moment it is filled, so leaving during
@@ -31,7 +32,7 @@ public:
     /// Credits the rewards and starts the show of an AwardKind. Call it once. `doubleTimes` is an AwardOffer.
     void FillData(int kind, const ItemList& awards, engine::Callback<> callback, int doubleTimes = AwardOfferNone);
 
-    /// Swaps the welcome-back board's Claim for a bag that shows the coin balance.
+    /// Swaps the welcome-back board for a bag that shows the coin balance.
     void MenuClaimBackGameAwardCallBack();
     /// Leaves without the callback; after a portal's reward, for the level-start panel.
     void NotifyDispearShow(engine::Node& node);
@@ -46,12 +47,11 @@ private:
     void MenuOkCallBack();
     void ShowRatingCoins();
     void ShowLevelAwards();
-    void FireBombSheduler();
 
     void ShowAward();
+    engine::Sprite& AddIcon(const sItemOutInfo& reward, engine::Vec2 at);
     void PopIcons();
-    void ItemCanSeeCallBack(const engine::Node& icon);
-    void LastItemCanSeeCallBack(const engine::Node& icon);
+    void ItemCanSeeCallBack(const engine::Node& icon, bool last);
     void ShowBgLight();
 
     void OfferVideo();
@@ -65,7 +65,6 @@ private:
 
     int m_nAwardKind = AwardKindPlain;
     int m_nDoubleTimes = AwardOfferNone;
-    int m_nFireCount = 0;
     bool m_bCanCollect = false;
     bool m_bCollected = false;
     bool m_bHasOpener;
@@ -76,6 +75,7 @@ private:
     engine::Vec2 m_FirstAwardPos;
     engine::Handle<engine::Node> m_pBoard;
     engine::Handle<engine::Node> m_offerMenu;
+    engine::Handle<Fireworks> m_fireworks;
     ui::RewardedVideo m_video;
     AwardCollection m_collection;
 };

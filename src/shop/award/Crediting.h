@@ -5,6 +5,12 @@
 /// What a reward writes into the game state.
 namespace award {
 
+inline constexpr int kSingleLifeId = 1;
+
+/// In analytics the boosters are the items 0 to 3, and these follow.
+inline constexpr int kReportedLife = 4;
+inline constexpr int kReportedUnlimitedLife = 5;
+
 /// Coins, boosters, seeds and waterings are stored and lives are mailed; any other type gives nothing.
 void Credit(const sItemOutInfo& reward);
 
