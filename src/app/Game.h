@@ -14,6 +14,10 @@ class Director;
 class Services;
 } // namespace engine
 
+namespace platform {
+class StandIns;
+}
+
 /// In pixels.
 struct FrameSize {
     int width = 0;
@@ -45,8 +49,9 @@ struct GameOptions {
 /// Either call RunInWindow, or call Launch and step the director by hand, which needs no display.
 class Game : public engine::Application {
 public:
-    /// The save's file in the home folder.
+    // Files in the home folder
     static constexpr const char* kSaveFile = "save.db";
+    static constexpr const char* kSettingsFile = "settings.toml";
 
     /// Makes the services and reads the run mode, which decides whether the save is opened. From here on
     /// engine::GetStore() leads to the save.
@@ -68,17 +73,22 @@ public:
     /// Exists from Launch on.
     engine::Director& GetDirector();
     engine::Services& GetServices() { return *m_pServices; }
+    /// The desktop's Java side and the local back-end.
+    platform::StandIns& GetStandIns() { return *m_pStandIns; }
     const GameOptions& GetOptions() const { return m_options; }
 
 private:
     void ReadEditorConfig();
+    bool ReadSettings();
     bool OpenSave();
+    void StartStandIns();
     void WriteSaveToDisk();
     engine::Size ChooseFrameSize() const;
 
     GameOptions m_options;
     SeededRandom m_random;
     std::unique_ptr<engine::Services> m_pServices;
+    std::unique_ptr<platform::StandIns> m_pStandIns;
     /// Null in a window, which brings its own.
     std::unique_ptr<engine::Director> m_pOffscreenDirector;
     bool m_bReady = false;

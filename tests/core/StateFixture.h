@@ -29,17 +29,9 @@ protected:
         std::vector<Event> events;
     };
 
-    void SetUp() override
-    {
-        platform::SetJavaSide(&java);
-        Restart();
-    }
+    void SetUp() override { Restart(); }
 
-    void TearDown() override
-    {
-        singletons::DestroyAll();
-        platform::SetJavaSide(nullptr);
-    }
+    void TearDown() override { singletons::DestroyAll(); }
 
     /// Fills the configuration before each load.
     virtual void Configure(CConfigFileMgr& /*config*/) {}
@@ -48,6 +40,7 @@ protected:
     void Restart()
     {
         singletons::DestroyAll();
+        platform::SetJavaSide(&java);
         Config().getEcnomicInfo().InitAward = {{RewardCoins, 0, 500}, {RewardDiamonds, 0, 20}, {RewardItem, 1, 3}};
         Configure(Config());
         State().m_onDataError = [this] { ++dataErrors; };

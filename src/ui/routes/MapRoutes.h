@@ -4,8 +4,11 @@ namespace engine {
 class Node;
 }
 
-/// The chapter map.
+/// The title screen and the chapter map.
 namespace routes {
+
+/// Replaces the running scene with the title screen.
+void GoToTitle();
 
 /// Replaces the running scene with the map, at once.
 void GoToMap();

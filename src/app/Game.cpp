@@ -1,0 +1,200 @@
+#include "app/Game.h"
+
+#include <cstdlib>
+
+#include "app/RunModes.h"
+#include "app/scenes/DataErrorShowLayer.h"
+#include "base/CGameRunningDataMgr.h"
+#include "core/CAudioMgr.h"
+#include "core/CGameStatusMgr.h"
+#include "core/CJniCALLMgr.h"
+#include "core/GameTime.h"
+#include "data/CActionMgr.h"
+#include "data/CConfigFileMgr.h"
+#include "engine/app/Director.h"
+#include "engine/services/Log.h"
+#include "engine/services/Services.h"
+#include "platform/Settings.h"
+#include "platform/StandIns.h"
+#include "ui/dialogue/CatLayer.h"
+
+namespace {
+
+/// A shorter absence is not reported as a resume.
+constexpr int kResumeAfterSeconds = 10;
+/// How the analytics count unlimited lives.
+constexpr int kUnlimitedLivesCode = Lives::kMaxLives + 1;
+constexpr int kLevelResultLeftApp = 5;
+
+const RunModeInfo& CurrentRunMode()
+{
+    return FindRunMode(GameStatus().m_nRunMode);
+}
+
+void ReportPlace(FireBaseEvent event)
+{
+    const CGameStatusMgr& status = GameStatus();
+    if (status.m_nStatPlace != StatPlaceNone)
+        CJniCALLMgr::instance()->SendFireBaseEvent(event, status.m_nStatPlace, status.GetCurrentStage());
+}
+
+} // namespace
+
+Game::Game(GameOptions options) : m_options(std::move(options)), m_random(m_options.seed)
+{
+    SetRandomSource(&m_random);
+    m_pServices = std::make_unique<engine::Services>(engine::ServiceOptions{.resources = m_options.resources,
+                                                                            .clock = m_options.clock,
+                                                                            .store = {},
+                                                                            .useAudioDevice = !m_options.headless});
+
+    ReadEditorConfig();
+    if (CurrentRunMode().sandboxed) {
+        m_options.memoryStore = true;
+        m_options.offline = true;
+    }
+    m_bReady = ReadSettings() && (m_options.memoryStore || OpenSave());
+    StartStandIns();
+}
+
+Game::~Game()
+{
+    // Screens go first, while the managers that they use on the way out still exist.
+    m_pServices->GetHttp().CancelAll();
+    m_pOffscreenDirector.reset();
+    WriteSaveToDisk();
+    m_pStandIns.reset();
+    singletons::DestroyAll();
+    SetRandomSource(nullptr);
+}
+
+void Game::ReadEditorConfig()
+{
+    // Without the file the defaults stand, and they run the game.
+    CConfigFileMgr::instance()->LoadEditotConfig();
+    const EditorConfig& editor = CConfigFileMgr::instance()->Editor;
+
+    CGameStatusMgr& status = GameStatus();
+    status.GotoStage(editor.CurrentStage);
+    status.m_nReachStage = status.m_nCurStage;
+    status.m_nRunMode = m_options.mode.value_or(editor.UseEditor);
+    status.m_fSpeedTime = editor.SpeedTime.value_or(status.m_fSpeedTime);
+}
+
+bool Game::ReadSettings()
+{
+    try {
+        Settings::instance()->Load(m_options.home / kSettingsFile);
+        return true;
+    } catch (const SettingsError& error) {
+        engine::LogError("{}", error.what());
+        return false;
+    }
+}
+
+bool Game::OpenSave()
+{
+    // If the folder cannot be made, opening the store says so.
+    std::error_code ignored;
+    std::filesystem::create_directories(m_options.home, ignored);
+
+    std::unique_ptr<engine::KeyValueStore> store = engine::OpenStore(m_options.home / kSaveFile);
+    if (!store)
+        return false;
+    m_pServices->SetStore(std::move(store));
+    return true;
+}
+
+void Game::StartStandIns()
+{
+    // The accounts belong with the save: without the one, the other is left alone too.
+    const bool keepsAccounts = m_bReady && !m_options.memoryStore;
+    m_pStandIns =
+        std::make_unique<platform::StandIns>(keepsAccounts ? m_options.home / platform::StandIns::kAccountsFile : "");
+    if (m_options.offline)
+        m_pStandIns->GoOffline();
+}
+
+void Game::WriteSaveToDisk()
+{
+    m_pServices->GetStore().Flush();
+    m_pServices->GetStore().Commit();
+}
+
+engine::Size Game::ChooseFrameSize() const
+{
+    if (m_options.frameSize)
+        return {m_options.frameSize->width, m_options.frameSize->height};
+    return WindowSizeFor(CurrentRunMode(), CConfigFileMgr::instance()->Editor);
+}
+
+engine::Director& Game::GetDirector()
+{
+    return engine::Director::Current();
+}
+
+int Game::RunInWindow()
+{
+    if (!m_bReady)
+        return EXIT_FAILURE;
+    return engine::RunInWindow(*this, {.title = CurrentRunMode().title, .frameSize = ChooseFrameSize()});
+}
+
+bool Game::Launch()
+{
+    if (!engine::Director::Find())
+        m_pOffscreenDirector = std::make_unique<engine::Director>(ChooseFrameSize());
+    if (!m_bReady)
+        return false;
+
+    CatLayer::getInstance()->Conf_File();
+    if (!CConfigFileMgr::instance()->LoadConfigFiles()) {
+        engine::LogInfo("The game cannot start without its configuration in {}", m_options.resources.string());
+        return false;
+    }
+    CActionMgr::instance()->LoadDebriActionData();
+
+    const engine::Size frame = GetDirector().FrameSize();
+    CGameRunningDataMgr::instance()->InitWindowData(static_cast<int>(frame.width), static_cast<int>(frame.height),
+                                                    GameStatus().m_nRunMode == RunModeLevelEditor);
+    GameStatus().m_onDataError = DataErrorShowLayer::Raise;
+    StartRunMode(CurrentRunMode());
+    return true;
+}
+
+void Game::EnterBackground()
+{
+    CGameStatusMgr& status = GameStatus();
+    CJniCALLMgr& java = *CJniCALLMgr::instance();
+    if (status.m_nUseUnlimitedHealth == 1)
+        java.SendFireBaseEvent(FireBaseEventLives, 0, kUnlimitedLivesCode);
+    else
+        java.SendFireBaseEvent(FireBaseEventPlayerState, 0, status.m_nHealth);
+    java.SendFireBaseEvent(FireBaseEventLevelResult, kLevelResultLeftApp, status.GetCurrentStage());
+    ReportPlace(FireBaseEventBackground);
+
+    CAudioMgr::instance()->PauseBgMusic();
+    CAudioMgr::instance()->PauseAllEffects();
+    status.m_nResumeGraceTime = GameTime();
+    // An app in the background may be ended without another call.
+    WriteSaveToDisk();
+}
+
+void Game::EnterForeground()
+{
+    ReportPlace(FireBaseEventForeground);
+    CAudioMgr::instance()->ResumeBgMusic();
+    CAudioMgr::instance()->ResumeAllEffects();
+
+    if (SecondsSince(GameStatus().m_nResumeGraceTime) > kResumeAfterSeconds) {
+        GameStatus().m_nResumeGraceTime = GameTime();
+        CJniCALLMgr::instance()->SendFireBaseEvent(FireBaseEventResumed);
+    }
+}
+
+void Game::Exit()
+{
+    // A request keeps its screen alive, and no screen may outlive the director.
+    m_pServices->GetHttp().CancelAll();
+    WriteSaveToDisk();
+}
