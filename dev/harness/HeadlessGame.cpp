@@ -56,6 +56,8 @@ HeadlessGame::HeadlessGame(GameOptions options)
     fs::create_directories(m_options.home);
     fs::current_path(m_options.home);
     Stop();
+    if (m_options.offline)
+        m_outside.SetLink(backend::Link::Offline);
 }
 
 HeadlessGame::~HeadlessGame()
@@ -81,6 +83,10 @@ void HeadlessGame::Stop()
     m_bLaunched = m_bLaunchFailed = m_bInBackground = false;
     m_pGame = std::make_unique<Game>(m_options);
     engine::GetFiles().AddOverlay(OverlayFolder());
+    m_outside.Attach(*m_pGame);
+    const bool modeIsOffline = m_pGame->GetOptions().offline && !m_options.offline;
+    if (modeIsOffline)
+        m_outside.SetLink(backend::Link::Offline);
 }
 
 std::optional<int> HeadlessGame::ExitStatus() const

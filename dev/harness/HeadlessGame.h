@@ -4,6 +4,7 @@
 #include "engine/geometry/Vec2.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
+#include "harness/Surroundings.h"
 
 #include <filesystem>
 #include <functional>
@@ -45,6 +46,7 @@ public:
 
     Game& GetGame() { return *m_pGame; }
     engine::ManualClock& GetClock() { return m_clock; }
+    Surroundings& Outside() { return m_outside; }
     /// Changes count from the next Stop.
     GameOptions& Options() { return m_options; }
     /// Files put here hide the resources of the same path.
@@ -61,6 +63,7 @@ private:
     std::vector<std::string> m_vecErrors;
     bool m_bCollectsErrors = true;
     engine::LogListener m_listener;
+    Surroundings m_outside;
     std::unique_ptr<Game> m_pGame;
     bool m_bLaunched = false;
     bool m_bLaunchFailed = false;

@@ -23,20 +23,6 @@ void Walk(Node& node, int depth, const std::function<void(Node&, int)>& visit)
         Walk(*child, depth + 1, visit);
 }
 
-bool Fits(std::string_view pattern, std::string_view text)
-{
-    const std::size_t star = pattern.find('*');
-    if (star == std::string_view::npos)
-        return pattern == text;
-    if (!text.starts_with(pattern.substr(0, star)))
-        return false;
-    for (std::size_t rest = star; rest <= text.size(); ++rest) {
-        if (Fits(pattern.substr(star + 1), text.substr(rest)))
-            return true;
-    }
-    return false;
-}
-
 bool IsOnScreen(const Node& node)
 {
     // A node without a size only groups others, and they may be anywhere.
@@ -54,6 +40,20 @@ bool Matches(const Node& node, const std::string& what)
 }
 
 } // namespace
+
+bool Fits(std::string_view pattern, std::string_view text)
+{
+    const std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos)
+        return pattern == text;
+    if (!text.starts_with(pattern.substr(0, star)))
+        return false;
+    for (std::size_t rest = star; rest <= text.size(); ++rest) {
+        if (Fits(pattern.substr(star + 1), text.substr(rest)))
+            return true;
+    }
+    return false;
+}
 
 const std::string& ClassName(const Node& node)
 {

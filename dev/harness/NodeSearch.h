@@ -8,6 +8,9 @@
 
 namespace dev {
 
+/// Whether the text is the pattern, in which a "*" stands for any run of characters.
+bool Fits(std::string_view pattern, std::string_view text);
+
 /// The node's class, without its namespace.
 const std::string& ClassName(const engine::Node& node);
 

@@ -18,6 +18,7 @@ void SetCoins(int coins)
     GameStatus().m_nMoney = coins;
     CUserDataMgr::SaveCurrentCoin(coins);
     GameStatus().UpdateData();
+    GameStatus().LoginIfNeeded();
 }
 
 void SetLives(int lives)

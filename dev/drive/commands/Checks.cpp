@@ -3,6 +3,8 @@
 #include "engine/services/KeyValueStore.h"
 #include "harness/NodeSearch.h"
 
+#include <algorithm>
+
 namespace drive {
 namespace {
 
@@ -52,6 +54,13 @@ void ExpectMusic(Arguments& arguments, bool wanted)
         throw Failure("the music \"{}\" is {}", audio.MusicPath(), audio.IsMusicPlaying() ? "playing" : "not playing");
 }
 
+void ExpectEvent(dev::HeadlessGame& game, const std::string& pattern, bool wanted)
+{
+    const auto fits = [&pattern](const std::string& event) { return dev::Fits(pattern, event); };
+    if (std::ranges::any_of(game.Outside().Events(), fits) != wanted)
+        throw Failure("\"{}\" has {} since the last `events`", pattern, wanted ? "not happened" : "happened");
+}
+
 void Expect(Session& session, Arguments& arguments)
 {
     if (arguments.Accept("error"))
@@ -62,6 +71,8 @@ void Expect(Session& session, Arguments& arguments)
     const bool wanted = !arguments.Accept("not");
     if (arguments.Accept("key"))
         return ExpectKey(arguments, wanted);
+    if (arguments.Accept("event"))
+        return ExpectEvent(session.game, arguments.Text(), wanted);
     if (!session.game.IsRunning())
         throw Failure("the game is not running");
     if (arguments.Accept("music"))
@@ -73,8 +84,9 @@ void Expect(Session& session, Arguments& arguments)
 
 const Commands kCommands{
     {"until", "[not] WHAT [SECONDS]: step until it is visible, or gone", When::WhileRunning, Until},
-    {"expect", "[not] WHAT | [not] key KEY [VALUE] | [not] music [PATH] | error TEXT | exit N: check", When::Always,
-     Expect},
+    {"expect",
+     "[not] WHAT | [not] key KEY [VALUE] | [not] music [PATH] | [not] event TEXT | error TEXT | exit N: check",
+     When::Always, Expect},
 };
 
 } // namespace
