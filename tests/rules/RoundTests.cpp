@@ -1,0 +1,166 @@
+#include "rules/FakeLevel.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <random>
+
+using testing::Contains;
+using testing::IsEmpty;
+
+namespace {
+
+/// Ends a round in which nothing falls, by tapping the special in the first cell.
+void PlayQuietRound(FakeLevel& level)
+{
+    level.Tap({0, 0});
+    level.Tap({0, 0});
+    level.rules->ContinueEraseOver();
+    level.rules->ContinueEraseOver();
+}
+
+/// A 9 x 9 board of random colours under a row of drop points; every `marks` entry is added to five random cells.
+std::string RandomBoard(int seed, const std::vector<std::string>& marks)
+{
+    std::minstd_rand dice(seed);
+    std::vector<std::string> cells(81);
+    for (std::string& cell : cells)
+        cell = std::to_string(1 + dice() % 5);
+    for (const std::string& mark : marks) {
+        for (int i = 0; i < 5; ++i) {
+            if (std::string& cell = cells[18 + dice() % 63]; cell.size() == 1)
+                cell += mark;
+        }
+    }
+    std::string picture;
+    for (int index = 0; index < 81; ++index)
+        picture += cells[index] + (index < 9 ? "v" : "") + (index % 9 == 8 ? " / " : " ");
+    return picture;
+}
+
+/// Plays the hinted moves, checks the board after each and returns how it ends.
+std::string PlayLevel(const std::string& picture, const StageInfo& stage, int seed)
+{
+    FakeLevel level(picture, stage, seed);
+    EXPECT_TRUE(level.Settle());
+    for (int move = 1; move <= 20; ++move) {
+        CellList hint;
+        level.rules->CaculateNoticeEraseElement(hint);
+        for (int tries = 0; tries < 20 && hint.empty(); ++tries) {
+            level.rules->CheckAndHandleReSort(true);
+            level.rules->CaculateNoticeEraseElement(hint);
+        }
+        if (hint.empty()) {
+            ADD_FAILURE() << "no move on " << level.Picture();
+            break;
+        }
+        level.Drag(level.board.CellOf(hint[0].m_nRow), level.board.CellOf(hint[0].m_nCol));
+        EXPECT_TRUE(level.Settle()) << level.Picture();
+        EXPECT_EQ(level.roundsEnded, move) << level.Picture();
+        for (int index = 0; index < level.board.CellCount(); ++index) {
+            const BlankDes& cell = level.board.getSomeBlankInfo(index);
+            if (cell.Exists() && cell.IsUncovered()) {
+                EXPECT_EQ(cell.m_nStatus, cell.HasSprite() ? CellState::AtRest : CellState::Empty) << index;
+                EXPECT_TRUE(!cell.HasSprite() || cell.m_pElementSprite->Tag() == index) << index;
+            }
+        }
+    }
+    return level.Picture();
+}
+
+} // namespace
+
+TEST(Round, TheBeeCoverSpreadsOnceToAFreeCell)
+{
+    FakeLevel level("| 1v x / 2L H 3 / x 4s x");
+    PlayQuietRound(level);
+    EXPECT_EQ(level.Picture(), "| 1 x / 2 H H / x 4 x");
+    EXPECT_EQ(level.roundsEnded, 1);
+
+    FakeLevel penned("| 1T x / # H 3 / x 4 x", {.Paddle = {{100, kWallValue}, {111, kWallValue}}});
+    PlayQuietRound(penned);
+    EXPECT_EQ(penned.Picture(), "| 1 x / # H 3 / x 4 x");
+}
+
+TEST(Round, AStoneTakesAnotherColourButCompletesNoLine)
+{
+    const auto colorsTaken = [](const std::vector<int>& inPlay) {
+        std::set<int> colors;
+        for (int seed = 0; seed < 40; ++seed) {
+            FakeLevel level("| 3 1S 2 2", {.BallSeq = inPlay}, seed);
+            PlayQuietRound(level);
+            colors.insert(level.At(0, 2).m_nColor);
+        }
+        return colors;
+    };
+    EXPECT_EQ(colorsTaken({1, 2, 3, 4}), (std::set{3, 4}));
+    EXPECT_EQ(colorsTaken({1}), std::set{1});
+}
+
+TEST(Reshuffle, MakesAMoveAndLeavesFixedThingsAlone)
+{
+    for (int seed = 0; seed < 20; ++seed) {
+        FakeLevel level("1 2 3 4 K / 3 4 1 2T 5L / 1 2 3 4 C", {}, seed);
+        CellList hint;
+        level.rules->CaculateNoticeEraseElement(hint);
+        ASSERT_THAT(hint, IsEmpty());
+        const std::string before = level.Picture();
+
+        level.rules->CheckAndHandleReSort(false);
+        const std::string after = level.Picture();
+        EXPECT_TRUE(level.rules->CheckIfNormalStatus()) << after;
+        EXPECT_TRUE(std::ranges::is_permutation(before, after));
+        EXPECT_TRUE(level.At(0, 4).HoldsKey());
+        EXPECT_EQ(level.At(1, 4).m_nColor, 5);
+
+        level.rules->CheckAndHandleReSort(false);
+        EXPECT_EQ(level.calls.size(), 1u) << "a move exists now";
+    }
+}
+
+TEST(Reshuffle, GivesUpOnAHopelessBoardAndRestsOnceTheLevelIsOver)
+{
+    FakeLevel level("1 2 3");
+    level.gameOver = true;
+    level.rules->CheckAndHandleReSort(false);
+    EXPECT_THAT(level.calls, IsEmpty());
+    level.rules->CheckAndHandleReSort(true);
+    EXPECT_THAT(level.calls, Contains("reshuffle"));
+}
+
+TEST(WholeLevels, EveryRoundEndsAndASeedRepeats)
+{
+    CellList bottomRow;
+    for (int col = 0; col < FakeLevel::kColumns; ++col)
+        bottomRow.push_back({8, col});
+    const struct {
+        const char* name;
+        std::vector<std::string> marks;
+        StageInfo stage;
+    } levels[] = {
+        {"open", {}, {}},
+        {"by regions", {}, {.DropMethod = 1, .OutPoints = bottomRow}},
+        {"by columns", {}, {.DropMethod = 2, .OutPoints = bottomRow}},
+        {"obstacles", {"L", "i", "s", "C", "#", "T", "S"}, {}},
+        {"walls and transports",
+         {"C"},
+         {.Flys = {{40, 36}, {60, 29}}, .Paddle = {{300, kWallValue}, {311, kWallValue}, {500, kWallValue}}}},
+        {"keys", {}, {.KeyMethod = 3, .Target = {.Value = {{13, 9}}}, .KeyOutPoints = bottomRow}},
+        {"steered colours", {}, {.DropControlTimes = {{10, {{1, 1, 5}, {1, 2, 3}, {1, 3, 1}}}}}},
+    };
+    for (const auto& level : levels) {
+        StageInfo stage = level.stage;
+        stage.BallSeq = {1, 2, 3, 4, 5};
+        for (int seed = 1; seed <= 6 && !HasFailure(); ++seed) {
+            SCOPED_TRACE(testing::Message() << level.name << ", seed " << seed);
+            const std::string start = RandomBoard(seed, level.marks);
+            const std::string end = PlayLevel(start, stage, seed);
+            if (level.marks.empty()) {
+                EXPECT_THAT(end, testing::Not(Contains('.'))) << "an open board always fills up";
+            }
+            if (seed == 1) {
+                EXPECT_EQ(PlayLevel(start, stage, seed), end);
+            }
+        }
+    }
+}
