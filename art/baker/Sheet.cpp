@@ -62,7 +62,7 @@ int Arrange(std::vector<Tile>& tiles)
     int y = kGap;
     int bottom = kGap;
     for (Tile& tile : tiles) {
-        const int width = std::max({tile.Width(), kNarrowestCell, static_cast<int>(tile.name.size()) * 6});
+        const int width = std::max({tile.Width(), kNarrowestCell, static_cast<int>(tile.name.size()) * 7});
         if (x + width + kGap > kSheetWidth) {
             x = kGap;
             y = bottom;

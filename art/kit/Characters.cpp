@@ -155,7 +155,7 @@ Drawing Logo(double width)
         letters.push_back(
             Drawing(letter.Width(), 260).With(letter.Rotated(along * 8), 0, (i == 0 ? 22 : 14) - 26 * along * along));
     }
-    const Drawing word = Row(letters, -29).Within(560, 300).Outlined(kWhite, 7).Outlined(kViolet.dark, 5).Shadow(7);
+    const Drawing word = Row(letters, -21).Within(560, 300).Outlined(kWhite, 7).Outlined(kViolet.dark, 5).Shadow(7);
     return Drawing(620, 310)
         .At(310, 238, RainbowBall(112))
         .At(212, 232, Gem(1, 80).Rotated(-16))

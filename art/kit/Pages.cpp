@@ -153,10 +153,11 @@ void Book::CharMap(const std::string& path, double cellWidth, double cellHeight,
 {
     // Digits have no descenders, so their canvas may be taller than the cell.
     const Drawing widest = Text("0", cellHeight * 0.98, style);
-    const double squeeze = std::min(1.0, cellWidth / widest.Width());
+    const double squeeze = std::min(1.15, cellWidth / widest.Width());
     std::vector<Drawing> cells;
     for (const std::string& character : Characters(characters)) {
-        const Drawing glyph = Text(character, cellHeight * 0.98, style).Scaled(squeeze, std::sqrt(squeeze));
+        const Drawing glyph =
+            Text(character, cellHeight * 0.98, style).Scaled(squeeze, std::min(1.0, std::sqrt(squeeze)));
         cells.push_back(glyph.Within(cellWidth, glyph.Height()).On(cellWidth, cellHeight));
     }
     Add(path, Row(cells, 0), where);

@@ -137,7 +137,7 @@ Drawing Rainbow(double width)
         bow = bow.AtHeight(0, Ring(size, width * 0.032, tone.light));
         size -= width * 0.06;
     }
-    return bow.Cropped();
+    return bow.Masked(Box(width, width / 2, 0, Vertical({kWhite, kWhite, kWhite, kClear})));
 }
 
 Drawing Mask(double opacity, double width, double height)

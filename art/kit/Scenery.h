@@ -18,6 +18,7 @@ Drawing Island(double width, const Tone& lawn = kGreen, const Tone& rock = kWood
 Drawing Island(double width, const std::vector<std::string>& illustrations, const Tone& lawn = kGreen);
 /// Rolling ground to lay along the bottom of a picture.
 Drawing Hills(double width, double height, const Tone& tone = kGreen);
+/// Half as high as wide; its feet fade away.
 Drawing Rainbow(double width);
 /// The dark sheet behind a panel.
 Drawing Mask(double opacity, double width = 640, double height = 960);

@@ -241,8 +241,8 @@ Drawing Booster(int id, double size)
     case 7: return FreeSwap().Fit(size);
     case 8: return Bomb(100, kNight).At(72, 28, Emoji("snowflake", 54)).Fit(size);
     case 9: return Emoji("firecracker", size);
-    case 10: return WateringCan(size);
-    case 11: return SeedPacket(size);
+    case 10: return CoinPile(size);
+    case 11: return Diamond(size);
     default: return Drawing::Failure("there is no item " + std::to_string(id));
     }
 }

@@ -27,7 +27,7 @@ Drawing WateringCan(double size);
 Drawing SeedPacket(double size);
 
 /// By item id: 1 bomb and butterfly, 2 destruction ball, 3 king, 4 magic wand, 5 random special, 6 reshuffle,
-/// 7 free swap, 8 time-bomb clear, 9 fuse, 10 watering can, 11 seeds.
+/// 7 free swap, 8 time-bomb clear, 9 fuse, 10 coins, 11 diamonds.
 Drawing Booster(int id, double size);
 /// An icon with an amount at its lower right: Counted(Coin(80), "x50").
 Drawing Counted(const Drawing& icon, const std::string& amount);

@@ -74,9 +74,25 @@ private:
         return pango_units_to_double(extents.width);
     }
 
+    /// The face's own space is so narrow that outlines close it.
+    void WidenSpaces(const std::string& text)
+    {
+        constexpr int kExtra = 9;
+        PangoAttrList* attributes = pango_attr_list_new();
+        for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+            PangoAttribute* spacing = pango_attr_letter_spacing_new(kExtra * PANGO_SCALE);
+            spacing->start_index = static_cast<guint>(at);
+            spacing->end_index = spacing->start_index + 1;
+            pango_attr_list_insert(attributes, spacing);
+        }
+        pango_layout_set_attributes(m_pLayout, attributes);
+        pango_attr_list_unref(attributes);
+    }
+
     Typeset LayOut(const std::string& text, int wrapWidth, Align align)
     {
         pango_layout_set_text(m_pLayout, text.c_str(), -1);
+        WidenSpaces(text);
         pango_layout_set_width(m_pLayout, wrapWidth > 0 ? wrapWidth * PANGO_SCALE : -1);
         Typeset set;
         set.lines = pango_layout_get_line_count(m_pLayout);

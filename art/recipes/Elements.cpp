@@ -43,6 +43,8 @@ void ElementAtlas(Book& out)
         AddSpecials(frames, color);
     }
     out.Atlas("New_GameElement.plist", frames);
+    // The home screen loads the same frames under another name.
+    out.Atlas("Game_Elements.plist", frames);
 }
 
 /// A flash that opens into a ring of sparks as a gem turns into a special.
@@ -71,7 +73,20 @@ void TransformationAtlas(Book& out)
     out.Atlas("GenerateItems.plist", frames);
 }
 
-const Recipes kRecipes{ElementAtlas, TransformationAtlas};
+/// The same pieces as level targets on the panels.
+void TargetIcons(Book& out)
+{
+    for (int color = 1; color <= kGemColors; ++color) {
+        out.Picture(Numbered("ChooseItemLayer/Element_%d.png", color), Gem(color));
+    }
+    out.Picture("ChooseItemLayer/SpecialElement_Arrow_1.png", LineRocket().Rotated(90));
+    out.Picture("ChooseItemLayer/SpecialElement_Bomb.png", Bomb());
+    out.Picture("ChooseItemLayer/SpecialElement_Butterfly.png", Butterfly());
+    out.Picture("ChooseItemLayer/SpecialElement_Elvesking.png", RainbowBall());
+    out.Picture("ChooseItemLayer/SpecialElement_Thornball.png", ThornBall());
+}
+
+const Recipes kRecipes{ElementAtlas, TransformationAtlas, TargetIcons};
 
 } // namespace
 } // namespace art
