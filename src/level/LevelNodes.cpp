@@ -1,0 +1,58 @@
+#include "level/LevelNodes.h"
+
+#include "core/CAudioMgr.h"
+#include "core/CGameStatusMgr.h"
+#include "level/LevelTags.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+
+void PlaySound(const std::string& path)
+{
+    CAudioMgr::instance()->PlayEffect(path);
+}
+
+Armature& PlayEffectOnce(Node& parent, std::string_view exportPath, int movement)
+{
+    return parent.Add<Armature>(exportPath).Play(movement, Loop::No).RemoveOnComplete();
+}
+
+Sprite& AddCentred(Node& parent, Picture picture, int z)
+{
+    return parent.Add<Sprite>(std::move(picture)).At(parent.Center()).Z(z);
+}
+
+std::vector<Picture> NumberedFrames(const std::string& atlas, std::string_view prefix, int count)
+{
+    CGameStatusMgr::instance()->LoadSpriteFrameFromFile(atlas);
+    std::vector<Picture> frames;
+    for (int number = 1; number <= count; ++number)
+        frames.push_back(Picture::Frame(fmt::format("{}_{}.png", prefix, number)));
+    return frames;
+}
+
+Action SetZ(int z)
+{
+    return Call([z](Node& node) { node.SetZOrder(z); });
+}
+
+Action Sound(std::string path)
+{
+    return Call([path = std::move(path)] { PlaySound(path); });
+}
+
+Action DropZorderCallBack1()
+{
+    return SetZ(kZFlyingPiece);
+}
+
+Action DropZorderCallBack2()
+{
+    return Sequence(SetZ(kZFoundPiece), Sound("sound/CollectFound.mp3"));
+}
+
+Action SpecialSondCallBack2()
+{
+    return Sound("sound/KeyDrop.mp3");
+}

@@ -1,0 +1,84 @@
+#include "level/board/ElementLook.h"
+
+#include "level/LevelNodes.h"
+#include "level/LevelTags.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+
+Picture ElementPicture(int kind, int color, int direction)
+{
+    return Picture::Frame(ElementFrame(kind, color, direction));
+}
+
+Picture ColorStonePicture(int color)
+{
+    return Picture::Frame(fmt::format("ui_Change_Color_{}.png", color));
+}
+
+bool HoldsPlainElement(const BlankDes& cell)
+{
+    return !cell.IsSpecial() && cell.m_nSlotBlockType == BlockType::None && IsMatchColor(cell.m_nColor);
+}
+
+Vec2 RestPosition(const BlankDes& cell)
+{
+    return PositionOf(cell) + RestOffset(cell);
+}
+
+Vec2 RestOffset(const BlankDes& cell)
+{
+    return {0, HoldsPlainElement(cell) ? ElementOffsetY(cell.m_nColor) : 0};
+}
+
+void DressElement(Sprite& sprite, const BlankDes& cell)
+{
+    sprite.SetPicture(ElementPicture(cell.m_nSpecialKind, cell.m_nColor, cell.m_nDirection));
+    if (cell.IsSpecial())
+        AddSpecialSparkle(sprite);
+}
+
+void AddSpecialSparkle(Node& sprite)
+{
+    sprite.Add<Particles>("GameLayer/actions/rq_sg_xx.plist").At(sprite.Center()).Z(3).SetAttached();
+}
+
+void AddBombCounter(Node& bomb, int color, int count)
+{
+    bomb.Add<BitmapLabel>(fmt::format("GameLayer/BombFont_{}.fnt", color), std::to_string(count))
+        .At(58, 21)
+        .Scaled(0.95f)
+        .Z(1)
+        .Tagged(kTagCounterLabel)
+        .SetKerning(-2);
+}
+
+void AddBombFuse(Node& bomb)
+{
+    bomb.Add<Armature>(kTimeBombAnimation).At(bomb.Center()).Z(2).Tagged(kTagBombFuse).Play(0, Loop::Yes);
+}
+
+void ShowBombCount(Node& bomb, int count)
+{
+    if (Label* label = bomb.ChildByTag<Label>(kTagCounterLabel))
+        label->SetText(std::to_string(count));
+}
+
+void AddKeyFlower(Node& key)
+{
+    key.Add<Armature>(kDropFlowerAnimation).At(key.Center()).Scaled(1.1f).Z(100).Tagged(kTagKeyFlower).Play(0);
+}
+
+bool HasSlime(const Node& element)
+{
+    return element.ChildByTag(kTagSlime) || element.ChildByTag(kTagDoubleSlime);
+}
+
+void AddSlime(Node& element, int type, int z)
+{
+    if (type == BlockType::DoubleSlime)
+        AddCentred(element, "GameLayer/Special/SlimeTwo.png", z).SetTag(kTagDoubleSlime);
+    else
+        AddCentred(element, "GameLayer/Special/SlimeOne.png", z).SetTag(kTagSlime);
+}

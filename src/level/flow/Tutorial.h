@@ -1,0 +1,18 @@
+#pragma once
+
+#include "level/LevelOwner.h"
+
+#include <vector>
+
+/// The tutorial of a stage.
+class Tutorial : public LevelOwner {
+public:
+    using LevelOwner::LevelOwner;
+
+    bool CheckSomePosCanClickInGuide(int cell);
+    bool CheckTwoElementCanChangeInGuide(int from, int to);
+    void GetGuidePos(std::vector<int>& cells);
+    /// Whether a tutorial runs and its current step asks for a swap.
+    bool IsOnSwapStep() const;
+    void OverGuideStep(bool slow);
+};
