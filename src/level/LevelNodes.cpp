@@ -1,17 +1,11 @@
 #include "level/LevelNodes.h"
 
-#include "core/CAudioMgr.h"
 #include "core/CGameStatusMgr.h"
 #include "level/LevelTags.h"
 
 #include <fmt/format.h>
 
 using namespace engine;
-
-void PlaySound(const std::string& path)
-{
-    CAudioMgr::instance()->PlayEffect(path);
-}
 
 Armature& PlayEffectOnce(Node& parent, std::string_view exportPath, int movement)
 {

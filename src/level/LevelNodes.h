@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "ui/Sounds.h"
 
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@
 /// An invisible dot, for a node that only has to be somewhere.
 inline constexpr const char* kPlaceholderPicture = "dian.png";
 
-void PlaySound(const std::string& path);
+using ui::PlaySound;
 
 /// Plays a movement and removes the armature when it ends or first loops.
 engine::Armature& PlayEffectOnce(engine::Node& parent, std::string_view exportPath, int movement);

@@ -10,6 +10,12 @@ inline engine::Vec2 PositionOf(const BlankDes& cell)
     return {cell.m_sPosX, cell.m_sPosY};
 }
 
+/// On a board with an even number of rows or columns, the cell below or to the right of the middle.
+inline BlankDes& MiddleCell(CGameRunningDataMgr& board)
+{
+    return board.At({board.GetXlineNum() / 2, board.GetYLineNum() / 2});
+}
+
 /// Base of the classes that each own one concern of a level. An owner lives as long as the level layer, and keeps its
 /// nodes and timers on that layer, so their callbacks may capture `this`.
 class LevelOwner {
@@ -20,6 +26,7 @@ public:
     LevelOwner& operator=(const LevelOwner&) = delete;
 
 protected:
+    LevelContext& Level() const { return m_Level; }
     engine::Node& Layer() const { return m_Level.Layer(); }
     LevelState& State() const { return m_Level.State(); }
     const StageInfo& Stage() const { return m_Level.Stage(); }

@@ -11,7 +11,7 @@ public:
 
     /// Takes the touches that no cell claims; their release cancels an aimed booster.
     void ListenToBoard();
-    /// Gives the cell its touch sprite, unless it has one.
+    /// Gives the cell the invisible sprite that takes its touches.
     void AddTouchSprite(int index);
     /// Lets the node take touches for the cell whose index is its tag.
     void ListenToCell(engine::Node& node);

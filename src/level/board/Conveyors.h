@@ -31,6 +31,7 @@ private:
     bool IsOnBoard(const std::vector<int>& path) const;
     void Advance(River& river);
     void CarryCell(const RiverDes& from, const RiverDes& to, bool jump);
+    void CarryObstacles(const River& river, bool portal);
     void RiverMoveOverCallBack();
 
     std::vector<River> m_vecRiverDes;

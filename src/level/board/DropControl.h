@@ -15,6 +15,5 @@ private:
     void SettleCell(BlankDes& cell);
     void SettleErasedCell(BlankDes& cell);
 
-    int m_nFlowResult = 0;
     bool m_bSkipDropTick = false;
 };

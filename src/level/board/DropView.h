@@ -37,8 +37,10 @@ public:
 private:
     void MoveElementToSomeBlank(const ElementMoveData& move);
     float TakeStartDelay(const CellList& route);
+    void WriteEnteringElement(BlankDes& cell, const LuckySpecialItemType& item);
     engine::Sprite& CreateEnteringSprite(const ElementMoveData& move);
-    std::vector<engine::Action> FallSteps(engine::Sprite& sprite, const ElementMoveData& move) const;
+    engine::Vec2 Above(BlankIndexDes at, int rows) const;
+    std::vector<engine::Action> FallSteps(const ElementMoveData& move) const;
     void moveOverCallBack(engine::Sprite& sprite);
     void moveOverBackOverCallBack(engine::Sprite& sprite);
 

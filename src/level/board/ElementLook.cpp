@@ -1,5 +1,6 @@
 #include "level/board/ElementLook.h"
 
+#include "base/Random.h"
 #include "level/LevelNodes.h"
 #include "level/LevelTags.h"
 
@@ -7,14 +8,23 @@
 
 using namespace engine;
 
+void StopFidgeting(Node& element)
+{
+    element.StopAction(kActionBounce);
+    if (element.HasAction(kActionRefusedSwap)) {
+        element.StopAction(kActionRefusedSwap);
+        element.SetScale(CGameRunningDataMgr::instance()->GetResScale());
+    }
+}
+
 Picture ElementPicture(int kind, int color, int direction)
 {
     return Picture::Frame(ElementFrame(kind, color, direction));
 }
 
-Picture ColorStonePicture(int color)
+int RandomLineDirection()
 {
-    return Picture::Frame(fmt::format("ui_Change_Color_{}.png", color));
+    return Random().Below(2) == 1 ? LineDirection::Column : LineDirection::Row;
 }
 
 bool HoldsPlainElement(const BlankDes& cell)
@@ -37,6 +47,24 @@ void DressElement(Sprite& sprite, const BlankDes& cell)
     sprite.SetPicture(ElementPicture(cell.m_nSpecialKind, cell.m_nColor, cell.m_nDirection));
     if (cell.IsSpecial())
         AddSpecialSparkle(sprite);
+}
+
+void DressCell(Sprite& sprite, const BlankDes& cell)
+{
+    const int block = cell.m_nSlotBlockType;
+    if (block == BlockType::ColorStone)
+        sprite.SetPicture(Picture::Frame(fmt::format("ui_Change_Color_{}.png", cell.m_nColor)));
+    else if (block != BlockType::None)
+        sprite.SetPicture(BlockPicture(block, cell.m_nColor));
+    else if (cell.IsSpecial() || IsMatchColor(cell.m_nColor))
+        DressElement(sprite, cell);
+
+    if (block == BlockType::TimeBomb) {
+        AddBombCounter(sprite, cell.m_nColor, cell.m_nCounter);
+        AddBombFuse(sprite);
+    } else if (block == BlockType::Key) {
+        AddKeyFlower(sprite);
+    }
 }
 
 void AddSpecialSparkle(Node& sprite)

@@ -7,9 +7,16 @@
 inline constexpr const char* kTimeBombAnimation = "GameLayer/actions/TimeBombAnimation.ExportJson";
 inline constexpr const char* kDropFlowerAnimation = "GameLayer/actions/DropFlower.ExportJson";
 
+// Tags of the actions that move a resting element away from its place and back.
+inline constexpr int kActionBounce = 102;
+inline constexpr int kActionRefusedSwap = 103;
+
+/// Ends those actions. Moves add up, so what was left of them would carry the element's next move off its mark.
+void StopFidgeting(engine::Node& element);
+
 /// The colour counts only for a plain element, the direction only for a line.
 engine::Picture ElementPicture(int kind, int color, int direction = LineDirection::Column);
-engine::Picture ColorStonePicture(int color);
+int RandomLineDirection();
 
 /// A plain element that can match: no special, no slot block, a real colour.
 bool HoldsPlainElement(const BlankDes& cell);
@@ -19,6 +26,8 @@ engine::Vec2 RestOffset(const BlankDes& cell);
 
 /// Gives the sprite the picture of the cell's element, and a special its sparkle.
 void DressElement(engine::Sprite& sprite, const BlankDes& cell);
+/// As `DressElement`, but also for the blocks that can enter the board or change during play.
+void DressCell(engine::Sprite& sprite, const BlankDes& cell);
 void AddSpecialSparkle(engine::Node& sprite);
 
 void AddBombCounter(engine::Node& bomb, int color, int count);

@@ -28,5 +28,4 @@ private:
     void ElementsOutsOverCallBack();
 
     std::vector<engine::Handle<engine::Sprite>> m_vecElementSprites;
-    bool m_bOpeningFallDone = false;
 };

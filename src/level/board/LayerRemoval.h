@@ -22,6 +22,7 @@ public:
     /// Lists the neighbours that react to an erase beside them for the next break.
     void CheckAndHandleArroundSpecialBlock(int row, int col);
     bool CheckDelayBlankStatusChange(int index) const;
+    static void PlayEffectByType(int type);
 
 private:
     /// False when the layer stays.

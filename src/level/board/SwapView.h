@@ -14,8 +14,6 @@ public:
     void ChangeTwoElement(int cellA, int cellB, bool valid);
     /// Reports the first move of the attempt.
     void DoAfterBeginOperate();
-    /// Ends the move of the sprite, which by now carries the index of the cell it has reached.
-    void changeOverCallBack(const engine::Node& sprite);
 
 private:
     void BeginMove();
@@ -23,8 +21,11 @@ private:
     void StopHint(engine::Handle<engine::Sprite>& sprite);
     void PlayValidSwap(BlankDes& a, BlankDes& b);
     void PlayRefusedSwap(const BlankDes& a, const BlankDes& b);
-    void MoveAndSettle(engine::Sprite& sprite, const BlankDes& to);
+    void Slide(engine::Sprite& sprite, const BlankDes& to, engine::Action then);
+    /// Brings to rest the cell that the sprite has reached, whose index it carries by now.
     void changeOverCallBack1(const engine::Node& sprite);
+    /// The same for the last sprite of a swap, which also sets the move going.
+    void changeOverCallBack(const engine::Node& sprite);
     void FireSwappedSpecials();
 
     int m_nSwapCellA = kNoCell;

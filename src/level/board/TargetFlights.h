@@ -26,4 +26,7 @@ public:
     static float HurriedCurveTime(float distance);
     /// A curve that starts slowly and dips by `dip` before it rises; `swing` pushes its middle to the right.
     static engine::Action Curve(float seconds, engine::Vec2 from, engine::Vec2 to, float dip = 200, float swing = 0);
+
+private:
+    const engine::Node& Icon(int targetKey) const;
 };

@@ -35,10 +35,10 @@ private:
     void AddTarget(ArroundDataDes& obstacle, const TargetInfo& info);
     void HitObstacle(ArroundDataDes& obstacle, int cell, HitSource source);
     void ShowNextState(ArroundDataDes& obstacle, TargetDatainfo& target);
-    void EndState(ArroundDataDes& obstacle, TargetDatainfo& target);
+    void EndMovement(ArroundDataDes& obstacle, TargetDatainfo& target);
     void EndCycle(ArroundDataDes& obstacle, TargetDatainfo& target);
-    void FreeCells(ArroundDataDes& obstacle);
-    void BreakAnchor(const ArroundDataDes& obstacle);
+    void Retire(ArroundDataDes& obstacle);
+    void ClearAway(ArroundDataDes& obstacle);
 
     /// Filled once, so that callbacks may keep references into it.
     std::vector<ArroundDataDes> m_vecArroundData;

@@ -12,9 +12,7 @@ public:
     void HandleCollectDiamond(int index);
 
 private:
-    using Arrival = void (Collectables::*)(engine::Node&);
-
-    void WobbleAndFly(int index, int targetKey, const char* picture, Arrival arrival);
+    void WobbleAndFly(int index, int targetKey, const char* picture, engine::Action arrival);
     void MoveFruitFlyToTargetCallBack(engine::Node& piece);
     void SpecialMoveFruitFlyToTargetCallBack(engine::Node& piece);
     void DiamondCollectFlyOverCallBack(engine::Node& piece);

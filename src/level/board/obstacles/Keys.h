@@ -17,9 +17,9 @@ public:
     const std::vector<int>& FlyingKeys() const { return m_vecFlyingKeys; }
 
 private:
-    void KeyFlyOverStep1CallBack(engine::Node& key);
-    void FlyFlower(engine::Node& flower, engine::Vec2 from);
-    void KeyFlyOverCallBack(engine::Node& flower);
+    void KeyFlyOverStep1CallBack(engine::Node& key, int kind);
+    void FlyFlower(engine::Node& flower, int kind, engine::Vec2 from);
+    void KeyFlyOverCallBack(engine::Node& flower, int kind);
     void Retire(engine::Node& piece);
 
     std::vector<int> m_vecFlyingKeys;

@@ -12,6 +12,10 @@ public:
     void HandleLuckyDeberis(int index);
 
 private:
+    // The kinds of an outcome, which differ from those of the lists that fill the board.
+    static constexpr int kOutcomeSpecial = 1;
+    static constexpr int kOutcomeBlock = 2;
+
     void BecomeSpecial(BlankDes& cell, int kind);
     void BecomeBomb(BlankDes& cell);
     void BecomeCover(BlankDes& cell, int type);

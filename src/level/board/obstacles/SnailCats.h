@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/LevelOwner.h"
+#include "level/board/obstacles/SnailCatBirths.h"
 
 /// Creatures that climb one row after every move, and are born on set cells.
 class SnailCats : public LevelOwner {
@@ -14,14 +15,13 @@ public:
 
 private:
     void DoButterFlyUpFly();
-    bool CanClimb(const BlankDes& cell) const;
+    bool CanClimb(const BlankDes& cell, const BlankDes& above) const;
     void Climb(BlankDes& cell, BlankDes& above);
-    int CheckGenerateButterFly();
+    void Arrive(BlankDes& cell, const BlankDes& from);
     /// Returns how many of the `count` were born.
     int GenerateButterFly(int count);
     void GenerateButterFly(const CellList& cells);
     int ColorUnlikeNeighbours(BlankIndexDes at) const;
 
-    int m_nPendingSnailCats = 0; ///< Births that were due but found no room.
-    int m_nErasedSnailCats = 0;
+    SnailCatBirths m_Births;
 };

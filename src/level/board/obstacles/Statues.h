@@ -27,7 +27,7 @@ public:
 private:
     bool IsCovered(const Statue& statue) const;
     void HandleSpecialCollectFound(const Statue& statue);
-    void SpecialCollectFlyOverCallBack(engine::Node& statue);
+    void SpecialCollectFlyOverCallBack(engine::Node& statue, int collectId);
 
     std::vector<Statue> m_vecSpecialCollectData;
 };

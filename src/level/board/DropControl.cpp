@@ -1,0 +1,98 @@
+#include "level/board/DropControl.h"
+
+#include "level/LevelNodes.h"
+#include "level/board/DropView.h"
+#include "level/board/LayerRemoval.h"
+#include "level/flow/RoundReferee.h"
+#include "rules/GameRulesInferface.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+bool IsInMotion(const BlankDes& cell)
+{
+    return cell.m_nStatus == CellState::Moving || cell.m_nStatus == CellState::Erasing ||
+           cell.m_nStatus == CellState::Swapping;
+}
+
+} // namespace
+
+void DropControl::DropControlSheduler()
+{
+    LevelState& state = State();
+    if (std::exchange(m_bSkipDropTick, false) || state.m_bInAction || state.m_nRiverStatus == RiverStatus::Moving)
+        return;
+
+    const bool falling = Rules().Flow() != 0;
+    if (!falling && Get<DropView>().QueuedMoves().empty())
+        Get<DropView>().EndDropChain();
+
+    bool moving = false;
+    for (int index = 0; index < Board().CellCount(); ++index) {
+        BlankDes& cell = Cell(index);
+        if (cell.Exists()) {
+            moving |= IsInMotion(cell);
+            SettleCell(cell);
+        }
+    }
+    if (falling || moving)
+        return;
+
+    Rules().SetDataFlag(DataFlag::CascadeAtRest);
+    std::erase_if(state.m_vSpecialEraseQueue, [](const Handle<Sprite>& special) { return !special.IsChild(); });
+    if (state.m_bContinueOverPending && state.m_vSpecialEraseQueue.empty()) {
+        state.m_bContinueOverPending = false;
+        Get<RoundReferee>().ContinusEraseOver(true);
+        Rules().ContinueEraseOver();
+    }
+}
+
+/// Empties a cell whose sprite has gone, whatever was to become of it.
+void DropControl::SettleCell(BlankDes& cell)
+{
+    if (cell.m_nStatus == CellState::Erasing) {
+        SettleErasedCell(cell);
+        return;
+    }
+    if (NodeInLayer(Layer(), cell.m_pElementSprite.Get()))
+        return;
+
+    const auto isAwaited = [&] {
+        return std::ranges::count(Get<DropView>().QueuedMoves(), cell.m_nIndex, &ElementMoveData::m_nTargetCell) > 0;
+    };
+    if (cell.IsAtRest() || (cell.m_nStatus == CellState::Moving && !isAwaited())) {
+        cell.m_pElementSprite.Reset();
+        cell.m_nStatus = CellState::Empty;
+    }
+}
+
+void DropControl::SettleErasedCell(BlankDes& cell)
+{
+    if (NodeInLayer(Layer(), cell.m_pElementSprite.Get())) {
+        if (cell.m_pElementSprite->ActionCount() == 0)
+            cell.m_nStatus = CellState::AtRest;
+        return;
+    }
+    Node* block = cell.m_pFixedBlockNode.Get();
+    if (!block) {
+        cell.m_nStatus = CellState::Empty;
+        return;
+    }
+
+    const auto [row, col] = Board().CellOf(cell.m_nIndex);
+    if (CheckIntInArray(cell.m_nIndex, State().m_vecSideHitCells) || Rules().CheckPosCanDrop(row, col) ||
+        block->ActionCount() > 0)
+        return;
+
+    const int type = cell.m_nFixedBlockType;
+    if (type == BlockType::None) {
+        cell.m_nStatus = CellState::AtRest;
+        return;
+    }
+    bool hit = true;
+    Get<LayerRemoval>().HandleSpecialBroken(type, block->Tagged(cell.m_nIndex));
+    Get<LayerRemoval>().DeleteStackTop(cell, type, hit);
+}
