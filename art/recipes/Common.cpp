@@ -29,7 +29,7 @@ void SharedPanel(Book& out)
 
 void Guides(Book& out)
 {
-    out.Picture("Guide/Bg.png", Board(580, 200));
+    out.Picture("Guide/Bg.png", Board(570, 220));
     out.Picture("Guide/TouchScreen.png", Text("Tap to continue", 32));
     out.Picture("Guide/Hand_0.png", Hand(117).On(117, 126));
     out.Picture("Guide/Hand_1.png", Hand(117, true).On(117, 126));

@@ -28,7 +28,7 @@ constexpr const char* kRevealTimer = "update_clip";
 /// `char_pos` is measured in a box of this size, centred on the bubble.
 constexpr Size kRevealCanvas{640, 184};
 
-constexpr const char* kFace = "fonts/msyh.ttf";
+constexpr const char* kFace = "fonts/sunset-serial-bold.TTF";
 constexpr Color kInk{110, 68, 30};
 
 std::vector<float> ToReals(const std::string& text)
@@ -155,8 +155,10 @@ void ChatSprite::show_test_1()
     if (d_font_Size > 0) {
         style.size = static_cast<float>(d_font_Size);
     }
-    m_pRichText =
-        Add<RichText>(d_text, style).SetBox({d_Count_X, d_Count_Y}).SetLineSpacing(d_colSpace).At(d_pos[0], d_pos[1]);
+    // The reveal takes lines to be a font size and a line space apart, whatever the face's own line height.
+    const float leading = Make<RichText>("x", style)->Height() - style.size;
+    RichText& text = Add<RichText>(d_text, style).At(d_pos[0], d_pos[1]);
+    m_pRichText = text.SetBox({d_Count_X, d_Count_Y}).SetLineSpacing(d_colSpace - leading);
 }
 
 void ChatSprite::show_test()
