@@ -47,7 +47,7 @@ void Guides(Book& out)
 
 void RewardIcons(Book& out)
 {
-    constexpr double kIcon = 110;
+    constexpr double kIcon = 150;
     const std::vector<AtlasFrame> icons{
         {"BombButterfly", Booster(1, kIcon)},
         {"DestructionBall", Booster(2, kIcon)},
@@ -62,7 +62,7 @@ void RewardIcons(Book& out)
     for (const auto& [name, icon] : icons) {
         out.Picture("shop/New/Shop_RewardIcon_" + name + ".png", icon);
     }
-    out.Font("shop/New/Shop_RewardIcon_NumFont.fnt", 30);
+    out.Font("shop/New/Shop_RewardIcon_NumFont.fnt", 42);
     out.Picture("shop/ui_coin.png", Coin(64));
     out.Picture("shop/ui_diamond.png", Diamond(64));
     for (int id = 1; id <= 11; ++id) {

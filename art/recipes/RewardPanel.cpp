@@ -16,11 +16,11 @@ void WelcomeBack(Book& out)
     out.Button("Award/ui_Award_Claim_0.png", Button(240, 80, kGreen, "Claim"));
     out.Picture("Award/ui_Award_Money_Bag.png", CoinBag(220));
 
-    // The longer the player was away, the more there is.
-    const std::vector<Drawing> gifts{CoinPile(96), Booster(1, 96), Booster(3, 96), EndlessHeart(96)};
-    for (int tier = 1; tier <= 4; ++tier) {
-        out.Picture(Numbered("Award/ui_WelcomeBack_Reward%d.png", tier),
-                    Row({gifts.begin(), gifts.begin() + tier}, 12));
+    // The longer the player was away, the grander the wrapping.
+    const Container gifts[] = {GiftBox(124, kGreen), GiftBox(124), Chest(124), Chest(124, kViolet)};
+    for (int tier = 1; const Container& gift : gifts) {
+        const Drawing coins = CoinPile(84, 2 * tier + 1);
+        out.Picture(Numbered("Award/ui_WelcomeBack_Reward%d.png", tier++), Row({coins, gift.Closed(), coins}, 16));
     }
 }
 
