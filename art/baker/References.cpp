@@ -15,18 +15,18 @@ namespace {
 constexpr std::array kExtensions{".png", ".jpg", ".fnt", ".plist", ".ExportJson",
                                  ".mp3", ".ttf", ".TTF", ".fsh",   ".vsh"};
 
-/// The texts between double quotes on a line that is neither a comment nor an include.
+/// The texts between double quotes on a line, up to any comment. An include has none.
 std::vector<std::string> Quoted(const std::string& line)
 {
+    const auto endsCode = [](const std::string& text) {
+        return std::ranges::any_of(std::array{"//", "#include", "<!--"},
+                                   [&text](const char* mark) { return text.find(mark) != std::string::npos; });
+    };
     std::vector<std::string> texts;
-    const std::size_t start = line.find_first_not_of(" \t");
-    for (const std::string_view ignored : {"//", "#include", "<!--"}) {
-        if (start == std::string::npos || line.compare(start, ignored.size(), ignored) == 0) {
-            return texts;
-        }
-    }
     std::istringstream pieces(line);
-    for (std::string outside, inside; std::getline(pieces, outside, '"') && std::getline(pieces, inside, '"');) {
+    std::string outside;
+    std::string inside;
+    while (std::getline(pieces, outside, '"') && !endsCode(outside) && std::getline(pieces, inside, '"')) {
         texts.push_back(inside);
     }
     return texts;

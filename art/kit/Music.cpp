@@ -61,9 +61,9 @@ Sound Bar(const Tune& tune, const Chord& chord, bool endsPhrase, double step)
 {
     const Pattern& pattern = kPatterns.at(static_cast<std::size_t>(tune.groove));
     return Figure(tune.backing, pattern.backing, chord, step).Gain(0.45) +
-           Figure(Instrument::Bass, pattern.bass, chord, step).Pitched(-24).Gain(0.75) +
+           Figure(Instrument::Bass, pattern.bass, chord, step).Pitched(-24).Gain(0.42) +
            Figure(Instrument::Strings, "c-------", chord, step).Gain(pattern.padGain * 0.7) +
-           Notes(Instrument::Drums, endsPhrase ? pattern.fill : pattern.drums, step).Gain(0.42);
+           Notes(Instrument::Drums, endsPhrase ? pattern.fill : pattern.drums, step).Gain(0.36);
 }
 
 } // namespace
@@ -88,9 +88,9 @@ Sound Music(const Tune& tune)
     Sound music;
     const int passes = std::max(2, static_cast<int>(std::ceil(kShortestLoop / length)));
     for (int pass = 0; pass < passes; ++pass) {
-        const Sound lead = Notes(tune.lead, tune.melody, step);
+        const Sound lead = Notes(tune.lead, tune.melody, step).Gain(1.3);
         const Sound melody =
-            pass % 2 == 0 ? lead : Notes(tune.secondLead, tune.melody, step).Gain(0.8) + lead.Gain(0.35);
+            pass % 2 == 0 ? lead : Notes(tune.secondLead, tune.melody, step).Gain(0.8) + lead.Gain(0.3);
         music = std::move(music) + (accompaniment + melody).After(pass * length);
     }
     // No player strikes every note alike.

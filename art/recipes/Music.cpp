@@ -35,13 +35,12 @@ void Level(Book& out)
                .secondLead = Instrument::Clarinet,
                .backing = Instrument::Pizzicato})
             .Level(0.85));
-    out.Audio(
-        "sound/win.mp3",
-        sfx::Fanfare(3) +
-            (Notes(Instrument::Glockenspiel, "E5 G5 C6 - A5 C6 F6 - D6 B5 G5 B5 C6 - - - - -", 0.18) +
-             Notes(Instrument::Strings, "C4+E4+G4 - - - C4+F4+A4 - - - D4+G4+B4 - - - C4+E4+G4+C5 - - - - -", 0.18))
-                .Gain(0.6)
-                .After(2.4));
+    out.Audio("sound/win.mp3",
+              sfx::Fanfare(3) + (Notes(Instrument::Celesta, "E5 G5 C6 - A5 C6 F6 - D6 B5 G5 B5 C6 - - - - -", 0.18) +
+                                 Notes(Instrument::Strings,
+                                       "C4+E4+G4 - - - C4+F4+A4 - - - D4+G4+B4 - - - C4+E4+G4+C5 - - - - -", 0.18))
+                                    .Gain(0.6)
+                                    .After(2.4));
 }
 
 void Story(Book& out)
