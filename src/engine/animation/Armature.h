@@ -13,7 +13,7 @@ enum class MovementEvent { Start, Complete, LoopComplete };
 enum class Loop { AsExported, No, Yes };
 
 /// Plays the movements of an animation export, given by its path. Its origin, from which its children are placed too,
-/// is its position; the anchor has no effect. Until a movement is played it draws nothing.
+/// is its position; the anchor has no effect. Until it is played it shows the start of its first movement.
 class Armature : public Chainable<Armature, Node> {
 public:
     explicit Armature(std::string_view exportPath);
@@ -61,6 +61,7 @@ private:
     bool m_bPlaying = false;
     bool m_bLoops = false;
     bool m_bStartDue = false;
+    bool m_bEverPlayed = false;
 };
 
 /// Skeletons share the armatures' format and runtime.

@@ -19,7 +19,6 @@ public:
     Picture(const char* path) : Picture(std::string_view(path)) {}
     Picture(const std::string& path) : Picture(std::string_view(path)) {}
     explicit Picture(std::shared_ptr<Texture> texture);
-    Picture(std::shared_ptr<Texture> texture, Rect region, std::string name);
 
     /// A frame of an atlas that LoadAtlas has loaded.
     static Picture Frame(std::string_view name);
@@ -30,6 +29,8 @@ public:
 
     /// `region` is in pixels from this picture's top-left corner.
     Picture Part(Rect region) const;
+    /// The same picture under another Name.
+    Picture Named(std::string name) const;
 
     bool IsEmpty() const { return !m_pTexture; }
     Size GetSize() const { return m_region.Extent(); }

@@ -233,8 +233,8 @@ private:
     void Enter();
     void Exit();
     void Broadcast(void (Node::*hook)());
-    void CleanUp();
-    void Revive();
+    void CancelScheduled();
+    void SetRemoved(bool removed);
     void StartTimer(std::string_view name, float interval, bool repeats, Callback<float> callback);
     Timer* FindTimer(std::string_view name) const;
     RunningAction* FindAction(int tag) const;
@@ -258,6 +258,7 @@ private:
     bool m_bRunning = false;
     bool m_bRemoved = false;
     bool m_bPaused = false;
+    bool m_bIgnoresTimeScale = false;
     bool m_bTouchEnabled = true;
     mutable bool m_bChildrenSorted = true;
 

@@ -36,8 +36,9 @@ protected:
 
     void SetFont(std::shared_ptr<Font> font);
     virtual std::string_view ShownText() const { return m_strText; }
-    void Relayout();
+    Label& Relayout();
     void DrawText(Painter& painter, Color color) const;
+    void DrawOutline(Painter& painter, Color color) const;
     void Draw(Painter& painter) override { DrawText(painter, GetColor()); }
 
 private:

@@ -39,7 +39,6 @@ protected:
 private:
     RichText& Relayout();
 
-    std::string m_strMarkup;
     std::string m_strPlainText;
     TextStyle m_style;
     Size m_box;

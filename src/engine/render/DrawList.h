@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/geometry/Color.h"
+#include "engine/geometry/Rect.h"
+#include "engine/geometry/Transform.h"
+
+#include <vector>
+
+namespace engine {
+
+class GpuTexture;
+class Shader;
+
+struct GpuVertex {
+    Vec3 position; ///< Homogeneous screen coordinates.
+    Vec2 uv;
+    Color color; ///< Premultiplied. With an alpha of 0 it adds, so both blend modes share a draw call.
+};
+
+/// A triangle is a quad whose last corner is repeated.
+using Quad = std::array<GpuVertex, 4>;
+
+struct Material {
+    const GpuTexture* texture = nullptr;
+    const Shader* shader = nullptr;
+    bool repeats = false;
+    bool opaque = false;
+
+    bool operator==(const Material&) const = default;
+};
+
+/// Clips nest by counting in the stencil buffer: a pixel shows if its count is `level`.
+struct ClipState {
+    enum class Mode {
+        Draw,
+        Admit,  ///< The shapes raise the count.
+        Exclude ///< The shapes spoil the count.
+    };
+
+    Rect scissor;
+    Mode mode = Mode::Draw;
+    bool usesStencil = false;
+    int level = 0;
+    float alphaThreshold = 1;
+};
+
+/// Quads that one draw call draws.
+struct Batch {
+    Material material;
+    ClipState clip;
+    bool clearsStencil = false;
+    int firstQuad = 0;
+    int quadCount = 0;
+};
+
+/// A frame as batches of quads, before any of it goes to GL.
+class DrawList {
+public:
+    /// What 16-bit indices can reach.
+    static constexpr int kMostQuadsInBatch = 16384;
+
+    void Reset(Size view);
+
+    const ClipState& CurrentClip() const { return m_clip; }
+    void SetClip(const ClipState& clip);
+    void ClearStencil();
+
+    const Material& CurrentMaterial() const { return m_material; }
+    void SetMaterial(const Material& material);
+
+    /// Whether any of the shape with these corners may lie within the scissor.
+    bool MayShow(std::span<const Vec3> corners) const;
+    void Add(const Quad& quad);
+    /// The box round the quads from `firstQuad` on.
+    Rect BoundsFrom(std::size_t firstQuad) const;
+
+    const std::vector<Quad>& Quads() const { return m_vecQuads; }
+    const std::vector<Batch>& Batches() const { return m_vecBatches; }
+
+private:
+    std::vector<Quad> m_vecQuads;
+    std::vector<Batch> m_vecBatches;
+    Material m_material;
+    ClipState m_clip;
+    bool m_bBatchOpen = false;
+};
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/app/Director.h"
+#include "engine/render/Program.h"
+#include "engine/render/SceneRecorder.h"
+#include "engine/render/TextureStore.h"
+
+#include <map>
+
+namespace engine {
+
+/// Draws the stage with OpenGL ES 2. Its context must be current whenever it is made, used or destroyed.
+class Renderer {
+public:
+    struct Target {
+        Size view;     ///< In design units.
+        Rect viewport; ///< Where the view goes, in pixels.
+        float clock = 0;
+        bool rasterises = true;
+        bool upsideDown = false; ///< Textures keep their top row first.
+    };
+
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// Draws into the framebuffer that is bound.
+    FrameStats Render(const Stage& stage, const Target& target);
+    static Image ReadPixels(Size size);
+
+private:
+    void PaintCanvases(float clock);
+    void Submit(const DrawList& list, const Target& target, Color background);
+    void Submit(const Batch& batch, const Target& target);
+    bool UseMaterial(const Batch& batch, const Target& target);
+    void SetUniforms(const Program& program, const Shader& shader);
+    const Program* FindProgram(const Batch& batch);
+
+    TextureStore m_textures;
+    SceneRecorder m_recorder{m_textures};
+    Program m_plain;
+    Program m_alphaTest;
+    std::map<std::string, Program> m_mapCustomPrograms; ///< By source.
+    unsigned m_nVertexBuffer = 0;
+    unsigned m_nIndexBuffer = 0;
+    int m_nSceneNumber = 0;
+    FrameStats m_stats;
+};
+
+} // namespace engine

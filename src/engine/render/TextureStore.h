@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/GpuTexture.h"
+#include "engine/render/ShelfPacker.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Uploads textures when they are first drawn. Small ones share large pages, so that sprites from different files
+/// go into one draw call.
+class TextureStore {
+public:
+    /// A texture that has its room but has yet to be painted.
+    struct Painting {
+        GpuTexture* target;
+        Ref<Node> content;
+    };
+
+    /// `alone` asks for a GL texture of its own, as wrapping round and custom shaders need. Null if it is broken.
+    const Texture::Slot* Place(Texture& texture, bool alone);
+    /// A white spot for plain colours, in `preferred` if that is a page.
+    const Texture::Slot& White(const GpuTexture* preferred);
+    std::vector<Painting> TakePaintings() { return std::exchange(m_vecPaintings, {}); }
+
+    /// Frees what nobody uses any more. Only between frames.
+    void Collect(bool sceneChanged);
+
+private:
+    struct Page {
+        std::shared_ptr<GpuTexture> gpu;
+        ShelfPacker packer;
+        Texture::Slot white;
+    };
+
+    struct Single {
+        std::shared_ptr<GpuTexture> gpu;
+        std::weak_ptr<void> user;
+    };
+
+    Page& AddPage();
+    Texture::Slot Pack(const Image& image);
+    Texture::Slot AddSingle(const Texture& user, Size size);
+    static std::optional<Texture::Slot> PackInto(Page& page, const Image& bordered);
+
+    std::vector<Page> m_vecPages;
+    std::vector<Single> m_vecSingles;
+    std::vector<Painting> m_vecPaintings;
+    std::size_t m_nPageLimit = 4;
+};
+
+} // namespace engine
