@@ -15,6 +15,9 @@ namespace {
 constexpr std::array kExtensions{".png", ".jpg", ".fnt", ".plist", ".ExportJson",
                                  ".mp3", ".ttf", ".TTF", ".fsh",   ".vsh"};
 
+/// The loader can be asked for this second set of levels, but the game never asks and ships none.
+constexpr const char* kNeverRead = "config/NewSceneLevels.xml";
+
 /// The texts between double quotes on a line, up to any comment. An include has none.
 std::vector<std::string> Quoted(const std::string& line)
 {
@@ -87,7 +90,7 @@ std::vector<std::string> MissingResources(const std::vector<fs::path>& folders, 
 {
     const Inventory inventory(resources);
     std::vector<std::string> missing;
-    std::set<std::string> seen;
+    std::set<std::string> seen{kNeverRead};
     for (const fs::path& folder : folders) {
         for (const std::string& file : FilesUnder(folder)) {
             std::istringstream lines(ReadFile(folder / file));
