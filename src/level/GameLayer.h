@@ -16,6 +16,7 @@ public:
     static inline GameRulesInferface* m_pRuleController = nullptr;
 
     static engine::Ref<engine::Scene> createScene();
+    static void ReleaseUnusedSource();
 
     GameLayer();
     ~GameLayer() override;
@@ -23,6 +24,16 @@ public:
 
     LevelContext& Level() { return *m_pLevel; }
 
+    int GetLeftStep() const;
+    int GetDiffLevel() const { return m_nDiffLevel; }
+    /// Every level is played at the same difficulty.
+    void CalculateDiffLevel() { m_nDiffLevel = 0; }
+
 private:
+    bool onKeyReleased1(engine::Key key);
+    /// Whether a panel or a loading layer lies above the level.
+    bool IsCovered() const;
+
     std::unique_ptr<LevelContext> m_pLevel;
+    int m_nDiffLevel = 0;
 };

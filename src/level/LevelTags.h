@@ -25,6 +25,9 @@ inline constexpr int kTagDoubleSlime = 1011102;
 inline constexpr int kTagCoinBank = 100111;
 inline constexpr int kTagCoinBankLabel = 11;
 
+/// The action with which an element draws attention to itself.
+inline constexpr int kActionHint = 101012;
+
 // Z-orders on the level layer; those of elements and layers are in base/LayerTypes.h.
 inline constexpr int kZFlyingPiece = 10005;
 inline constexpr int kZFoundPiece = 100050;

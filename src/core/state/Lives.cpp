@@ -26,6 +26,14 @@ void Lives::RecoverLives()
     SaveHealthRecoverTime(GameTime());
 }
 
+void Lives::SpendLife()
+{
+    if (m_nHealth >= kMaxLives)
+        SaveHealthRecoverTime(GameTime());
+    RecoverLives();
+    SaveCurrentHealth(std::max(m_nHealth - 1, 0));
+}
+
 LivesCountdown Lives::TickLives()
 {
     using Kind = LivesCountdown::Kind;

@@ -21,6 +21,8 @@ public:
     /// credits recovered lives.
     LivesCountdown TickLives();
     void GrantUnlimitedHealth(int seconds);
+    /// Takes one life, after crediting those recovered. Taken from a full set, it starts the recovery.
+    void SpendLife();
 
     void SaveCurrentHealth(int lives);
     void SaveHealthRecoverTime(int time);

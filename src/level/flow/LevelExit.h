@@ -7,5 +7,26 @@ class LevelExit : public LevelOwner {
 public:
     using LevelOwner::LevelOwner;
 
+    /// Tells the analytics that the player has stopped trying.
+    static void ReportGiveUp();
+
+    /// Takes the attempt's life; for its first move.
     void CheckAndHandleDeduceHealth();
+    /// The player asks to leave.
+    void BackMainMenuCallBack();
+    /// The dialog that asks whether to give up.
+    void ShowDeduceHealth();
+    /// Stops the level and opens the failure panel, once.
+    void Fail();
+    /// What the level editor's preview shows in place of a continue offer.
+    void StartFailureShow();
+
+private:
+    void GiveUpMenuCallBack();
+    void PlayOnMenuCallBack();
+    void ShowLastWandNotice();
+    void RemoveDialog();
+
+    bool m_bGiveUpNoticeShown = false;
+    bool m_bFailed = false;
 };

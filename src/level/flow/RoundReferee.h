@@ -13,5 +13,19 @@ public:
     bool CheckGameStatusNomal(bool allowRiver);
     void CheckAndHandleGameOver();
     void DeduceStep();
+    void AddStep(int count);
     void DoAfterRoundOver();
+    /// Whether the victory has been declared; `m_bGameOver` alone may also mean a continue offer.
+    bool IsWon() const { return m_bWon; }
+
+private:
+    bool CheckContinueOverStatusNormal();
+    bool IsAnythingFlying() const;
+    /// Sets off the time bombs that have run down; true when there was one.
+    bool ExplodeTimeBombs();
+    void CountDownTimeBombs();
+    void JudgePraise();
+    void DeclareVictory();
+
+    bool m_bWon = false;
 };

@@ -1,0 +1,196 @@
+#include "level/flow/EndBonus.h"
+
+#include "core/CGameStatusMgr.h"
+#include "data/records/StageInfo.h"
+#include "level/LevelNodes.h"
+#include "level/erase/ElementBreak.h"
+#include "level/erase/ShockWave.h"
+#include "level/erase/SpecialEffects.h"
+#include "level/erase/SpecialLook.h"
+#include "level/erase/SpecialQueue.h"
+#include "level/flow/Attempt.h"
+#include "level/flow/RoundReferee.h"
+#include "level/flow/StarBar.h"
+#include "level/flow/TopBar.h"
+#include "level/flow/Victory.h"
+#include "ui/Ui.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTagLevelClear = 1099;
+constexpr int kTagSkipMask = 201617;
+constexpr int kTagSkipHint = 201517;
+/// On a time level, so many seconds make one special.
+constexpr int kSecondsPerStep = 10;
+constexpr const char* kOverItemsTimer = "OverItemsScheduleSelector";
+
+bool IsEditorPreview()
+{
+    return GameStatus().m_nRunMode == RunModeLevelEditor;
+}
+
+} // namespace
+
+void EndBonus::HandleGameOverSpecialItems()
+{
+    LevelState& state = State();
+    if (!Get<RoundReferee>().IsWon() || state.m_nButterFlyNum != 0 || state.m_nFireworksNum != 0 ||
+        Layer().ChildByTag(kTagLevelClear) || Get<Victory>().HasBegun())
+        return;
+    if (!m_bLevelClearShown) {
+        ShowLevelClear();
+        return;
+    }
+
+    ShowSkip();
+    CellList specials;
+    Rules().GetSpecialItems(specials);
+    if (!specials.empty()) {
+        ClearSpecialElements(std::move(specials));
+        return;
+    }
+    state.m_nContinusEraseNum = 0;
+    if (state.m_nLeftStep >= 1)
+        HandleStepErase();
+    else if (!IsEditorPreview())
+        Get<Victory>().AfterBonus();
+}
+
+void EndBonus::ShowLevelClear()
+{
+    Get<TopBar>().HandleTopUiChange();
+    PlaySound("sound/LevelClear.mp3");
+    PlaySound("sound/LevelClear1.mp3");
+    const auto goOn = [this] {
+        m_bLevelClearShown = true;
+        HandleGameOverSpecialItems();
+    };
+    ui::PlayOnce(Layer(), "GameLayer/actions/Word.ExportJson", 0, ui::ScreenCenter(), 100010, goOn)
+        .Tagged(kTagLevelClear);
+}
+
+void EndBonus::ShowSkip()
+{
+    // In the editor's preview there is nothing to skip to, and a mask would block its Close button.
+    if (IsEditorPreview() || Layer().ChildByTag(kTagSkipMask))
+        return;
+    ui::AddMask(Layer(), {.picture = "SelectStage/ui_MengBan.png",
+                          .tag = kTagSkipMask,
+                          .z = 999,
+                          .fadeIn = ui::kMaskFadeSeconds,
+                          .opacity = 180})
+        .OnTouch({.ended = [this] { Get<Victory>().Skip(); }});
+    ui::AddSprite(Layer(), "GameLayer/Game_Txt_TapToSkip.png", ui::Design(320, 100), 1000, kTagSkipHint)
+        .Scaled(1.15f)
+        .Run(Forever(Sequence(FadeTo(0.6f, 100), FadeTo(0.6f, 255))));
+}
+
+void EndBonus::RemoveSkip()
+{
+    ui::RemoveTagged(Layer(), {kTagSkipHint, kTagSkipMask});
+}
+
+void EndBonus::CheckAndEraseSpecialItemsInSpecialArray(CellList& cells) const
+{
+    for (const Handle<Sprite>& queued : State().m_vSpecialEraseQueue) {
+        if (queued.IsChild())
+            std::erase(cells, Board().CellOf(queued->Tag()));
+    }
+}
+
+void EndBonus::ClearSpecialElements(CellList specials)
+{
+    CheckAndEraseSpecialItemsInSpecialArray(specials);
+    if (specials.empty())
+        return;
+
+    // Colour balls go last, once nothing else is left.
+    const auto isBall = [this](BlankIndexDes at) { return Cell(at).m_nSpecialKind == SpecialKind::ColorBall; };
+    if (!std::ranges::all_of(specials, isBall))
+        std::erase_if(specials, isBall);
+
+    State().m_nContinusEraseNum = 0;
+    for (const BlankIndexDes at : specials) {
+        const Handle<Sprite>& sprite = Cell(at).m_pElementSprite;
+        if (std::ranges::find(m_vOverItems, sprite) == m_vOverItems.end())
+            m_vOverItems.push_back(sprite);
+    }
+    Layer().Every(0.25f, kOverItemsTimer, [this] { OverItemsScheduleSelector(); });
+}
+
+void EndBonus::OverItemsScheduleSelector()
+{
+    std::erase_if(m_vOverItems, [this](const Handle<Sprite>& special) { return !NodeInLayer(Layer(), special.Get()); });
+    if (m_vOverItems.empty()) {
+        Layer().StopTimer(kOverItemsTimer);
+        return;
+    }
+    const auto next = std::ranges::find_if(
+        m_vOverItems, [this](const Handle<Sprite>& special) { return Cell(special->Tag()).IsAtRest(); });
+    if (next == m_vOverItems.end())
+        return;
+
+    const int index = (*next)->Tag();
+    m_vOverItems.erase(next);
+    BlankDes& cell = Cell(index);
+    Get<SpecialEffects>().DoSpecialErase(
+        {.kind = cell.m_nSpecialKind, .direction = cell.m_nDirection, .cell = Board().CellOf(index)});
+    if (cell.m_nSpecialKind == SpecialKind::SquareBomb)
+        cell.m_bFiredOnce = true;
+}
+
+void EndBonus::HandleStepErase()
+{
+    const int left = State().m_nLeftStep;
+    const int count = Get<Attempt>().IsTimeLevel() ? (left + kSecondsPerStep - 1) / kSecondsPerStep : left;
+    CellList cells;
+    Rules().DoStepErase(count, cells);
+    Get<SpecialQueue>().BeginStepErase(cells);
+}
+
+void EndBonus::DeduceStepOverCallBack()
+{
+    constexpr int kLastSound = 10;
+    const int sound = m_nFlySoundIndex <= kLastSound ? m_nFlySoundIndex : m_nFlySoundIndex % kLastSound;
+    ++m_nFlySoundIndex;
+    PlaySound(fmt::format("sound/fly0_{}.mp3", sound));
+    if (Get<Attempt>().IsTimeLevel()) {
+        State().m_nLeftStep = std::max(State().m_nLeftStep - kSecondsPerStep, 0);
+        Get<TopBar>().UpdateStepShow();
+    }
+    Get<RoundReferee>().DeduceStep();
+}
+
+void EndBonus::NotifyStepFlyOverCallBack(const Node& star)
+{
+    if (Get<Victory>().IsHandled())
+        return;
+    Get<StarBar>().AddScore(Stage().StepAward);
+
+    BlankDes& cell = Cell(star.Tag());
+    const BlankIndexDes at = Board().CellOf(star.Tag());
+    ui::PlayOnce(Layer(), "GameLayer/actions/GemElementCreate.ExportJson", 0, PositionOf(cell), 101);
+    Get<ShockWave>().DoBombEffectShow(at.m_nRow, at.m_nCol, 3, 6, 2, false);
+    if (!cell.Exists())
+        return;
+    if (!cell.HasSprite() || cell.m_nColor == ElementColor::None) {
+        cell.m_nStatus = CellState::Empty;
+        return;
+    }
+
+    cell.m_nSlotBlockType = BlockType::None;
+    Sprite& element = *cell.m_pElementSprite;
+    AddCentred(element, "GameLayer/ui_GameLayer_Circle.png", 0)
+        .Scaled(0.2f)
+        .Faded(150)
+        .Run(Sequence(ScaleTo(0.6f, 1.5f), RemoveSelf()));
+    ShowClaimedLook(element, cell);
+    if (!cell.IsSpecial())
+        element.Run(Sequence(Delay(0.2f), Call([this](Node& node) { Get<ElementBreak>().actionCallBack(node); })));
+}

@@ -1,0 +1,61 @@
+#include "level/flow/IdleHint.h"
+
+#include "level/LevelNodes.h"
+#include "level/LevelTags.h"
+#include "level/board/ElementLook.h"
+#include "rules/GameRulesInferface.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kIdleSeconds = 6;
+
+void RemoveAllChildCallBack(Node& element)
+{
+    element.RemoveAllChildren();
+    element.SetOpacity(255);
+}
+
+} // namespace
+
+void IdleHint::Tick(float seconds, bool settled)
+{
+    LevelState& state = State();
+    if (state.m_bInGuide)
+        return;
+    state.m_fNoticeTime += seconds;
+    if (state.m_bGameOver || !settled)
+        return;
+
+    CellList moves;
+    Rules().CaculateNoticeEraseElement(moves);
+    if (moves.empty()) {
+        Rules().CheckAndHandleReSort(true);
+        state.m_fNoticeTime = 0;
+        return;
+    }
+    // A hint carries two cell indexes in the place of a row and a column.
+    const BlankDes& first = Cell(moves.front().m_nRow);
+    const BlankDes& second = Cell(moves.front().m_nCol);
+    if (state.m_fNoticeTime < kIdleSeconds || !first.HasSprite() || !second.HasSprite())
+        return;
+
+    state.m_fNoticeTime = 0;
+    Nudge(first, second.m_pElementSprite->Position(), state.m_pNoticeSprite1);
+    Nudge(second, first.m_pElementSprite->Position(), state.m_pNoticeSprite2);
+    PlaySound("sound/NoticeReChange.mp3");
+}
+
+void IdleHint::Nudge(const BlankDes& cell, Vec2 towards, Handle<Sprite>& hinted)
+{
+    Sprite& element = *cell.m_pElementSprite;
+    hinted = element;
+    // Slime, a counter and a special's sparkle are children too, and have to stay.
+    if (HoldsPlainElement(cell) && !HasSlime(element))
+        RemoveAllChildCallBack(element);
+
+    const Vec2 home = element.Position();
+    Action swing = Sequence(MoveTo(0.25f, Lerp(home, towards, 0.25f)), MoveTo(0.25f, home));
+    element.Run(Sequence(Repeat(std::move(swing), 2), Call([&hinted] { hinted.Reset(); })), kActionHint);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "level/LevelOwner.h"
+
+/// Flourishes that a level may be given; none of them changes play.
+class LevelOrnaments : public LevelOwner {
+public:
+    using LevelOwner::LevelOwner;
+
+    /// A cloud that drifts up behind the board for ever.
+    void AddCloud();
+    /// A fairy peeks out of a random resting element.
+    void ShowPixieRandomActions();
+    /// The "bonus time" banner, and its snowfall.
+    void DodoTimeNotice();
+    /// Four sparks fly to the moves counter.
+    void DodoTimeSheduler();
+
+private:
+    void PartyTimeSheduler();
+    void FlyStepOverCallBack();
+};
