@@ -1,0 +1,127 @@
+#include "engine/EngineTest.h"
+#include "engine/app/Application.h"
+#include "engine/app/FramePacer.h"
+
+#include <fmt/core.h>
+
+#include <csignal>
+#include <cstdio>
+
+using namespace engine;
+
+namespace {
+
+/// Sets an environment variable, or unsets it, for as long as it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : m_pName(name)
+    {
+        if (const char* old = std::getenv(name)) {
+            m_old = old;
+        }
+        Set(value);
+    }
+
+    ~ScopedVariable() { Set(m_old ? m_old->c_str() : nullptr); }
+
+private:
+    void Set(const char* value) const { value ? setenv(m_pName, value, 1) : unsetenv(m_pName); }
+
+    const char* m_pName;
+    std::optional<std::string> m_old;
+};
+
+/// An X server of the test's own.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+        : m_pServer(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 800x600x24 2>/dev/null", "r"))
+    {
+        m_bStarted = std::fscanf(m_pServer, "%d %d", &m_nProcess, &m_nNumber) == 2;
+    }
+
+    ~VirtualDisplay()
+    {
+        if (m_bStarted) {
+            kill(m_nProcess, SIGTERM);
+        }
+        pclose(m_pServer);
+    }
+
+    bool HasStarted() const { return m_bStarted; }
+    std::string Name() const { return fmt::format(":{}", m_nNumber); }
+
+private:
+    std::FILE* m_pServer;
+    int m_nProcess = 0;
+    int m_nNumber = 0;
+    bool m_bStarted = false;
+};
+
+/// Has its window widened and clicked from outside, and quits at the touch.
+struct ClickedApplication : Application {
+    static constexpr int kTouched = 7;
+
+    bool Launch() override
+    {
+        Director& director = Director::Current();
+        director.SetDesignResolution({100, 150}, ResolutionPolicy::ShowAll);
+        RunningScene().OnTouch({.ended = [&](const Touch& touch) {
+            touched = touch.location;
+            director.Quit(kTouched);
+        }});
+        RunningScene().Run(Sequence(Delay(0.2f), Call([] { Xdotool("windowsize %1 400 300"); }), Delay(0.2f),
+                                    Call([] { Xdotool("mousemove --window %1 150 100 click 1"); }), Delay(10),
+                                    Call([&] { director.Quit(); })));
+        return true;
+    }
+
+    void Exit() override { exited = true; }
+
+    static void Xdotool(const std::string& command)
+    {
+        EXPECT_EQ(std::system(("xdotool search --name Clicked " + command).c_str()), 0);
+    }
+
+    Vec2 touched;
+    bool exited = false;
+};
+
+TEST(WindowTest, AResizedWindowKeepsItsShapeAndTakesARealClick)
+{
+    const VirtualDisplay display;
+    ASSERT_TRUE(display.HasStarted());
+    const ScopedVariable name("DISPLAY", display.Name().c_str());
+    const ScopedVariable driver("SDL_VIDEODRIVER", "x11");
+    ClickedApplication application;
+    EXPECT_EQ(RunInWindow(application, {"Clicked", {200, 300}}), ClickedApplication::kTouched);
+    EXPECT_THAT(application.touched, IsNear(25, 100));
+    EXPECT_TRUE(application.exited);
+}
+
+TEST(WindowTest, WithoutADisplayItSaysSoAndFails)
+{
+    const ScopedVariable x11("DISPLAY", nullptr);
+    const ScopedVariable wayland("WAYLAND_DISPLAY", "none");
+    const ScopedVariable driver("SDL_VIDEODRIVER", nullptr);
+    ForgetLoggedErrors();
+    const LoggedErrors errors;
+    ClickedApplication application;
+    EXPECT_EQ(RunInWindow(application, {}), EXIT_FAILURE);
+    EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("no display")));
+}
+
+TEST(FramePacerTest, AnyDisplayGetsSixtyStepsASecondAndAStallIsNotCaughtUp)
+{
+    for (const int rate : {30, 60, 75, 144}) {
+        FramePacer pacer;
+        int steps = 0;
+        for (int frame = 1; frame <= rate; ++frame) {
+            steps += pacer.StepsDue(static_cast<double>(frame) / rate);
+        }
+        EXPECT_EQ(steps, kStepsPerSecond) << rate;
+        EXPECT_EQ(pacer.StepsDue(100), FramePacer::kMostStepsAFrame);
+    }
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+#include "engine/EngineTest.h"
+#include "engine/animation/MotionStreak.h"
+#include "engine/nodes/Canvas.h"
+#include "engine/nodes/PolygonNode.h"
+#include "engine/nodes/ScrollView.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/Camera.h"
+#include "engine/text/CharMapLabel.h"
+#include "engine/text/RichText.h"
+
+using namespace engine;
+using namespace engine::colors;
+
+namespace {
+
+class DrawingTest : public EngineTest {
+protected:
+    struct Probe {
+        int x;
+        int y; ///< Up from the bottom, like the nodes'.
+        Color color;
+    };
+
+    DrawingTest()
+    {
+        WritePicture("red.png", kSide, kSide, kRed);
+        WritePicture("sheet.png", 40, 20, kGreen, kBlue);
+    }
+
+    void ExpectPixels(std::initializer_list<Probe> probes)
+    {
+        const Image image = director.Capture();
+        ASSERT_FALSE(image.IsEmpty());
+        for (const auto& [x, y, color] : probes) {
+            EXPECT_EQ(image.At(x, kSide - 1 - y), color) << "at " << x << ", " << y;
+        }
+    }
+
+    /// The box round the pixels of a colour.
+    Rect Extent(Color color)
+    {
+        const Image image = director.Capture();
+        std::vector<Vec2> points;
+        for (int i = 0; i < kSide * kSide; ++i) {
+            if (image.pixels[i] == color) {
+                points.emplace_back(i % kSide, kSide - 1 - i / kSide);
+            }
+        }
+        return Rect::Around(points);
+    }
+
+    static Ref<Node> Block(Color color, Rect box) { return Hold(Make<PolygonNode>()->AddRect(box, color)); }
+};
+
+TEST_F(DrawingTest, OrderIsGlobalZThenLocalZThenInsertion)
+{
+    Root().Add(Block(kYellow, {0, 0, 10, 100}), -9).SetGlobalZ(1);
+    Node& parent = Root().Add(Block(kRed, {0, 0, 60, 100}));
+    parent.Add(Block(kGreen, {0, 0, 40, 100}));
+    parent.Add(Block(kBlue, {0, 0, 20, 100}));
+    parent.Add(Block(kWhite, {0, 0, 80, 100}), -1);
+    parent.Add<Node>().Hidden().Add(Block(kGray, {0, 0, 100, 100}));
+    ExpectPixels({{5, 5, kYellow}, {15, 5, kBlue}, {30, 5, kGreen}, {50, 5, kRed}, {70, 5, kWhite}, {90, 5, kBlack}});
+}
+
+TEST_F(DrawingTest, SpritesFlipTintFadeAddAndRepeat)
+{
+    Root().Add<Sprite>("sheet.png").At(20, 10).SetFlippedX();
+    Root().Add<Sprite>("sheet.png").At(20, 30).Faded(51).Add(Block(kWhite, {0, 0, 5, 5}));
+    Root().Add<Sprite>("sheet.png").At(20, 50).Tinted({0, 102, 0});
+    Root().Add(Block(kRed, {0, 60, 40, 20}));
+    Root().Add<Sprite>("sheet.png").At(20, 70).SetBlend(Blend::Additive);
+    Root().Add<Sprite>("sheet.png").Tile({100, 20}).At(50, 90);
+    ExpectPixels({{10, 10, kBlue},
+                  {10, 30, {0, 51, 0}},
+                  {2, 22, kWhite},
+                  {10, 50, {0, 102, 0}},
+                  {10, 70, kYellow},
+                  {50, 90, kGreen},
+                  {70, 90, kBlue}});
+}
+
+TEST_F(DrawingTest, SmallPicturesShareOneDrawCallAndThoseOffScreenAreCulled)
+{
+    for (int i = 0; i < 50; ++i) {
+        const std::string name = std::to_string(i) + ".png";
+        WritePicture(name, 2, 30 + i, {i, 0, 0});
+        Root().Add<Sprite>(name).At(2 * i + 1, 50).SetBlend(i % 2 ? Blend::Additive : Blend::Normal);
+        Root().Add<Sprite>(name).At(-50, 50);
+    }
+    ExpectPixels({{0, 50, {0, 0, 0}}, {43, 50, {21, 0, 0}}, {44, 50, {22, 0, 0}}, {99, 50, {49, 0, 0}}});
+    EXPECT_EQ(director.LastFrame().drawCalls, 1);
+    EXPECT_EQ(director.LastFrame().triangles, 100);
+}
+
+TEST_F(DrawingTest, PicturesSurviveThePagesBeingFilledAndStartedAfresh)
+{
+    const Ref<Scene> next = Make<Scene>();
+    next->Add<Sprite>("sheet.png").At(20, 10);
+    Root().Add<Sprite>("sheet.png");
+    WritePicture("big.png", 400, 400, kRed);
+    for (int i = 0; i < 30; ++i) {
+        Root().Add<Sprite>(Picture::FromBytes(*GetFiles().Read("big.png")));
+    }
+    ExpectPixels({{10, 10, kRed}});
+    ASSERT_GT(director.LastFrame().drawCalls, 1);
+    ReplaceScene(next);
+    Step();
+    ExpectPixels({{10, 10, kGreen}, {30, 10, kBlue}});
+}
+
+TEST_F(DrawingTest, ClipsNestInvertAndHonourTheAlphaThreshold)
+{
+    WritePicture("half.png", 20, 20, kWhite, kClear);
+    ClipNode& outer = Root().Add<ClipNode>(Block(kClear, {10, 10, 80, 80}));
+    ClipNode& hole = outer.Add<ClipNode>(Make<Sprite>("half.png")).SetInverted().SetAlphaThreshold(0.5f);
+    hole.Stencil()->Run(Place({50, 50}));
+    hole.Add<Sprite>("red.png").At(50, 50);
+    outer.Add(Block(kGreen, {0, 0, 100, 20}));
+    Root().Add(Block(kBlue, {0, 95, 100, 5}));
+    Step();
+    ExpectPixels({{5, 50, kBlack},
+                  {20, 50, kRed},
+                  {45, 50, kBlack},
+                  {55, 50, kRed},
+                  {50, 15, kGreen},
+                  {50, 5, kBlack},
+                  {50, 97, kBlue}});
+}
+
+TEST_F(DrawingTest, AScrollViewClipsToItsBox)
+{
+    Root().Add<ScrollView>(Size(30, 20)).At(10, 40).Container().Add<Sprite>("red.png");
+    EXPECT_EQ(Extent(kRed), Rect(10, 40, 29, 19));
+}
+
+TEST_F(DrawingTest, ACanvasOfAConcavePolygonIsUprightAndServesAsAStencil)
+{
+    const Ref<PolygonNode> shape = Make<PolygonNode>();
+    shape->AddPolygon({{0, 0}, {0, 100}, {100, 100}, {100, 60}, {40, 60}, {40, 0}});
+    const Ref<Canvas> canvas = Make<Canvas>(Size(100, 100));
+    canvas->Paint(shape).At(50, 50);
+    Root().Add<ClipNode>(canvas).SetAlphaThreshold(0.1f).Add<Sprite>("red.png").At(50, 50);
+    ExpectPixels({{20, 20, kRed}, {80, 80, kRed}, {50, 50, kBlack}, {80, 20, kBlack}});
+}
+
+TEST_F(DrawingTest, ProgressFillsFromItsStart)
+{
+    using enum ProgressBar::Fill;
+    const std::tuple<ProgressBar::Fill, Vec2, Vec2> cases[] = {
+        {LeftToRight, {28, 50}, {32, 50}}, {RightToLeft, {72, 50}, {68, 50}}, {BottomToTop, {50, 28}, {50, 32}},
+        {TopToBottom, {50, 72}, {50, 68}}, {Clockwise, {95, 40}, {95, 30}},   {CounterClockwise, {5, 40}, {5, 30}}};
+    for (const auto& [fill, inside, outside] : cases) {
+        Root().RemoveAllChildren();
+        Root().Add<ProgressBar>("red.png", fill).At(50, 50).Run(ProgressTo(0, 30));
+        Step();
+        ExpectPixels({{int(inside.x), int(inside.y), kRed}, {int(outside.x), int(outside.y), kBlack}});
+    }
+}
+
+TEST_F(DrawingTest, BitmapLabelsKernWrapAndFollowTheirText)
+{
+    Write("sheet.fnt", kFont);
+    Label& label = Root().Add<BitmapLabel>("sheet.fnt", "AB").Anchored(anchors::kBottomLeft).SetKerning(10);
+    EXPECT_EQ(label.ContentSize(), Size(50, 20));
+    Root().Add<CharMapLabel>("sheet.png", Size(20, 20), '0', "10").At(20, 90);
+    ExpectPixels(
+        {{10, 15, kGreen}, {25, 5, kBlack}, {40, 5, kBlue}, {40, 15, kBlack}, {10, 90, kBlue}, {30, 90, kGreen}});
+
+    label.SetKerning(0).SetWrapWidth(70).SetAlign(Align::Right).SetText("AA AAA");
+    EXPECT_EQ(label.ContentSize(), Size(60, 40));
+    ExpectPixels({{10, 30, kBlack}, {30, 30, kGreen}, {10, 10, kGreen}});
+}
+
+TEST_F(DrawingTest, TrueTypeTextLiesWithinItsBoxAndRichTextKeepsItsColours)
+{
+    TtfLabel& label = Root().Add<TtfLabel>("Arial", 30, "H金").At(50, 75).Tinted(kYellow);
+    const Rect ink = Extent(kYellow);
+    EXPECT_EQ(label.WorldBox().Intersection(ink), ink);
+    EXPECT_GT(ink.width, 0.8f * label.Width());
+
+    RichText& rich =
+        Root().Add<RichText>("<font color='#ff0000'><b>HH</b></font> <i>H&lt;", TextStyle{.color = kGreen});
+    rich.SetBox({50, 60}).At(50, 30);
+    EXPECT_EQ(rich.Describe(), "HH H<");
+    EXPECT_GT(Extent(kRed).y, Extent(kGreen).Top());
+    EXPECT_FALSE(Extent(kGreen).IsEmpty());
+}
+
+TEST_F(DrawingTest, AShaderGetsItsUniformsAndTextures)
+{
+    const auto shader = Shader::FromSource("mix", R"(
+        varying vec2 v_texCoord; uniform sampler2D u_texture, u_other; uniform float u_share;
+        void main() { gl_FragColor = texture2D(u_texture, v_texCoord) + u_share * texture2D(u_other, v_texCoord); })");
+    shader->SetTexture("u_other", "sheet.png");
+    shader->SetUniform("u_share", 0.2f);
+    Root().Add<Sprite>("red.png").At(50, 50).SetShader(shader);
+    ExpectPixels({{25, 50, {255, 51, 0}}, {75, 50, {255, 0, 51}}});
+}
+
+TEST_F(DrawingTest, OnATiltedNodeDrawingClippingAndHitTestsAgree)
+{
+    ScrollView& view = Root().Add<ScrollView>(Size(60, 60)).At(20, 20);
+    view.SetRotationX(-50);
+    view.Container().Add<Sprite>("red.png").Scaled(3);
+    const Image image = director.Capture();
+    int disagreements = 0;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const Vec2 middle(i % kSide + 0.5f, kSide - i / kSide - 0.5f);
+        disagreements += view.HitTest(middle) != (image.pixels[i] == kRed);
+    }
+    EXPECT_LE(disagreements, 2);
+    EXPECT_TRUE(view.HitTest({14, 26}));
+    EXPECT_FALSE(view.HitTest({22, 60})) << "the top recedes";
+}
+
+TEST_F(DrawingTest, ASecondCameraDrawsItsOwnNodesFromItsOwnDistance)
+{
+    Camera& camera = Root().Add<Camera>();
+    camera.SetDepth(2 * camera.Depth());
+    Root().Add(Block(kGreen, {0, 0, 50, 50}));
+    Root().Add<Sprite>("red.png").At(50, 50).SetCameraMask(kSecondCameraFlag);
+    EXPECT_EQ(Extent(kRed), Rect(25, 25, 49, 49));
+    ExpectPixels({{40, 40, kGreen}});
+    camera.RemoveFromParent();
+    ExpectPixels({{60, 60, kBlack}});
+}
+
+TEST_F(DrawingTest, AFadeCoversTheSceneButNotTheOverlay)
+{
+    Root().Add<Sprite>("red.png").At(50, 50);
+    director.Overlay().Add(Block(kGreen, {0, 0, 10, 10}));
+    ReplaceScene(Make<Scene>(), {1, kBlue});
+    Step(13);
+    ExpectPixels({{50, 50, {153, 0, 102}}, {5, 5, kGreen}});
+}
+
+TEST_F(DrawingTest, AStreakTrailsItsNodeAndFades)
+{
+    Root().Add<MotionStreak>(1.0f, 1.0f, 10.0f, kWhite, "red.png").At(10, 50).Run(MoveBy(0.2f, {80, 0}));
+    Step(12);
+    const Image image = director.Capture();
+    EXPECT_GT(image.At(80, 50).r, image.At(30, 50).r);
+    EXPECT_GT(image.At(30, 50).r, 0);
+    EXPECT_EQ(image.At(50, 40), kBlack);
+    Step(61);
+    ExpectPixels({{80, 50, kBlack}});
+}
+
+} // namespace
