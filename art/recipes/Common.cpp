@@ -55,14 +55,14 @@ void RewardIcons(Book& out)
         {"MagicWand", Booster(4, kIcon)},
         {"Ticrys", CoinPile(kIcon)},
         {"Life", Heart(kIcon)},
-        {"UnlimitedLife", EndlessHeart(kIcon)},
+        {"UnlimitedLife", EndlessHeart(kIcon).On(190, kIcon)},
         {"BasicSeed", SeedPacket(kIcon)},
         {"WateringCan", WateringCan(kIcon)},
     };
     for (const auto& [name, icon] : icons) {
         out.Picture("shop/New/Shop_RewardIcon_" + name + ".png", icon);
     }
-    out.Font("shop/New/Shop_RewardIcon_NumFont.fnt", 42);
+    out.Font("shop/New/Shop_RewardIcon_NumFont.fnt", 38);
     out.Picture("shop/ui_coin.png", Coin(64));
     out.Picture("shop/ui_diamond.png", Diamond(64));
     for (int id = 1; id <= 11; ++id) {

@@ -1,6 +1,7 @@
 #include "core/CGameStatusMgr.h"
 #include "drive/Screens.h"
 #include "shop/award/AwardLayer.h"
+#include "ui/Guide.h"
 #include "ui/Screen.h"
 #include "ui/dialogue/ChatSprite.h"
 
@@ -31,7 +32,20 @@ void OpenAward(Session&, Arguments& arguments)
         .FillData(kind, awards, {}, offer);
 }
 
-/// ID [Y]
+void ShowOnSpeechPanel(int dialogueId)
+{
+    StepInfo step;
+    step.Words = dialogueId;
+    step.BearSource = "Guide/Pixie.png";
+    step.BearPosX = {2, 22};
+    step.BearScale = 0.72f;
+    step.PanelIntPos = {320, 580};
+    step.PanelMovePos = {320, 480};
+    step.TouchScreenPos = {320, 300};
+    ui::ShowGuideStep(engine::RunningScene(), step, ui::SpeechPlacement::AsWritten, {});
+}
+
+/// ID [Y | guide]
 void OpenDialogue(Session&, Arguments& arguments)
 {
     const int id = arguments.Int();
@@ -39,7 +53,11 @@ void OpenDialogue(Session&, Arguments& arguments)
     if (!dialogue) {
         throw drive::Failure("no dialogue {}", id);
     }
-    engine::RunningScene().Add(dialogue, kOverEverything).At(ui::Design(320, arguments.Int(480)));
+    if (arguments.Accept("guide")) {
+        ShowOnSpeechPanel(id);
+    } else {
+        engine::RunningScene().Add(dialogue, kOverEverything).At(ui::Design(320, arguments.Int(480)));
+    }
 }
 
 const drive::Screens kScreens{

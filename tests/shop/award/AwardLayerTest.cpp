@@ -136,6 +136,7 @@ TEST_F(AwardLayerTest, EveryOpeningLeadsToItsRewardsOnce)
 
 TEST_F(AwardLayerTest, WithoutAnIconItClosesOnTheNextFrame)
 {
+    const int diamonds = GameStatus().GetDiamond();
     for (const ItemList& awards : {ItemList{}, ItemList{kDiamonds}}) {
         Open(AwardKindPlain, awards);
         EXPECT_EQ(m_nCallbacks, 0);
@@ -143,7 +144,7 @@ TEST_F(AwardLayerTest, WithoutAnIconItClosesOnTheNextFrame)
         EXPECT_EQ(m_nCallbacks, 1);
         EXPECT_FALSE(m_panel);
     }
-    EXPECT_EQ(GameStatus().GetDiamond(), 0);
+    EXPECT_EQ(GameStatus().GetDiamond(), diamonds);
 }
 
 TEST_F(AwardLayerTest, AnOpenerThatHasGoneIsNotCalledBack)
