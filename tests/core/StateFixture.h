@@ -29,9 +29,17 @@ protected:
         std::vector<Event> events;
     };
 
-    void SetUp() override { Restart(); }
+    void SetUp() override
+    {
+        platform::SetJavaSide(&java);
+        Restart();
+    }
 
-    void TearDown() override { singletons::DestroyAll(); }
+    void TearDown() override
+    {
+        singletons::DestroyAll();
+        platform::SetJavaSide(nullptr);
+    }
 
     /// Fills the configuration before each load.
     virtual void Configure(CConfigFileMgr& /*config*/) {}
@@ -40,7 +48,6 @@ protected:
     void Restart()
     {
         singletons::DestroyAll();
-        platform::SetJavaSide(&java);
         Config().getEcnomicInfo().InitAward = {{RewardCoins, 0, 500}, {RewardDiamonds, 0, 20}, {RewardItem, 1, 3}};
         Configure(Config());
         State().m_onDataError = [this] { ++dataErrors; };
