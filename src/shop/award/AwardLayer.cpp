@@ -258,7 +258,13 @@ void AwardLayer::PopIcons()
     const int count = static_cast<int>(m_vAwardNodes.size());
     m_FirstAwardPos = ui::ScreenCenter(award::IconOffset(0, count));
     for (int i = 0; ShownAward & shown : m_vAwardNodes) {
-        const auto appear = [this, last = i == count - 1](Node& icon) { ItemCanSeeCallBack(icon, last); };
+        const auto appear = [this, last = i == count - 1](Node& icon) {
+            if (last) {
+                LastItemCanSeeCallBack(icon);
+            } else {
+                ItemCanSeeCallBack(icon);
+            }
+        };
         shown.icon = AddIcon(shown.reward, ui::ScreenCenter(award::IconOffset(i, count)))
                          .Scaled(0.01f)
                          .Run(Sequence(Delay(0.2f * static_cast<float>(i)), Call(appear), ScaleTo(0.4f, 0.9f),
@@ -267,13 +273,15 @@ void AwardLayer::PopIcons()
     }
 }
 
-void AwardLayer::ItemCanSeeCallBack(const Node& icon, bool last)
+Armature& AwardLayer::ItemCanSeeCallBack(const Node& icon)
 {
     ui::PlaySound("sound/GiftBoxOpen_SingleAppear.mp3");
-    Armature& burst = ui::AddGiftBurst(*this, icon.Position());
-    if (last) {
-        burst.OnComplete([this] { ShowBgLight(); });
-    }
+    return ui::AddGiftBurst(*this, icon.Position());
+}
+
+void AwardLayer::LastItemCanSeeCallBack(const Node& icon)
+{
+    ItemCanSeeCallBack(icon).OnComplete([this] { ShowBgLight(); });
 }
 
 void AwardLayer::ShowBgLight()

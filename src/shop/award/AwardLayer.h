@@ -6,6 +6,7 @@
 #include "ui/RewardedVideo.h"
 
 namespace engine {
+class Armature;
 class Button;
 class Scene;
 } // namespace engine
@@ -51,7 +52,8 @@ private:
     void ShowAward();
     engine::Sprite& AddIcon(const sItemOutInfo& reward, engine::Vec2 at);
     void PopIcons();
-    void ItemCanSeeCallBack(const engine::Node& icon, bool last);
+    engine::Armature& ItemCanSeeCallBack(const engine::Node& icon);
+    void LastItemCanSeeCallBack(const engine::Node& icon);
     void ShowBgLight();
 
     void OfferVideo();
