@@ -1,0 +1,40 @@
+#include "harness/Fixtures.h"
+
+#include "core/CGameStatusMgr.h"
+#include "data/CConfigFileMgr.h"
+#include "data/LevelFile.h"
+#include "engine/services/Files.h"
+#include "harness/PlayerSetup.h"
+#include "level/GameLayer.h"
+
+#include <algorithm>
+
+namespace dev {
+
+std::vector<std::string> FixtureNames()
+{
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(GLIMMIX_FIXTURE_LEVELS))
+        names.push_back(file.path().stem());
+    std::ranges::sort(names);
+    return names;
+}
+
+std::optional<StageInfo> ReadFixture(const std::string& name)
+{
+    const auto text = engine::ReadFile(std::filesystem::path(GLIMMIX_FIXTURE_LEVELS) / (name + ".xml"));
+    const auto levels = text ? ParseLevels(*text) : std::nullopt;
+    if (!levels || levels->empty())
+        return std::nullopt;
+    return levels->begin()->second;
+}
+
+void EnterFixture(const StageInfo& level, int stage)
+{
+    CConfigFileMgr::instance()->getStageDatas()[stage] = level;
+    CConfigFileMgr::instance()->getGuideInfo().erase(stage);
+    SetReachStage(stage);
+    engine::ReplaceScene(GameLayer::createScene());
+}
+
+} // namespace dev

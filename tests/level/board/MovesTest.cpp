@@ -1,0 +1,156 @@
+#include "core/CGameStatusMgr.h"
+#include "engine/app/Director.h"
+#include "harness/PlayerSetup.h"
+#include "level/BoardTest.h"
+#include "level/LevelTags.h"
+#include "level/board/DropView.h"
+#include "level/board/ElementLook.h"
+
+namespace {
+
+using BoardMovesTest = BoardTest;
+
+TEST_F(BoardMovesTest, UselessSwapsCostNothingAndTheFirstValidOneTakesALife)
+{
+    dev::SetLives(5);
+    Play("plain");
+    for (int impatient = 0; impatient < 3; ++impatient)
+        dev::SwapCells(m_game, {6, 5}, {6, 6});
+    m_game.Wait(0.5);
+    EXPECT_EQ(TimesHeard("sound/ElementChangeFail.mp3"), 3);
+    EXPECT_LT(Cell(6, 5).m_pElementSprite->Position().DistanceTo(PositionOf(Cell(6, 5))), 0.1f);
+    EXPECT_FLOAT_EQ(Cell(6, 5).m_pElementSprite->Scale(), Board().GetResScale());
+    EXPECT_EQ(State().m_nLeftStep, 25);
+    EXPECT_EQ(GameStatus().m_nHealth, 5);
+
+    MakeFirstMatch();
+    Settle();
+    ASSERT_TRUE(MakeAnyMove());
+    EXPECT_EQ(State().m_nLeftStep, 23);
+    EXPECT_EQ(GameStatus().m_nHealth, 4);
+}
+
+TEST_F(BoardMovesTest, TapsSelectAndSwapButNotAcrossAWall)
+{
+    const auto tap = [this](int row, int col) { m_game.Tap(PositionOf(Cell(row, col))); };
+    Play("walls");
+    tap(0, 0);
+    tap(0, 2);
+    EXPECT_EQ(Level().Layer().ChildByTag(kTagSelectionRing)->X(), Cell(0, 2).m_sPosX);
+    tap(0, 1);
+    EXPECT_EQ(Cell(0, 2).m_pElementSprite->ActionCount(), 0);
+    EXPECT_EQ(TimesHeard("sound/ElementChangeFail.mp3"), 0);
+    tap(0, 2);
+    tap(1, 2);
+    EXPECT_EQ(State().m_nLeftStep, 24);
+}
+
+TEST_F(BoardMovesTest, AFallOfThreeCellsGathersSpeedAndANewElementShowsOnlyAtItsEntry)
+{
+    Play("plain");
+    engine::Director::Current().SetTimeScale(1);
+    const engine::Handle<engine::Sprite> top = Cell(0, 6).m_pElementSprite;
+    for (int row = 1; row <= 3; ++row) {
+        Cell(row, 6).m_pElementSprite.Remove();
+        Cell(row, 6).m_nStatus = CellState::Empty;
+    }
+    Level().Rules().Flow();
+    m_game.Wait(0.3);
+    EXPECT_GT(top->Y(), Cell(1, 6).m_sPosY);
+    EXPECT_FALSE(Cell(2, 6).m_pElementSprite->IsVisible());
+    m_game.Wait(0.3);
+    EXPECT_EQ(Cell(3, 6).m_nStatus, CellState::Moving);
+    EXPECT_TRUE(Cell(2, 6).m_pElementSprite->IsVisible());
+    m_game.Wait(0.06);
+    EXPECT_NE(Cell(3, 6).m_nStatus, CellState::Moving);
+}
+
+TEST_F(BoardMovesTest, WhatEntersTheBoardGetsItsOwnKindWhateverTheCellHeld)
+{
+    const struct {
+        LuckySpecialItemType item;
+        int kind;
+        int slot;
+    } kCases[] = {
+        {{3, SpecialKind::Butterfly, 1}, SpecialKind::Butterfly, BlockType::None},
+        {{2, BlockType::TimeBomb, 1}, SpecialKind::Plain, BlockType::TimeBomb},
+        {{2, BlockType::Fruit, 1}, SpecialKind::Plain, BlockType::Fruit},
+        {{2, BlockType::Ice, 1}, SpecialKind::Plain, BlockType::None},
+        {{7, 7, 1}, SpecialKind::Plain, BlockType::None},
+    };
+    for (const auto& [item, kind, slot] : kCases) {
+        SCOPED_TRACE(item.Value);
+        Play("plain");
+        BlankDes& cell = Cell(0, 6);
+        cell.m_pElementSprite.Remove();
+        cell.m_nSpecialKind = SpecialKind::Line;
+        Get<DropView>().AddMoveData({6, 6, {{-1, 6}, {0, 6}}, true, item});
+        m_game.Step();
+        EXPECT_EQ(cell.m_nSpecialKind, kind);
+        EXPECT_EQ(cell.m_nSlotBlockType, slot);
+        ASSERT_TRUE(cell.HasSprite());
+        EXPECT_FALSE(cell.m_pElementSprite->GetPicture().IsEmpty());
+    }
+}
+
+TEST_F(BoardMovesTest, ABoardWithoutAMoveIsReshuffledAndItsPicturesFollow)
+{
+    Enter("no_move");
+    ASSERT_TRUE(m_game.WaitUntil([] { return Shown("GameLayer/game_words_no_more_matchs.png") == 1; }));
+    Settle();
+    EXPECT_TRUE(Level().Rules().CheckIfNormalStatus());
+    for (const BlankDes& cell : Board().getBlankInfo())
+        EXPECT_EQ(cell.m_pElementSprite->Describe(), ElementFrame(SpecialKind::Plain, cell.m_nColor, 1));
+}
+
+TEST_F(BoardMovesTest, AConveyorCarriesLayersAndObstaclesOneCellAMove)
+{
+    Play("conveyor_portal", [](StageInfo& level) {
+        // Snail-cats climb at the end of the move, which must not bring on a second step.
+        SetLayers(level.InitScene[7 * 7 + 6], {BlockType::SnailCat});
+        level.ButterFlys = {{7, 6}};
+    });
+    const engine::Handle<engine::Node> lastIce = Cell(5, 6).m_pFixedBlockNode;
+    MakeFirstMatch();
+    ASSERT_TRUE(m_game.WaitUntil([] { return State().m_nRiverStatus == RiverStatus::Moving; }));
+    EXPECT_EQ(Cell(5, 0).m_pFixedBlockNode, lastIce);
+    EXPECT_EQ(Cell(5, 4).m_nFixedBlockType, BlockType::Birdhouse);
+    Settle();
+    m_game.Wait(2);
+    EXPECT_EQ(TimesHeard("sound/New/Obstacle_ConveyCloud.mp3"), 1);
+    EXPECT_EQ(dev::BoardFault(), "");
+}
+
+TEST_F(BoardMovesTest, AConveyorOfHolesStillEndsItsStep)
+{
+    Play("plain", [](StageInfo& level) {
+        level.InitScene.resize(7 * 7);
+        level.MoveStep = {{{49, 50, 51}, {}}};
+    });
+    MakeFirstMatch();
+    Settle();
+    EXPECT_EQ(TimesHeard("sound/New/Obstacle_ConveyCloud.mp3"), 1);
+    EXPECT_EQ(State().m_nRiverStatus, RiverStatus::Idle);
+}
+
+class EveryFixtureTest : public BoardTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryFixtureTest, PlaysToItsEndWithItsSpritesInTheirCells)
+{
+    Enter(GetParam());
+    for (int move = 0; move < 200; ++move) {
+        ASSERT_TRUE(m_game.WaitUntil([] { return dev::BoardIsReady() || State().m_bGameOver; }, 60))
+            << dev::BoardText();
+        if (State().m_bGameOver)
+            return;
+        ASSERT_EQ(dev::BoardFault(), "") << dev::BoardText();
+        if (!MakeAnyMove())
+            m_game.Wait(1);
+    }
+    FAIL() << dev::BoardText();
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryFixtureTest, testing::ValuesIn(dev::FixtureNames()),
+                         [](const auto& test) { return test.param; });
+
+} // namespace
