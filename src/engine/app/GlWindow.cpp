@@ -76,3 +76,11 @@ void GlWindow::MakeCurrent() const
 }
 
 } // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+// Closing the last window unloads the GL driver, and what that keeps in its globals would then count as leaked.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif

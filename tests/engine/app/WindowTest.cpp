@@ -2,6 +2,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/FramePacer.h"
 
+#include <SDL.h>
 #include <fmt/core.h>
 
 #include <csignal>
@@ -97,6 +98,44 @@ TEST(WindowTest, AResizedWindowKeepsItsShapeAndTakesARealClick)
     EXPECT_EQ(RunInWindow(application, {"Clicked", {200, 300}}), ClickedApplication::kTouched);
     EXPECT_THAT(application.touched, IsNear(25, 100));
     EXPECT_TRUE(application.exited);
+}
+
+/// Is minimised at its launch, restored once it is in the background, and then closed.
+struct MinimisedApplication : Application {
+    bool Launch() override
+    {
+        Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+        return true;
+    }
+
+    void EnterBackground() override
+    {
+        log += "background ";
+        Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+    }
+
+    void EnterForeground() override
+    {
+        log += "foreground ";
+        Push(SDL_QUIT);
+    }
+
+    void Exit() override { log += "exit"; }
+
+    static void Push(Uint32 type, Uint8 windowEvent = 0)
+    {
+        SDL_Event event{.window = {.type = type, .event = windowEvent}};
+        SDL_PushEvent(&event);
+    }
+
+    std::string log;
+};
+
+TEST(WindowTest, MinimisingRestoringAndClosingReachTheApplication)
+{
+    MinimisedApplication application;
+    EXPECT_EQ(RunInWindow(application, {}), EXIT_SUCCESS);
+    EXPECT_EQ(application.log, "background foreground exit");
 }
 
 TEST(WindowTest, WithoutADisplayItSaysSoAndFails)
