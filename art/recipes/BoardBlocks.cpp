@@ -160,6 +160,16 @@ Drawing Vine(const Tone& tone)
         .At(68, 43, berry);
 }
 
+/// The sweet box: a bee cover in waiting.
+Drawing HoneyJar()
+{
+    return Path(kSize, kSize, "M23 20Q4 36 10 58Q15 77 41 77Q67 77 72 58Q78 36 59 20Z", Spherical(kViolet), {kWhite, 3})
+        .With(Path(kSize, kSize,
+                   "M17 16Q41 2 65 16Q70 24 64 28Q62 44 55 32Q48 26 44 38Q38 48 34 32Q26 28 22 36Q12 30 17 16Z", kGold,
+                   {kGold.rim, 2}))
+        .At(41, 24, Emoji("honeybee", 36));
+}
+
 void Collectables(Book& out)
 {
     const auto piece = [](const Drawing& thing) { return thing.Outlined(kWhite, 2).On(kSize, kSize); };
@@ -172,8 +182,7 @@ void Collectables(Book& out)
     out.Picture("ChooseItemLayer/SpecialStone.png", stone);
     out.Picture("GameLayer/Special/MoonGrass_CollectIcon.png", diamond);
     out.Picture("ChooseItemLayer/MoonGrass_CollectIcon.png", diamond);
-    out.Picture("GameLayer/Special/PurpleMonster_Vase.png",
-                piece(Emoji("honey-pot", 72)).At(60, 62, Emoji("honeybee", 34)));
+    out.Picture("GameLayer/Special/PurpleMonster_Vase.png", HoneyJar());
 
     const Drawing held = diamond.Scaled(0.66).On(kSize, kSize);
     const Drawing second = Vine(kGold);

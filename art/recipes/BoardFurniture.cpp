@@ -17,8 +17,10 @@ Drawing Traced(const std::string& path, const std::vector<Stroke>& pens)
 {
     std::string strokes;
     for (const Stroke& pen : pens) {
-        strokes += fmt::format(R"(<path d="{}" fill="none" stroke="{}" stroke-width="{}"/>)", path, pen.color.Css(),
-                               pen.width);
+        // A thin inner line runs on a little, to hide the seam where two pieces overlap.
+        const bool runsOn = !strokes.empty() && pen.width < 10;
+        strokes += fmt::format(R"(<path d="{}" fill="none" stroke="{}" stroke-width="{}" stroke-linecap="{}"/>)", path,
+                               pen.color.Css(), pen.width, runsOn ? "square" : "butt");
     }
     return Svg(kCanvas, kCanvas,
                fmt::format(R"svg(<g transform="translate({0} {0})">{1}</g>)svg", kCanvas / 2, strokes));

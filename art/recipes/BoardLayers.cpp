@@ -60,7 +60,7 @@ Drawing Lock(int layers)
     const Tone& metal = layers == 1 ? kGrey : kGold;
     const Drawing frame = Box(kCell, kCell, 9, kClear, {metal.rim, 5}).With(Box(72, 72, 8, kClear, {metal.light, 2.5}));
     const Drawing chains = layers == 1 ? Chain(-45, metal) : Chain(-45, metal).With(Chain(45, metal));
-    return frame.With(chains).With(Padlock(28, metal), 21, -21);
+    return frame.With(chains).With(Padlock(28, metal), -21, -21);
 }
 
 Drawing Honeycomb(int layers)
@@ -107,14 +107,16 @@ Drawing Pillar(int layers)
 /// See-through, so that the element's colour and shape still read.
 Drawing Slime(int layers)
 {
-    const Color goo = layers == 1 ? kSlime.dark.Alpha(0.3) : kSlime.rim.Alpha(0.45);
+    const Color goo = kSlime.light.Alpha(0.12);
     const Drawing cap = Path(82, 82,
                              "M5 22Q5 4 24 4H58Q77 4 77 22V34Q72 42 68 32Q66 20 59 21Q54 34 48 22Q40 14 32 22"
                              "Q27 40 21 26Q15 18 13 30Q9 38 5 30Z",
                              kSlime, {kSlime.rim, 2});
     const Drawing blob =
         Box(76, 76, 20, goo, {kSlime.dark, 3}).On(82, 82).With(cap).With(Oval(18, 5, kWhite.Alpha(0.8)), -12, 31);
-    return layers == 1 ? blob : blob.With(cap.Rotated(180));
+    return layers == 1
+               ? blob
+               : blob.With(Box(80, 80, 22, kClear, {kSlime.rim, 6})).With(cap.Rotated(180).Scaled(1, 0.6), 0, -15);
 }
 
 void Layers(Book& out)

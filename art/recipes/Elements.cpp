@@ -12,6 +12,12 @@ Drawing White(const Drawing& piece)
     return piece.Scaled(0.9).Tinted(kWhite).Glow(kWhite, 5).On(kElementSize, kElementSize);
 }
 
+/// The board hangs green gems six points low, so their frame carries them high.
+Drawing GemOnBoard(int color)
+{
+    return color == 2 ? Drawing(kElementSize, kElementSize).With(Gem(color, 78), 0, 4) : Gem(color);
+}
+
 /// A special belongs to no colour in play, where the first of each family is shown; the editor shows the others.
 void AddSpecials(std::vector<AtlasFrame>& frames, int color)
 {
@@ -38,7 +44,7 @@ void ElementAtlas(Book& out)
         {"Follow_Move_Star.png", Halo(56).With(Sparkle(56, kSunlight))},
     };
     for (int color = 1; color <= kGemColors; ++color) {
-        frames.push_back({Numbered("Element_%d.png", color), Gem(color)});
+        frames.push_back({Numbered("Element_%d.png", color), GemOnBoard(color)});
         frames.push_back({Numbered("Element_White_%d.png", color), color == 1 ? flash : White(Gem(color))});
         AddSpecials(frames, color);
     }

@@ -53,6 +53,9 @@ bool InitialFill::CheckOnePosColorNormal(int row, int col, int color) const
 
 void InitialFill::FillCell(BlankDes& cell)
 {
+    // Blocks that an earlier try has drawn have no picture yet. If they stayed, the tries would flood the board.
+    if (!cell.HasSprite())
+        cell.m_nSlotBlockType = BlockType::None;
     cell.m_nStatus = CellState::AtRest;
     if (KeepsItsContent(cell))
         return;

@@ -161,7 +161,7 @@ void SwapView::StopHint(Handle<Sprite>& sprite)
         const BlankDes& cell = Cell(sprite->Tag());
         if (cell.IsAtRest() && cell.m_pElementSprite == sprite) {
             sprite->StopAllActions();
-            sprite->At(PositionOf(cell)).Scaled(GetResScale());
+            sprite->At(RestPosition(cell)).Scaled(GetResScale());
         }
     }
     sprite.Reset();
@@ -181,28 +181,27 @@ void SwapView::PlayValidSwap(BlankDes& a, BlankDes& b)
         if (a.m_nSpecialKind == SpecialKind::ColorBall)
             Get<ActionLock>().Take();
         if (b.HasSprite())
-            Slide(*b.m_pElementSprite, a, finish);
+            Slide(b, a, finish);
         else
             Layer().Add<Sprite>(kPlaceholderPicture).Tagged(b.m_nIndex).Run(Sequence(finish, RemoveSelf()));
     } else {
         if (a.HasSprite()) {
             b.m_nStatus = CellState::Swapping;
-            Slide(*a.m_pElementSprite, b,
-                  b.HasSprite() ? Call([this](Node& sprite) { changeOverCallBack1(sprite); }) : finish);
+            Slide(a, b, b.HasSprite() ? Call([this](Node& sprite) { changeOverCallBack1(sprite); }) : finish);
         }
         if (b.HasSprite()) {
             a.m_nStatus = CellState::Swapping;
-            Slide(*b.m_pElementSprite, a, finish);
+            Slide(b, a, finish);
         }
         Layer().After(kSwapTime, "DelayChangeMusicCallBack", [] { PlaySound("sound/ElementChange.mp3"); });
     }
     Get<Conveyors>().MakeStepDue();
 }
 
-void SwapView::Slide(Sprite& sprite, const BlankDes& to, Action then)
+void SwapView::Slide(const BlankDes& from, const BlankDes& to, Action then)
 {
-    StopFidgeting(sprite);
-    sprite.Run(Sequence(MoveTo(kSwapTime, PositionOf(to)), std::move(then)));
+    StopFidgeting(*from.m_pElementSprite);
+    from.m_pElementSprite->Run(Sequence(MoveTo(kSwapTime, PositionOf(to) + RestOffset(from)), std::move(then)));
 }
 
 void SwapView::PlayRefusedSwap(const BlankDes& a, const BlankDes& b)
@@ -212,7 +211,7 @@ void SwapView::PlayRefusedSwap(const BlankDes& a, const BlankDes& b)
             return;
         StopFidgeting(*home.m_pElementSprite);
         home.m_pElementSprite->Scaled(GetResScale())
-            .Run(Sequence(Pass(PositionOf(other), leavesInFront), Pass(PositionOf(home), !leavesInFront),
+            .Run(Sequence(Pass(PositionOf(other), leavesInFront), Pass(RestPosition(home), !leavesInFront),
                           ScaleTo(0, GetResScale())),
                  kActionRefusedSwap);
     };

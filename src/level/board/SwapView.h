@@ -21,7 +21,7 @@ private:
     void StopHint(engine::Handle<engine::Sprite>& sprite);
     void PlayValidSwap(BlankDes& a, BlankDes& b);
     void PlayRefusedSwap(const BlankDes& a, const BlankDes& b);
-    void Slide(engine::Sprite& sprite, const BlankDes& to, engine::Action then);
+    void Slide(const BlankDes& from, const BlankDes& to, engine::Action then);
     /// Brings to rest the cell that the sprite has reached, whose index it carries by now.
     void changeOverCallBack1(const engine::Node& sprite);
     /// The same for the last sprite of a swap, which also sets the move going.

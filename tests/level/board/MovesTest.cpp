@@ -18,7 +18,7 @@ TEST_F(BoardMovesTest, UselessSwapsCostNothingAndTheFirstValidOneTakesALife)
         dev::SwapCells(m_game, {6, 5}, {6, 6});
     m_game.Wait(0.5);
     EXPECT_EQ(TimesHeard("sound/ElementChangeFail.mp3"), 3);
-    EXPECT_LT(Cell(6, 5).m_pElementSprite->Position().DistanceTo(PositionOf(Cell(6, 5))), 0.1f);
+    EXPECT_LT(Cell(6, 5).m_pElementSprite->Position().DistanceTo(RestPosition(Cell(6, 5))), 0.1f);
     EXPECT_FLOAT_EQ(Cell(6, 5).m_pElementSprite->Scale(), Board().GetResScale());
     EXPECT_EQ(State().m_nLeftStep, 25);
     EXPECT_EQ(GameStatus().m_nHealth, 5);

@@ -91,6 +91,9 @@ TEST_F(BoardSetupTest, ARandomStartGivesListedBlocksTheirPicturesAndEndsOnAHopel
     EXPECT_EQ(CellsWith(BlockType::Ice), 0);
     EXPECT_EQ(dev::BoardFault(), "");
 
+    Enter("generation");
+    EXPECT_LT(CellsWith(BlockType::LuckySack), 15);
+
     Enter("plain", [](StageInfo& level) {
         level.RandomInitElement = 1;
         level.BallSeq = {4};
