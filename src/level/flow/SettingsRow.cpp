@@ -65,8 +65,11 @@ void SettingsRow::ShowPauseBtn()
     UpdateNumberToButton(m_pSpeedUpBtn->Tagged(kTagSpeedButton), SpeedButton::Row);
     m_pLeaveBtn = AddRowButton("PauseLayer/Game_Pause_Leave", 328, [this] { Get<LevelExit>().BackMainMenuCallBack(); });
 
-    m_pSettingBoard = ui::AddSprite(Layer(), "PauseLayer/Game_Pause_Board.png", {45, RowY()}, 99);
-    m_pSettingBoard->Anchored(28 / 319.0f, 0.5f).Scaled(0.01f).Hidden();
+    // The picture is the pause panel's, and is squeezed into the row.
+    constexpr Size kRow{350, 96};
+    m_pSettingBoard = Layer().Add<Node>().Sized(kRow).Anchored(28 / 319.0f, 0.5f).At(45, RowY()).Z(99).Hidden();
+    Sprite& board = ui::AddSprite(*m_pSettingBoard, "PauseLayer/Game_Pause_Board.png", kRow.Center());
+    board.SetScale(kRow.width / board.Width(), kRow.height / board.Height());
 }
 
 Button& SettingsRow::AddRowButton(const char* pictures, float x, Callback<Button&> onTap)

@@ -49,7 +49,7 @@ private:
     engine::Handle<engine::Button> m_pSettingOffBtn;
     engine::Handle<engine::Button> m_pSpeedUpBtn;
     engine::Handle<engine::Button> m_pLeaveBtn;
-    engine::Handle<engine::Sprite> m_pSettingBoard;
+    engine::Handle<engine::Node> m_pSettingBoard;
     Switch m_Sound;
     Switch m_Music;
 };

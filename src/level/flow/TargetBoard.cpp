@@ -65,6 +65,7 @@ int TargetKeyOf(PieceKind kind, int sub)
 /// Gives a slot the score reached over the score needed, and returns the first.
 Label& AddScoreLabels(Node& slot, int needed)
 {
+    slot.SetContentSize({80, 104});
     const float x = slot.Width() / 2;
     ui::AddLabel(slot, {.font = "GameLayer/Game_TargetScoreFont_Need.fnt", .at = {x, 40}, .kerning = -1},
                  "/" + std::to_string(needed));
