@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/ModalPanel.h"
+
+namespace engine {
+class Button;
+class Menu;
+class Scene;
+} // namespace engine
+
+/// Lies over a level: go on, try again, leave, and the sound and music switches.
+class PauseLayer : public ui::ModalPanel {
+public:
+    static engine::Ref<engine::Scene> createScene();
+
+    bool init() override;
+    void PlayGoBackCallBack();
+
+private:
+    enum ButtonTag : int { TagRetry, TagLeave, TagSoundOn, TagSoundOff, TagMusicOn, TagMusicOff };
+
+    /// Two buttons in one place, of which the one for the present setting shows.
+    struct Switch {
+        engine::Button& Show(bool isOn) const;
+
+        engine::Handle<engine::Button> on;
+        engine::Handle<engine::Button> off;
+    };
+
+    void AddButtons(engine::Menu& menu);
+    void menuContinueCallback();
+    void menuRetryCallback(engine::Button& button);
+    void menuLeaveCallback(engine::Button& button);
+    void SoundOnCallBack();
+    void SoundOffCallBack();
+    void MusicOnCallBack();
+    void MusicOffCallBack();
+    void Act(engine::Button& button);
+    void DelayJumpCallBack(int tag);
+    void ReShowNotification();
+
+    bool m_bBusy = false; ///< One action at a time: from the tap until the button has stopped wobbling.
+    Switch m_sound;
+    Switch m_music;
+};
