@@ -139,12 +139,12 @@ enum FireBaseEvent : int {
     FireBaseEventManyContinues = 150,
     FireBaseEventBoosterBuy = 151, ///< alone, and + the booster's id
     FireBaseEventTurntablePurchase = 159,
-    FireBaseEventShopPaid = 166,
-    FireBaseEventPiggyPaid = 167,
+    FireBaseEventCoinOfferPaid = 166,
+    FireBaseEventPackOfferPaid = 167,
     FireBaseEventWelcomePackPaid = 168,
     FireBaseEventOfferPaid = 169,
     FireBaseEventBigSalePaid = 170,
-    FireBaseEventContinuePackPaid = 171,
+    FireBaseEventPiggyPaid = 171,
     FireBaseEventShopVideo = 172,
     FireBaseEventLightSkyProgress = 175, ///< + the index of the level won; alone once all are
     FireBaseEventSkyArenaFinished = 186,
