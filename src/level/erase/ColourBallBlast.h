@@ -7,5 +7,14 @@ class ColourBallBlast : public LevelOwner {
 public:
     using LevelOwner::LevelOwner;
 
+    /// The blast of two colour balls. It releases the lock of their swap.
+    void DoBigColorBallShow(int row, int col);
+    /// Drops a block of ice on the middle of the board.
+    void StarColorBigShow();
+    /// Flashes the nine by nine cells around this one white.
     void DoColorBigShow(int row, int col);
+
+private:
+    void BigColorMoveOverCallBack(int index);
+    void Whiten(const BlankDes& cell, float delay);
 };

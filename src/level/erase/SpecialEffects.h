@@ -1,19 +1,7 @@
 #pragma once
 
 #include "level/LevelOwner.h"
-#include "rules/GameRulesInferface.h"
-
-/// A special, or a pair of them, going off.
-struct SpecialBlast {
-    int kind = SpecialKind::Plain;
-    int direction = LineDirection::Column;
-    BlankIndexDes cell{};
-    int partnerKind = 0;
-    int partnerColor = -1; ///< What a colour ball takes; -1 lets it choose.
-    int effect = EraseSequence::OwnArea;
-    bool stepErase = false;
-    bool butterflyFlies = true;
-};
+#include "level/erase/SpecialBlast.h"
 
 /// Plays and applies what specials do when they go off.
 class SpecialEffects : public LevelOwner {
@@ -21,4 +9,16 @@ public:
     using LevelOwner::LevelOwner;
 
     void DoSpecialErase(const SpecialBlast& blast);
+    /// The blast of the cell's own special, alone.
+    SpecialBlast BlastOf(const BlankDes& cell) const;
+    /// The waves that the cell's special would reach, joined. Asking this of a colour ball changes its cell.
+    CellList ReachOf(const BlankDes& cell);
+
+private:
+    void CountBlast(const SpecialBlast& blast);
+    void DropBonusCoin(engine::Vec2 at);
+    void PlayOpening(const SpecialBlast& blast);
+    CellGroups TakeWaves(const SpecialBlast& blast);
+    void PlayEffect(const SpecialBlast& blast);
+    void SpendSpecial(const SpecialBlast& blast);
 };

@@ -1,6 +1,60 @@
 #pragma once
 
+#include "engine/animation/MotionStreak.h"
 #include "level/LevelOwner.h"
 
-/// Shows the element as the special that its cell holds, under the white flash of one that an effect has taken.
-void ShowClaimedLook(engine::Sprite& element, const BlankDes& cell);
+// The looks that several effects of specials share.
+
+inline constexpr const char* kPixieGemEffects = "GameLayer/actions/PixieGemEffects.ExportJson";
+inline constexpr const char* kGemElementCreate = "GameLayer/actions/GemElementCreate.ExportJson";
+
+namespace PixieGem {
+/// The movements of `kPixieGemEffects`.
+enum Movement : int {
+    EnergyArrives = 0,
+    Flying = 1,
+    Charge = 2,
+    Hold = 3,
+    Discharge = 4,
+    Bolt100 = 5,
+    Bolt200 = 6,
+    Bolt400 = 7,
+    Bolt800 = 8,
+    Struck = 9,
+    PairBlast = 10,
+};
+} // namespace PixieGem
+
+/// Above the board and its layers, below the dark mask.
+inline constexpr int kZBlast = 101;
+/// Above the dark mask.
+inline constexpr int kZTrail = 10003;
+inline constexpr int kZGem = 10004;
+inline constexpr int kZOverTopBar = 10000003;
+/// Of a flash on its element.
+inline constexpr int kZFlash = 10000;
+
+/// Strips the sprite of its children and shows it, fully opaque, as the cell's element.
+void RedrawAsElement(engine::Sprite& sprite, const BlankDes& cell);
+/// The sparkle in which an element turns into a special.
+void PlayTransformation(engine::Node& sprite);
+/// The picture of the special that a full energy bar gives, as the bar shows it.
+engine::Picture PowerAwardPicture(int kind);
+
+/// The white shape of the cell's slot block, or the frame `otherwise` when it has none of its own.
+engine::Picture WhitePicture(const BlankDes& cell, const std::string& otherwise);
+/// Marks the cell's element as taken by an effect, and draws a special afresh. Returns the white flash.
+engine::Sprite& AddClaimedFlash(const BlankDes& cell);
+/// The same, with the flash fading in.
+void FadeInClaimedFlash(const BlankDes& cell);
+bool IsClaimed(const engine::Node& sprite);
+
+/// A ribbon and the glow that runs along with it.
+struct Trails {
+    engine::MotionStreak& head;
+    engine::MotionStreak& glow;
+};
+Trails AddTrails(engine::Node& layer, const std::string& picture, engine::Vec2 at, float headFade, float glowFade);
+
+/// Under the victory panel, nothing breaks or goes off any more.
+bool IsVictoryShown(const engine::Node& layer);

@@ -3,19 +3,14 @@
 #include "core/CGameStatusMgr.h"
 #include "data/records/StageInfo.h"
 #include "level/LevelNodes.h"
-#include "level/erase/ElementBreak.h"
-#include "level/erase/ShockWave.h"
 #include "level/erase/SpecialEffects.h"
-#include "level/erase/SpecialLook.h"
 #include "level/erase/SpecialQueue.h"
+#include "level/erase/StepFlights.h"
 #include "level/flow/Attempt.h"
 #include "level/flow/RoundReferee.h"
-#include "level/flow/StarBar.h"
 #include "level/flow/TopBar.h"
 #include "level/flow/Victory.h"
 #include "ui/Ui.h"
-
-#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -26,8 +21,6 @@ namespace {
 constexpr int kTagLevelClear = 1099;
 constexpr int kTagSkipMask = 201617;
 constexpr int kTagSkipHint = 201517;
-/// On a time level, so many seconds make one special.
-constexpr int kSecondsPerStep = 10;
 constexpr const char* kOverItemsTimer = "OverItemsScheduleSelector";
 
 bool IsEditorPreview()
@@ -139,8 +132,7 @@ void EndBonus::OverItemsScheduleSelector()
     const int index = (*next)->Tag();
     m_vOverItems.erase(next);
     BlankDes& cell = Cell(index);
-    Get<SpecialEffects>().DoSpecialErase(
-        {.kind = cell.m_nSpecialKind, .direction = cell.m_nDirection, .cell = Board().CellOf(index)});
+    Get<SpecialEffects>().DoSpecialErase(Get<SpecialEffects>().BlastOf(cell));
     if (cell.m_nSpecialKind == SpecialKind::SquareBomb)
         cell.m_bFiredOnce = true;
 }
@@ -154,43 +146,7 @@ void EndBonus::HandleStepErase()
     Get<SpecialQueue>().BeginStepErase(cells);
 }
 
-void EndBonus::DeduceStepOverCallBack()
+void EndBonus::Forget(const Sprite& special)
 {
-    constexpr int kLastSound = 10;
-    const int sound = m_nFlySoundIndex <= kLastSound ? m_nFlySoundIndex : m_nFlySoundIndex % kLastSound;
-    ++m_nFlySoundIndex;
-    PlaySound(fmt::format("sound/fly0_{}.mp3", sound));
-    if (Get<Attempt>().IsTimeLevel()) {
-        State().m_nLeftStep = std::max(State().m_nLeftStep - kSecondsPerStep, 0);
-        Get<TopBar>().UpdateStepShow();
-    }
-    Get<RoundReferee>().DeduceStep();
-}
-
-void EndBonus::NotifyStepFlyOverCallBack(const Node& star)
-{
-    if (Get<Victory>().IsHandled())
-        return;
-    Get<StarBar>().AddScore(Stage().StepAward);
-
-    BlankDes& cell = Cell(star.Tag());
-    const BlankIndexDes at = Board().CellOf(star.Tag());
-    ui::PlayOnce(Layer(), "GameLayer/actions/GemElementCreate.ExportJson", 0, PositionOf(cell), 101);
-    Get<ShockWave>().DoBombEffectShow(at.m_nRow, at.m_nCol, 3, 6, 2, false);
-    if (!cell.Exists())
-        return;
-    if (!cell.HasSprite() || cell.m_nColor == ElementColor::None) {
-        cell.m_nStatus = CellState::Empty;
-        return;
-    }
-
-    cell.m_nSlotBlockType = BlockType::None;
-    Sprite& element = *cell.m_pElementSprite;
-    AddCentred(element, "GameLayer/ui_GameLayer_Circle.png", 0)
-        .Scaled(0.2f)
-        .Faded(150)
-        .Run(Sequence(ScaleTo(0.6f, 1.5f), RemoveSelf()));
-    ShowClaimedLook(element, cell);
-    if (!cell.IsSpecial())
-        element.Run(Sequence(Delay(0.2f), Call([this](Node& node) { Get<ElementBreak>().actionCallBack(node); })));
+    std::erase(m_vOverItems, &special);
 }

@@ -11,10 +11,8 @@ public:
 
     /// The next step of the bonus, if one is due.
     void HandleGameOverSpecialItems();
-    /// A move sets off from the counter for its cell.
-    void DeduceStepOverCallBack();
-    /// A move has reached the cell whose index is the node's tag.
-    void NotifyStepFlyOverCallBack(const engine::Node& star);
+    /// The special has gone off before its turn.
+    void Forget(const engine::Sprite& special);
     void RemoveSkip();
 
 private:
@@ -26,6 +24,5 @@ private:
     void HandleStepErase();
 
     std::vector<engine::Handle<engine::Sprite>> m_vOverItems; ///< Specials waiting for their turn.
-    int m_nFlySoundIndex = 0;
     bool m_bLevelClearShown = false;
 };

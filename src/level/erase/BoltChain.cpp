@@ -1,0 +1,174 @@
+#include "level/erase/BoltChain.h"
+
+#include "level/ActionLock.h"
+#include "level/LevelNodes.h"
+#include "level/erase/EffectArrivals.h"
+#include "level/erase/EffectRules.h"
+#include "level/erase/Heading.h"
+#include "level/erase/SpecialLook.h"
+#include "level/erase/SpecialQueue.h"
+#include "level/erase/StepFlights.h"
+#include "rules/RandomPicks.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kChargeSeconds = 2;
+constexpr float kBoltInterval = 0.15f;
+constexpr float kSparkSpeed = 600;
+constexpr int kZBolt = 10000;
+
+// Both plus the index of the special's cell.
+constexpr int kTagEndMarkerBase = 12345678;
+constexpr int kTagGlowBase = 10234511;
+
+/// A drawn bolt, which is stretched to the distances from `from` upwards.
+struct BoltArt {
+    float from;
+    float length;
+    int movement;
+};
+
+constexpr std::array kBolts{
+    BoltArt{650, 800, PixieGem::Bolt800},
+    BoltArt{300, 400, PixieGem::Bolt400},
+    BoltArt{150, 200, PixieGem::Bolt200},
+    BoltArt{0, 100, PixieGem::Bolt100},
+};
+
+float BoltIntervals(int count)
+{
+    return kBoltInterval * static_cast<float>(count);
+}
+
+void Claim(BlankDes& cell)
+{
+    cell.m_nStatus = CellState::Erasing;
+    cell.m_nStruckFlag = 1;
+}
+
+} // namespace
+
+void BoltChain::Play(const SpecialBlast& blast, CellGroups waves)
+{
+    Get<ActionLock>().Take();
+    const BlankDes& source = Cell(blast.cell);
+    if (blast.kind == SpecialKind::ColorBall) {
+        OpenColourBall(source);
+        ShuffleList(waves.front());
+    }
+    m_fSpecialEraseDelay = 0;
+    Vec2 origin = PositionOf(source);
+    for (const CellList& wave : waves) {
+        // Even a wave without cells has its marker, or nothing would unlock the board.
+        AddEndMarker(source.m_nIndex, kChargeSeconds + BoltIntervals(static_cast<int>(wave.size())) + 0.01f);
+        PlayWave(blast, wave, origin);
+        m_fSpecialEraseDelay +=
+            TravelStagger(blast.kind, blast.effect, blast.stepErase) * static_cast<float>(wave.size()) + 0.2f;
+    }
+}
+
+void BoltChain::OpenColourBall(const BlankDes& ball)
+{
+    if (ball.HasSprite()) {
+        ball.m_pElementSprite->RemoveAllChildren();
+        ball.m_pElementSprite->Faded(255).Run(Sequence(Delay(2.5f), ScaleBy(0.2f, 1.11f), ScaleBy(0.3f, 0.9f)));
+    }
+    State().m_pWordsMask->SetVisible(true);
+    PlaySound("sound/New/Gemstone_PixieGem_blast.mp3");
+
+    Armature& glow = Layer().Add<Armature>(kPixieGemEffects).At(PositionOf(ball)).Z(kZGem).Play(PixieGem::Charge);
+    glow.OnComplete([this, tag = kTagGlowBase + ball.m_nIndex](Armature& self) {
+        if (self.MovementIndex() == PixieGem::Charge) {
+            self.Tagged(tag).Play(PixieGem::Hold);
+        } else {
+            State().m_pWordsMask->SetVisible(false);
+            self.RemoveFromParent();
+        }
+    });
+}
+
+void BoltChain::PlayWave(const SpecialBlast& blast, const CellList& wave, Vec2& origin)
+{
+    const BlankDes& source = Cell(blast.cell);
+    const int count = static_cast<int>(wave.size());
+    for (int place = 0; place < count; ++place) {
+        BlankDes& cell = Cell(wave[place]);
+        if (!cell.Exists() || !cell.HasSprite())
+            continue;
+        const bool last = place == count - 1;
+        const auto start = [&](bool flight) {
+            return m_fSpecialEraseDelay + TravelStagger(blast.kind, blast.effect, flight) * static_cast<float>(place);
+        };
+        if (IsClaimed(*cell.m_pElementSprite)) {
+            AddSpark(cell, PositionOf(source), start(/*flight=*/false), last);
+            continue;
+        }
+        if (blast.kind == SpecialKind::ColorBall)
+            AddBolt(cell, origin, place, count);
+        else
+            Get<StepFlights>().Launch(cell, start(/*flight=*/true), last, source.m_nIndex);
+        if (cell.IsSpecial() && cell.IsUncovered())
+            Get<SpecialQueue>().AddColorHit(*cell.m_pElementSprite);
+        origin = PositionOf(cell);
+    }
+}
+
+void BoltChain::AddSpark(BlankDes& cell, Vec2 from, float delay, bool last)
+{
+    Claim(cell);
+    EffectArrivals& arrivals = Get<EffectArrivals>();
+    const Vec2 to = PositionOf(cell);
+    const Action start = Call([&arrivals](Node& spark) { arrivals.AddParticleOverCallBack(spark); });
+    const Action arrive = Call([&arrivals, last](Node& spark) {
+        arrivals.NotifyFlyOverCallBack1(spark);
+        if (last)
+            arrivals.LastMoveOverCallBack1(spark);
+    });
+    Sprite& spark = Layer().Add<Sprite>(kPlaceholderPicture).At(from).Z(kZTrail).Tagged(cell.m_nIndex).Hidden();
+    spark.Run(Sequence(Delay(delay), start, MoveTo(from.DistanceTo(to) / kSparkSpeed, to), arrive, RemoveSelf()));
+}
+
+/// The bolts come one by one, and all end together.
+void BoltChain::AddBolt(BlankDes& cell, Vec2 from, int place, int count)
+{
+    Claim(cell);
+    const Action wait = Delay(kChargeSeconds + BoltIntervals(place));
+    const Action stay = Delay(BoltIntervals(count - place + 1));
+
+    Sprite& element = *cell.m_pElementSprite;
+    Armature& crackle = element.Add<Armature>(kPixieGemEffects).At(element.Center()).Z(kZTrail).Hidden();
+    crackle.Play(PixieGem::Struck).Run(Sequence(wait, Show(), stay, RemoveSelf()));
+
+    const Vec2 to = PositionOf(cell);
+    const float distance = from.DistanceTo(to);
+    const BoltArt& art =
+        *std::ranges::find_if(kBolts, [distance](const BoltArt& bolt) { return distance >= bolt.from; });
+    Sprite& carrier = Layer().Add<Sprite>(kPlaceholderPicture).At(Lerp(from, to, 0.5f)).Z(kZBolt).Hidden();
+    carrier.Tagged(cell.m_nIndex).Rotated(CalculateAngel(from, to)).Scaled(distance / art.length);
+    carrier.Add<Armature>(kPixieGemEffects).At(carrier.Center()).Z(kZTrail).Play(art.movement);
+
+    EffectArrivals& arrivals = Get<EffectArrivals>();
+    const Action strike = Call([&arrivals](Node& bolt) { arrivals.AddParticleOverCallBack(bolt); });
+    const Action end = Call([&arrivals, last = place == count - 1](Node& bolt) {
+        arrivals.NotifyFlyOverCallBack(bolt);
+        if (last)
+            arrivals.LastMoveOverCallBack(bolt);
+    });
+    carrier.Run(Sequence(wait, strike, stay, end, RemoveSelf()));
+}
+
+void BoltChain::AddEndMarker(int specialIndex, float delay)
+{
+    Sprite& marker = Layer().Add<Sprite>(kPlaceholderPicture).Tagged(kTagEndMarkerBase + specialIndex);
+    marker.Run(Sequence(Delay(delay), Call([this](Node& node) { LastColorBallOverCallBack(node); })));
+}
+
+void BoltChain::LastColorBallOverCallBack(Node& marker)
+{
+    if (Armature* glow = Layer().ChildByTag<Armature>(marker.Tag() - kTagEndMarkerBase + kTagGlowBase))
+        glow->Play(PixieGem::Discharge);
+    Get<ActionLock>().Release();
+    marker.RemoveFromParent();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "level/LevelOwner.h"
+#include "level/erase/SpecialBlast.h"
+
+/// Effects that travel to their cells one after another: a colour ball's bolts, and the step erase.
+class BoltChain : public LevelOwner {
+public:
+    using LevelOwner::LevelOwner;
+
+    /// Locks the board until the last cell has been reached.
+    void Play(const SpecialBlast& blast, CellGroups waves);
+    /// Adds a marker that closes the effect of the special on this cell after `delay`.
+    void AddEndMarker(int specialIndex, float delay);
+
+private:
+    void OpenColourBall(const BlankDes& ball);
+    void PlayWave(const SpecialBlast& blast, const CellList& wave, engine::Vec2& origin);
+    void AddSpark(BlankDes& cell, engine::Vec2 from, float delay, bool last);
+    void AddBolt(BlankDes& cell, engine::Vec2 from, int place, int count);
+    void LastColorBallOverCallBack(engine::Node& marker);
+
+    float m_fSpecialEraseDelay = 0; ///< When the current wave starts.
+};

@@ -1,0 +1,173 @@
+#include "level/erase/ElementBreak.h"
+
+#include "data/CConfigFileMgr.h"
+#include "level/LevelNodes.h"
+#include "level/LevelTags.h"
+#include "level/board/DropView.h"
+#include "level/board/ElementLook.h"
+#include "level/board/LayerRemoval.h"
+#include "level/board/obstacles/Statues.h"
+#include "level/erase/BlockHit.h"
+#include "level/erase/ComboFeedback.h"
+#include "level/erase/EffectRules.h"
+#include "level/erase/ElementFlights.h"
+#include "level/erase/SpecialLook.h"
+#include "level/erase/SpecialQueue.h"
+#include "level/erase/StepFlights.h"
+#include "level/flow/StarBar.h"
+
+using namespace engine;
+
+namespace {
+
+/// The last colour has no burst.
+constexpr int kBurstColors = 6;
+
+template <class Visit>
+void ForBlockAndElement(const BlankDes& cell, Visit visit)
+{
+    if (cell.m_pFixedBlockNode)
+        visit(*cell.m_pFixedBlockNode);
+    if (cell.HasSprite())
+        visit(*cell.m_pElementSprite);
+}
+
+void RemoveFlashes(const BlankDes& cell)
+{
+    ForBlockAndElement(cell, [](Node& node) { node.RemoveChildByTag(kTagClaimedFlash); });
+}
+
+bool TakesSideHit(const BlankDes& cell)
+{
+    if (CheckTypeIsLikeSnow(cell.m_nSlotBlockType))
+        return !cell.HasSprite() || !HasSlime(*cell.m_pElementSprite);
+    return CheckTypeIsLikeSnow(cell.m_nFixedBlockType);
+}
+
+} // namespace
+
+Action ElementBreak::Break()
+{
+    return Call([this](Node& node) { actionCallBack(node); });
+}
+
+void ElementBreak::actionCallBack(Node& node, bool merges)
+{
+    if (IsVictoryShown(Layer()))
+        return;
+    LevelState& state = State();
+    ++state.m_nEraseElementNum;
+    for (Handle<Sprite>* hinted : {&state.m_pNoticeSprite1, &state.m_pNoticeSprite2}) {
+        if (hinted->Get() == &node)
+            hinted->Reset();
+    }
+
+    const Vec2 at = node.Position();
+    BlankDes& cell = Cell(node.Tag());
+    ForBlockAndElement(cell, [](Node& shown) { shown.SetVisible(true); });
+    if (IsShelteredByObstacle(cell)) {
+        cell.m_nStatus = CellState::AtRest;
+        return;
+    }
+    if (cell.m_nIndex == kNoCell)
+        return;
+
+    const bool reachesElement = HitLayers(cell);
+    Get<StarBar>().AddScore(BreakScore(state.m_nContinusEraseNum));
+    if (!reachesElement) {
+        RemoveFlashes(cell);
+    } else if (!cell.HasSprite()) {
+        cell.m_nStatus = CellState::Empty;
+    } else {
+        cell.m_nStatus = CellState::Erasing;
+        if (cell.IsSpecial())
+            Get<SpecialQueue>().SetOff(cell);
+        else
+            BreakPlainElement(cell, at, merges);
+    }
+    cell.m_nStruckFlag = 0;
+
+    HitNeighbours();
+    Get<StepFlights>().RestartSounds();
+    Get<ComboFeedback>().RestartStepSounds();
+    Get<DropView>().EndDropChain();
+    Get<Statues>().CheckSpecialCollectFinish();
+}
+
+bool ElementBreak::IsShelteredByObstacle(const BlankDes& cell) const
+{
+    return cell.m_nColor != ElementColor::RemovedObstacle &&
+           CConfigFileMgr::instance()->getArroundInfo().contains(cell.m_nFixedBlockType);
+}
+
+bool ElementBreak::HitLayers(BlankDes& cell)
+{
+    bool hit = cell.m_nSlotBlockType == BlockType::None && cell.IsUncovered();
+    if (!hit)
+        RemoveFlashes(cell);
+    Get<BlockHit>().HandleBlankSpecialElementErase(cell.m_nIndex, hit);
+    if (cell.m_nSpecialKind != SpecialKind::ColorBall)
+        return hit;
+    // A colour ball goes off only when the player asks.
+    Get<BlockHit>().EraseSpecialElementExceptMoveType(cell);
+    return false;
+}
+
+void ElementBreak::BreakPlainElement(BlankDes& cell, Vec2 at, bool merges)
+{
+    Sprite& sprite = *cell.m_pElementSprite;
+    const TargetShow* target = IsMatchColor(cell.m_nColor) ? State().FindTarget(cell.m_nColor) : nullptr;
+    const bool flies =
+        target && !target->IsMet() && Get<ElementFlights>().HandleBasicElementsBreak(cell.m_nIndex, merges);
+    if (!flies)
+        Vanish(sprite, /*popFirst=*/!target);
+    cell.m_pElementSprite.Reset();
+
+    if (cell.m_nStruckFlag != 0) {
+        AddBlastLight(at);
+    } else {
+        if (std::exchange(State().m_bBreakSoundReady, false))
+            PlaySound("sound/SweetBreak.mp3");
+        if (!cell.HoldsKey()) {
+            const Action burst = Call([this, merges](Node& marker) { ArmatureNeedDoCallBack(marker, merges); });
+            Sprite& marker = Layer().Add<Sprite>(kPlaceholderPicture).At(at).Z(sprite.ZOrder()).Scaled(0.4f);
+            marker.Tagged(cell.m_nColor).Run(Sequence(Delay(0.18f), burst));
+        }
+    }
+    cell.m_nColor = ElementColor::None;
+}
+
+void ElementBreak::Vanish(Sprite& sprite, bool popFirst)
+{
+    const Action shrink =
+        popFirst ? Sequence(ScaleTo(0.1f, GetResScale() * 1.1f), ScaleTo(0.2f, 0.1f)) : ScaleTo(0.1f, 0.1f);
+    sprite.StopAllActions();
+    sprite.Run(Sequence(shrink, Hide(), Delay(0.1f),
+                        Call([this](Node& node) { Get<LayerRemoval>().BreakOverCallBack(node); })));
+}
+
+void ElementBreak::AddBlastLight(Vec2 at)
+{
+    Sprite& light = Layer().Add<Sprite>("GameLayer/SpecialElementAni_Boom_Light.png").At(at).Z(kZUnderElement);
+    light.Scaled(GetResScale()).Faded(10).SetBlend(Blend::Additive);
+    light.Run(Sequence(FadeTo(0.2f, 180), FadeTo(0.3f, 10), RemoveSelf()));
+}
+
+void ElementBreak::HitNeighbours()
+{
+    for (const int index : std::exchange(State().m_vecSideHitCells, {})) {
+        if (TakesSideHit(Cell(index)))
+            Get<BlockHit>().HandleBlankSpecialElementErase(index);
+    }
+}
+
+void ElementBreak::ArmatureNeedDoCallBack(Node& marker, bool merges)
+{
+    const int color = marker.Tag();
+    if (!merges && color >= ElementColor::First && color <= kBurstColors) {
+        PlayEffectOnce(Layer(), "GameLayer/actions/Element_Disappear.ExportJson", color - ElementColor::First)
+            .At(marker.Position())
+            .Z(marker.ZOrder());
+    }
+    marker.RemoveFromParent();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "level/LevelOwner.h"
+
+/// The rockets that cross the board. They are only for show: `BlastWaves` breaks the cells.
+class LineRockets : public LevelOwner {
+public:
+    using LevelOwner::LevelOwner;
+
+    void DoLineErase(int row, int col, int direction);
+    /// A rocket with its shock wave.
+    void Launch(BlankIndexDes at, int direction);
+    /// Three rockets side by side.
+    void LaunchBand(BlankIndexDes at, int direction);
+};

@@ -1,0 +1,50 @@
+#include "level/erase/SpecialFactory.h"
+
+#include "level/LevelNodes.h"
+#include "level/board/ElementLook.h"
+#include "level/erase/SpecialLook.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kActionRaise = 101011;
+constexpr int kActionWobble = 101012;
+
+void AddWhirl(Sprite& sprite, int z, float degrees, float scale)
+{
+    Armature& whirl = PlayEffectOnce(sprite, kGemElementCreate, 0).At(sprite.Center()).Z(z).Scaled(0.6f);
+    whirl.Run(Parallel(RotateBy(1, degrees), ScaleTo(1, scale)));
+}
+
+} // namespace
+
+void SpecialFactory::GenerateSpecialElement(int kind, int row, int col, int direction)
+{
+    const int index = Board().IndexOf({row, col});
+    m_mapGenerateSpecial.emplace(index, SpecialElementDes{kind, {row, col}, direction});
+    State().m_mapGeneratedSpecialFlag.emplace(index, 1);
+}
+
+void SpecialFactory::ShowCreation(const SpecialElementDes& special)
+{
+    BlankDes& cell = Cell(special.m_Cell);
+    if (special.m_nKind != SpecialKind::ColorBall && special.m_nKind != SpecialKind::Plain)
+        cell.m_nSlotBlockType = BlockType::None;
+    if (!cell.HasSprite())
+        return;
+    Sprite& sprite = *cell.m_pElementSprite;
+    sprite.RemoveAllChildren();
+    sprite.SetOpacity(255);
+    if (special.m_nKind == SpecialKind::Plain)
+        return;
+
+    sprite.SetPicture(ElementPicture(special.m_nKind, cell.m_nColor, special.m_nDirection));
+    AddSpecialSparkle(sprite);
+    const Action swell = Sequence(ScaleBy(0.5f, 1.5f), ScaleTo(0.5f, GetResScale()));
+    const Action wobble = Sequence(RotateBy(0.125f, -15), RotateBy(0.25f, 30), RotateBy(0.125f, -15));
+    sprite.Run(Sequence(Delay(0.1f), SetZ(kZElement)), kActionRaise);
+    sprite.Run(Parallel(swell, wobble), kActionWobble);
+    AddWhirl(sprite, 50, 360, 2);
+    AddWhirl(sprite, 101, -360, 1.2f);
+}
