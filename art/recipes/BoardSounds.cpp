@@ -21,10 +21,6 @@ void Layers(Book& out)
 {
     out.Audio("sound/SnowCrush1.mp3", (Crack(0.8) + Thud().Gain(0.4)).Level(0.55));
     out.Audio("sound/IceCrush.mp3", (Crack(2.5) + Ding(10, 0.2).Gain(0.3)).Level(0.5));
-    for (int variant = 0; variant < 4; ++variant) {
-        out.Audio(Numbered("sound/ice_break_%d.mp3", variant),
-                  (Crack(2.2) + Ding(7 + variant, 0.2).Gain(0.4)).Level(0.5));
-    }
     out.Audio("sound/UnlockLock.mp3", (Click(6) + Crack(1.6).After(0.05) + Ding(8, 0.25).After(0.07)).Level(0.55));
     out.Audio("sound/GenerateSnow.mp3",
               (Sweep(Wave::Saw, 180, 230, 0.35, 0.1).Gain(0.4) + Pop(-3).After(0.25)).Level(0.5));
