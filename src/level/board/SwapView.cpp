@@ -19,7 +19,6 @@ using namespace engine;
 namespace {
 
 constexpr float kSwapTime = 0.2f;
-constexpr int kEnergyTutorialStage = 5;
 constexpr int kHammerTutorialStage = 7;
 
 int CurrentStage()

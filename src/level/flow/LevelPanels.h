@@ -9,6 +9,8 @@ void OpenContinuePanel(const engine::Node& level, RecoverType type, int offerNum
                        const std::map<int, TargetShow>& targets, bool nearlyDone);
 void OpenFailurePanel(const engine::Node& level);
 void OpenLevelStartPanel(const engine::Node& level);
+void OpenCashListPanel(const engine::Node& level);
+void OpenRedEnvelopePanel(const engine::Node& level, float amount);
 
 struct VictoryResult {
     int score = 0;

@@ -28,8 +28,6 @@ namespace {
 constexpr int kWarningMoves = 5;
 constexpr int kSkyBonusLeavesAtMoves = 2;
 constexpr int kLowestPraise = 3;
-/// Its tutorial goes on from swap to swap, not from round to round.
-constexpr int kEnergyTutorialStage = 5;
 
 bool AnyCellIn(const std::vector<BlankDes>& cells, std::initializer_list<int> states)
 {

@@ -143,10 +143,7 @@ void Victory::Book(int coins)
     status.SaveCurrentHealth(status.m_nHealth + 1);
     if (attempt.CheckCanShowStarProcess())
         status.m_nNewStarNum = std::max(0, Get<StarBar>().StarNum() - attempt.m_nOldStarNum);
-
-    // A gift's panel calls ShowVictory when it closes.
-    if (!Get<StartBoosters>().CheckAndHandleNeedOpenItem() && !Get<StartBoosters>().CheckAndHandleFreshManAward())
-        ShowVictory();
+    Get<StartBoosters>().OpenCheck();
 }
 
 void Victory::ShowVictory()
