@@ -215,7 +215,7 @@ void Beans(Book& out)
     out.Picture("GameEditor/ui_Step.png", small(moves));
     out.Picture("GameEditor/ui_Time.png", small(time));
     out.Font("GameEditor/MagicBeanAnimationFont.fnt", 25);
-    out.Picture("GameLayer/Special/MagicBean_MoveBlast.png", Halo(64).With(Emoji("footprints", 44).Outlined()));
+    out.Picture("GameLayer/Special/MagicBean_MoveBlast.png", Halo(64).With(moves));
     out.Picture("GameLayer/Special/MagicBean_TimeBlast.png", Halo(64).With(time));
     out.Font("GameLayer/Special/MagicBean_BlastFont.fnt", 38, kGreenText);
 }

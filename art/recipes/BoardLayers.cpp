@@ -32,8 +32,7 @@ Drawing Ice(int layers)
 {
     const Drawing glints = Path(kCell, kCell, "M9 28L28 9M9 40L15 34M48 66L66 48", kClear, {kWhite.Alpha(0.9), 3});
     if (layers == 1) {
-        return Box(kCell, kCell, 9, Diagonal({kIce.light.Alpha(0.7), kIce.dark.Alpha(0.55)}), {kIce.light, 2})
-            .With(glints);
+        return Box(kCell, kCell, 9, Diagonal({{0xb8f0ff, 0.85}, {0x58c4ff, 0.7}}), {kIce.light, 2}).With(glints);
     }
     Drawing block = Box(kCell, kCell, 9, Diagonal({kWhite, kIce.dark, 0x58b4f0}), {kWhite, 6}).With(glints);
     for (int corner = 0; corner < 4; ++corner) {

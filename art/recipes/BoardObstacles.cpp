@@ -132,7 +132,7 @@ void CrystalTable(Book& out)
 void Ground(Book& out)
 {
     out.Picture("GameLayer/Special/Obstacle_Base.png",
-                Box(74, 74, 14, Vertical({0xbfeaff, 0xe6f8ff, 0xe6f8ff, kGreen.light}), {kGreen.rim, 2.5}));
+                Box(74, 74, 14, Vertical({0x1d5a86, 0x2f86a8, 0x3fa0b0, kGreen.dark}), {kGreen.light, 2.5}));
 }
 
 const Recipes kRecipes{LeafTrees, Birdhouses, PlantLamps, CrystalTable, Ground};

@@ -97,6 +97,10 @@ GameLayer::~GameLayer()
 
 bool GameLayer::init()
 {
+    // There is one board. A level whose scene is still running would go on playing on the new one.
+    if (p_sGameLayer)
+        p_sGameLayer->RemoveFromParent();
+
     CGameStatusMgr& status = GameStatus();
     const bool inGame = status.m_nRunMode == RunModeGame;
     ReportEntry();

@@ -2,6 +2,7 @@
 
 #include "core/CGameStatusMgr.h"
 #include "level/LevelTags.h"
+#include "ui/Animations.h"
 
 #include <fmt/format.h>
 
@@ -9,7 +10,7 @@ using namespace engine;
 
 Armature& PlayEffectOnce(Node& parent, std::string_view exportPath, int movement)
 {
-    return parent.Add<Armature>(exportPath).Play(movement, Loop::No).RemoveOnComplete();
+    return ui::PlayOnce(parent, std::string(exportPath), movement, {});
 }
 
 Sprite& AddCentred(Node& parent, Picture picture, int z)

@@ -51,5 +51,6 @@ bool BoardInput::HitsCell(int index, Vec2 point) const
 bool BoardInput::IsOpen() const
 {
     const LevelState& state = State();
-    return state.m_bStartOver && state.m_bCanOperate && !state.m_bInAction && !state.m_bStepOver;
+    return state.m_bStartOver && state.m_bCanOperate && !state.m_bInAction && !state.m_bStepOver &&
+           state.m_nRiverStatus != RiverStatus::Moving;
 }

@@ -91,7 +91,9 @@ bool Conveyors::CheckTwoBlanksExistOtherBlanks(int first, int last) const
 
 void Conveyors::DoRiverMove()
 {
-    if (State().m_bGameOver)
+    // A swap made late in a cascade is still sliding; the step stays due until its round ends.
+    const bool swapping = std::ranges::count(Board().getBlankInfo(), CellState::Swapping, &BlankDes::m_nStatus) > 0;
+    if (State().m_bGameOver || swapping)
         return;
     State().m_bCanOperate = false;
     if (!HasConveyors())

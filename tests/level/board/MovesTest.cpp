@@ -133,6 +133,16 @@ TEST_F(BoardMovesTest, AConveyorOfHolesStillEndsItsStep)
     EXPECT_EQ(State().m_nRiverStatus, RiverStatus::Idle);
 }
 
+TEST_F(BoardMovesTest, ALevelLeftInMidFallDoesNotTouchTheNextBoard)
+{
+    Play("plain");
+    MakeFirstMatch();
+    ASSERT_TRUE(m_game.WaitUntil([] { return !Get<DropView>().QueuedMoves().empty(); }));
+    Enter("no_move");
+    EXPECT_TRUE(std::ranges::all_of(Board().getBlankInfo(), &BlankDes::IsAtRest));
+    Settle();
+}
+
 class EveryFixtureTest : public BoardTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryFixtureTest, PlaysToItsEndWithItsSpritesInTheirCells)

@@ -247,6 +247,23 @@ TEST_F(ObstaclesTest, SnailCatsClimbUnlessBlockedAndAreNotBornOnSpecialsOrFruit)
     EXPECT_EQ(dev::BoardFault(), "");
 }
 
+TEST_F(ObstaclesTest, PeriodicKeysAndSnailCatsComeWithTheThirdMove)
+{
+    const std::pair<const char*, int> kCases[] = {{"keys_periodic", BlockType::Key},
+                                                  {"snail_cats_periodic", BlockType::SnailCat}};
+    for (const auto& [fixture, type] : kCases) {
+        SCOPED_TRACE(fixture);
+        Play(fixture);
+        while (State().m_nUsedStep < 3) {
+            EXPECT_EQ(CellsWith(type), 0);
+            MakeAnyMove();
+            Settle();
+            m_game.Wait(1);
+        }
+        EXPECT_GT(CellsWith(type), 0);
+    }
+}
+
 TEST_F(ObstaclesTest, TheBigIceSweepsTheBoard)
 {
     Play("plain", [](StageInfo& level) { level.Target.Value = {{TargetKey::Ice, 1}}; });

@@ -1,3 +1,4 @@
+#include "core/CGameStatusMgr.h"
 #include "level/BoardTest.h"
 #include "level/LevelTags.h"
 #include "level/board/BoardShadows.h"
@@ -28,16 +29,17 @@ TEST_F(BoardSetupTest, ShadowsAndBridgesFollowTheShape)
         for (const int hole : {3 * 7 + 2, 4 * 7 + 3, 3 * 7 + 1, 4 * 7 + 4})
             level.InitScene[hole].m_nExist = CellExist::Hole;
     });
+    GameStatus().m_nCurBigStage = 3;
     Get<BoardShadows>().AddShadow();
-    EXPECT_EQ(Shown("Map/map1/*Shadow_*"), 7 + 4);
-    EXPECT_EQ(Shown("Map/map1/*Shadow_1.png"), 1);
+    EXPECT_EQ(Shown("Map/map2/*Shadow_*"), 7 + 4);
+    EXPECT_EQ(Shown("Map/map2/*Shadow_1.png"), 2);
 
     Get<BoardShadows>().CheckBridge(3, 3, BridgeKind::Right);
-    EXPECT_EQ(Shown("Map/map1/Game_Grid_Bridge*"), 0);
+    EXPECT_EQ(Shown("Map/map2/Game_Grid_Bridge*"), 0);
     Get<BoardShadows>().CheckBridge(3, 3, BridgeKind::Left);
     Get<BoardShadows>().CheckBridge(3, 3, BridgeKind::Both);
-    EXPECT_EQ(Shown("Map/map1/Game_Grid_Bridge.png"), 1);
-    EXPECT_EQ(Shown("Map/map1/Game_Grid_Bridge2.png"), 1);
+    EXPECT_EQ(Shown("Map/map2/Game_Grid_Bridge.png"), 1);
+    EXPECT_EQ(Shown("Map/map2/Game_Grid_Bridge2.png"), 1);
 }
 
 TEST_F(BoardSetupTest, IgnoresWhatTheRecordPutsOffTheBoardOrDoesNotDefine)

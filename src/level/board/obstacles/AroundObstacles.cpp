@@ -29,6 +29,11 @@ BlankIndexDes ToOffset(TwoNumber pair)
     return {pair.Num1, pair.Num2};
 }
 
+int GetOffsetBetweenTwoPoint(BlankIndexDes a, BlankIndexDes b)
+{
+    return std::abs(a.m_nRow - b.m_nRow) + std::abs(a.m_nCol - b.m_nCol);
+}
+
 bool IsLamp(const ArroundDataDes& obstacle)
 {
     return obstacle.m_nKind == BlockType::PlantLamp;
@@ -167,8 +172,7 @@ void AroundObstacles::HitObstacle(ArroundDataDes& obstacle, int cell, HitSource 
 {
     const bool reachesNeighbours = source != HitSource::Special && CheckBlankElementCanEffectArroundElement(cell);
     for (const ScopeDataInfo& scope : obstacle.m_vecCoverCells) {
-        const BlankIndexDes away = obstacle.CellOf(scope) - Board().CellOf(cell);
-        const int distance = std::abs(away.m_nRow) + std::abs(away.m_nCol);
+        const int distance = GetOffsetBetweenTwoPoint(obstacle.CellOf(scope), Board().CellOf(cell));
         if (distance > (reachesNeighbours ? 1 : 0))
             continue;
 
