@@ -44,9 +44,9 @@ void LeaveDialog(Book& out)
     out.Button("ChooseItemLayer/Game_Open_Close_0.png", CloseButton());
 
     out.Picture("Recover/Game_Continue_Dragon.png", Pixie(190, Mood::Sad).Outlined());
-    out.Picture("Recover/Game_Continue_Bubble.png", Bubble(460, 230, Side::Left));
+    out.Picture("Recover/Game_Continue_Bubble.png", Bubble(400, 230, Side::Left));
     out.Picture("Star/Game_Continue_StarryNightFailTxt.png",
-                Paragraph("That was your last wand. Give up, and the stars go dark!", 380, 76, 26));
+                Paragraph("That was your last wand. Give up, and the stars go dark!", 330, 64, 25));
     out.Picture("Star/Game_Continue_StarryNightFail.png",
                 Row({Star(72), Star(72), Glyph(Symbol::Right, 48), EmptyStar(72), EmptyStar(72)}));
 }

@@ -28,6 +28,7 @@ private:
     };
 
     void AddButtons(engine::Menu& menu);
+    bool onKeyReleased1(engine::Key key);
     void menuContinueCallback();
     void menuRetryCallback(engine::Button& button);
     void menuLeaveCallback(engine::Button& button);

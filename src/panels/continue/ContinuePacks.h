@@ -13,6 +13,9 @@ class RewardedVideo;
 
 namespace panels {
 
+/// The continue panel's coin counter, which counts up when the piggy bank opens.
+inline constexpr int kTagCoinCounter = 104;
+
 /// Sells a real-money pack, or the piggy bank, from the continue panel. The panel shows no such offer at present.
 class ContinuePacks {
 public:
@@ -33,14 +36,14 @@ public:
     int m_nGiftType = kNoGift;
 
 private:
+    void EndPurchase();
     void OpenPiggyBank();
-    void CoinShowTimeSheduler(int from, int to);
-    void GrantPack(int product);
+    void GrantPack();
 
     ui::ModalPanel& m_panel;
     const ui::RewardedVideo& m_video;
     ui::Purchase m_purchase;
-    int m_nProduct = 0; ///< While it is being paid.
+    int m_nOption = 0;
 };
 
 } // namespace panels

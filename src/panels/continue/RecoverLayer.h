@@ -32,8 +32,8 @@ public:
     void HandleNoDiamond();
     void menuAddDiamondCallback();
     void GetItemCallBack(const engine::Node& sender);
-    /// Continues, with the second offer's bonus, once the player has closed a video.
-    void ContinueAfterStoreVideo();
+    /// Plays a video and continues, with the second offer's bonus, once the player has closed it.
+    void CheckPayTimeSheduler();
     void NotifyDispearShow(engine::Node& node);
     void PlayGoBackCallBack();
     bool GetBigFontCanUse() const { return false; }

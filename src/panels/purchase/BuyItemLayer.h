@@ -4,7 +4,6 @@
 #include "ui/RewardedVideo.h"
 
 namespace engine {
-class Menu;
 class Scene;
 } // namespace engine
 
@@ -32,10 +31,10 @@ private:
     enum class Payment { NoPrice, TooDear, Affordable };
 
     void CloseCallBack();
-    void menuVideoCallback();
     Payment CheckPayment() const;
-    void BuyPack();
-    void ReportGained() const;
+    // In these, a price of 0 stands for a video.
+    void Grant(int count, int price) const;
+    void ReportGained(int price) const;
 
     void AddCoinLayout();
     void MoneyBuyCallBack();
@@ -43,9 +42,10 @@ private:
     void CloseWithBoosters(int count, int price);
 
     void AddStoreLayout();
+    void DelayJumpCallBack(void (BuyItemLayer::*action)());
     void DiamondBuyCallBack();
     void BuyDiamondCallBack();
-    void ShowBought(int count, float holdSeconds, float countDrop);
+    void ShowBought(int count, int price);
 
     int m_nItemId = 0;
     engine::Handle<ui::CoinCounter> m_pCoinCounter;

@@ -1,0 +1,179 @@
+#include "panels/PauseLayer.h"
+
+#include "core/CAudioMgr.h"
+#include "core/CGameStatusMgr.h"
+#include "core/CJniCALLMgr.h"
+#include "ui/Ui.h"
+#include "ui/routes/LevelRoutes.h"
+#include "ui/routes/PanelRoutes.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFirstInterstitialStage = 6;
+constexpr int kOfferPlacePause = 7;
+constexpr float kRowY = 143;
+
+void ReportOpened()
+{
+    CJniCALLMgr& java = *CJniCALLMgr::instance();
+    java.SendFireBaseEvent(FireBaseEventVideoOffer, kOfferPlacePause);
+    if (GameStatus().GetReachStage() >= kFirstInterstitialStage) {
+        java.SendAdsEvent(AdsEventInterstitial, 0, InterstitialPause);
+    }
+    java.SendAdsEvent(AdsEventPauseOpen);
+}
+
+void ReportGivenUp()
+{
+    CJniCALLMgr& java = *CJniCALLMgr::instance();
+    const int level = GameStatus().GetCurrentStage();
+    java.SendAdsEvent(AdsEventLevelFail, 1, level);
+    java.SendAdsEvent(AdsEventLevelStage, LevelStageEnded, level);
+    java.SendAdsEvent(AdsEventLevelLeave);
+}
+
+} // namespace
+
+Button& PauseLayer::Switch::Show(bool isOn) const
+{
+    on->SetVisible(isOn);
+    off->SetVisible(!isOn);
+    return isOn ? *on : *off;
+}
+
+Ref<Scene> PauseLayer::createScene()
+{
+    return MakeScene<PauseLayer>();
+}
+
+bool PauseLayer::init()
+{
+    ReportOpened();
+    Dim();
+    const float restY = WindowSize().height * 3 / 5 - ui::Origin().y;
+    Sprite& board = DropIn("PauseLayer/Game_Pause_Board.png", restY, {.fromY = 1440, .tag = kNoTag});
+    AddButtons(ui::AddMenu(board.Anchored(anchors::kBottom), 1000));
+    OnKey([this](Key key) { return onKeyReleased1(key); });
+    return true;
+}
+
+void PauseLayer::AddButtons(Menu& menu)
+{
+    const auto add = [this, &menu](const char* picture, Vec2 at, int tag, Callback<Button&> onTap) -> Button& {
+        return ui::AddButton(menu, {.pictures = picture, .at = at, .tag = tag},
+                             [this, onTap = std::move(onTap)](Button& button) {
+                                 if (!m_bBusy) {
+                                     onTap(button);
+                                 }
+                             });
+    };
+    Button& close = add("PauseLayer/Game_Pause_Close_0.png", {601, 220}, kNoTag, [this] { menuContinueCallback(); });
+    Button& retry = add("PauseLayer/Game_Pause_Replay_0.png", {478, kRowY}, TagRetry,
+                        [this](Button& button) { menuRetryCallback(button); });
+    Button& leave = add("PauseLayer/Game_Pause_Leave_0.png", {373, kRowY}, TagLeave,
+                        [this](Button& button) { menuLeaveCallback(button); });
+    m_sound.on = add("PauseLayer/Game_Pause_SoundOpen_0.png", {268, kRowY}, TagSoundOn, [this] { SoundOnCallBack(); });
+    m_sound.off =
+        add("PauseLayer/Game_Pause_SoundClose_0.png", {268, kRowY}, TagSoundOff, [this] { SoundOffCallBack(); });
+    m_music.on = add("PauseLayer/Game_Pause_MusicOpen_0.png", {163, kRowY}, TagMusicOn, [this] { MusicOnCallBack(); });
+    m_music.off =
+        add("PauseLayer/Game_Pause_MusicClose_0.png", {163, kRowY}, TagMusicOff, [this] { MusicOffCallBack(); });
+
+    ui::DoSoftAnimationAfter(close, 0.6f);
+    ui::DoSoftAnimationAfter(m_music.Show(GameStatus().GetMusicStatus() == 1), 0.6f);
+    ui::DoSoftAnimationAfter(m_sound.Show(GameStatus().GetSoundStatus() == 1), 0.65f);
+    ui::DoSoftAnimationAfter(retry, 0.65f);
+    ui::DoSoftAnimationAfter(leave, 0.7f);
+}
+
+bool PauseLayer::onKeyReleased1(Key key)
+{
+    if (key != Key::Back) {
+        return false;
+    }
+    if (!m_bBusy) {
+        menuContinueCallback();
+    }
+    // Consumed, or the level would answer the same key by opening this panel again.
+    return true;
+}
+
+void PauseLayer::menuContinueCallback()
+{
+    CJniCALLMgr::instance()->SendAdsEvent(AdsEventLevelLeave);
+    m_bBusy = true;
+    ui::PlayClick();
+    CloseNow(routes::NotifyResume);
+}
+
+void PauseLayer::menuRetryCallback(Button& button)
+{
+    ReportGivenUp();
+    ui::PlayClick();
+    Act(button);
+}
+
+void PauseLayer::menuLeaveCallback(Button& button)
+{
+    ReportGivenUp();
+    ui::PlayClick();
+    Act(button);
+}
+
+void PauseLayer::SoundOnCallBack()
+{
+    GameStatus().SetSoundStatus(0);
+    Act(m_sound.Show(false));
+}
+
+void PauseLayer::SoundOffCallBack()
+{
+    GameStatus().SetSoundStatus(1);
+    Act(m_sound.Show(true));
+}
+
+void PauseLayer::MusicOnCallBack()
+{
+    ui::PlayClick();
+    GameStatus().SetMusicStatus(0);
+    CAudioMgr::instance()->StopCurrentBgMusic(false);
+    Act(m_music.Show(false));
+}
+
+void PauseLayer::MusicOffCallBack()
+{
+    ui::PlayClick();
+    GameStatus().SetMusicStatus(1);
+    CAudioMgr::instance()->PlayBgMusic("sound/arcade.mp3", true);
+    Act(m_music.Show(true));
+}
+
+void PauseLayer::Act(Button& button)
+{
+    m_bBusy = true;
+    ui::DoSoftAnimation(button, [this, tag = button.Tag()] { DelayJumpCallBack(tag); });
+}
+
+void PauseLayer::DelayJumpCallBack(int tag)
+{
+    switch (tag) {
+    case TagRetry:
+        ParkUntil(ui::notify::kChooseCloseOver, [this] { ReShowNotification(); });
+        routes::OpenLevelStart(RunningScene(), ZOrder() + 1, ui::PanelOverlayTag);
+        break;
+    case TagLeave: CloseNow(routes::BackMainMenuCallBack); break;
+    default: m_bBusy = false;
+    }
+}
+
+void PauseLayer::ReShowNotification()
+{
+    m_bBusy = false;
+}
+
+void PauseLayer::PlayGoBackCallBack()
+{
+    routes::GoToLevel();
+}

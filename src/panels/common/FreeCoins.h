@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shop/video/FreeGiftLayer.h"
+#include "ui/ModalPanel.h"
+#include "ui/RewardedVideo.h"
+
+/// The two ways in which a panel leads a player who is short of coins to more.
+namespace panels {
+
+/// Opens the free-gift panel just above `panel`.
+void OpenFreeGift(engine::Node& panel, FreeGiftFrom from, int tag = engine::kNoTag);
+/// The same, while `panel` waits out of sight until it has closed.
+void ParkForFreeGift(ui::ModalPanel& panel, FreeGiftFrom from, int tag = engine::kNoTag);
+/// Whether a screen with the tag stands beside the panel.
+bool HasSibling(const engine::Node& panel, int tag);
+
+inline constexpr int kTagFreeCoinsOffer = 103;
+
+struct FreeCoinsStyle {
+    float y = 0; ///< In the window.
+    int z = 1;
+    float buttonX = 0;
+};
+
+/// Adds the strip that gives 90 coins for a video, if the day has such videos left and one is ready.
+/// `video` must be a member of `panel`.
+void OfferFreeCoins(ui::ModalPanel& panel, ui::RewardedVideo& video, const FreeCoinsStyle& style);
+
+/// Reports that a video of the continue or booster purchase panel has started.
+void ReportPanelVideo(int place);
+
+} // namespace panels
