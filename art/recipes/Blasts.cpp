@@ -18,11 +18,12 @@ void Breaks(Book& out)
     out.Animation("GameLayer/actions/Element_Disappear.ExportJson", 82, 82, bursts);
 
     const auto cellLight = [](double size) {
-        return Box(size, size, 10, Radial({Color(0xffd24a, 0.85), Color(0xff9a2a, 0.6)}), {kSunlight.Alpha(0.8), 2});
+        return Box(size, size, 10, Radial({Color(0xff9a10, 0.7), Color(0xff6a00, 0.55)}), {kGold.dark.Alpha(0.8), 2});
     };
     out.Picture("GameLayer/ui_Bomb_Small_Blank.png", cellLight(66));
     out.Picture("GameLayer/ui_Bomb_Big_Blank.png", cellLight(76));
-    out.Picture("GameLayer/SpecialElementAni_Boom_Light.png", Halo(120).With(Rays(120, kWhite, 8)).With(Sparkle(90)));
+    out.Picture("GameLayer/SpecialElementAni_Boom_Light.png",
+                Halo(110, kOrange.dark).Faded(0.6).With(Sparkle(70, kGold.dark)));
 }
 
 /// One half of a line special, leaving upwards on a tail of fire.
@@ -49,7 +50,7 @@ Track RocketFlight()
 
 Movement RocketCrossing(double degrees)
 {
-    const Track beam = Track(Beam(400, 70))
+    const Track beam = Track(Beam(400, 44, kOrange.light).Faded(0.7))
                            .Additive()
                            .Turned(90)
                            .ScaleX({{0.04, 0.1}, {0.36, 3.8}})
@@ -74,8 +75,8 @@ Movement Detonation(double size, const Tone& tone, const Tone& echo)
 {
     const double length = 0.7 + size / 1500;
     std::vector<Track> tracks{
-        Smoke(size * 0.9, tone.light.Lighter(0.6).Alpha(0.55), length - 0.15).Delayed(0.15),
-        Track(Rays(256, tone.light)).Additive().Sized(size / 190).Pop(0, 0.25).FadeOut(0.2, 0.35),
+        Smoke(size * 0.9, tone.light.Lighter(0.6), length - 0.15).Opacity({{0, 0.45}}).Delayed(0.15),
+        Track(Rays(256, tone.dark)).Sized(size / 190).Pop(0, 0.25).FadeOut(0.2, 0.35),
         Explosion(size * 1.2, tone, length * 0.85),
         Shatter(Shard(34, echo), 9, size * 0.5, length - 0.05).Delayed(0.05),
     };

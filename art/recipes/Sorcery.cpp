@@ -100,8 +100,8 @@ void ColourBall(Book& out)
     for (const double length : {100, 200, 400, 800}) {
         movements.push_back(Loop(0.3, {Lightning(length, 44 + length / 16)}));
     }
-    movements.push_back(Loop(0.6, {Track(Halo(130, kArc)).Additive().Blink(0.3, 0.3),
-                                   Track(Ring(88, 4, kWhite).Glow(kArc, 5)).Pulse(0.1, 0.3), Twinkles(90, 90, 4)}));
+    movements.push_back(Loop(0.6, {Shockwave(130, kArc, 0.6), Track(Ring(88, 4, kWhite).Glow(kArc, 5)).Pulse(0.1, 0.3),
+                                   Twinkles(90, 90, 4)}));
     movements.push_back(PairBlast());
     out.Animation("GameLayer/actions/PixieGemEffects.ExportJson", 82, 82, movements);
     out.Picture("GameLayer/ui_GameLayer_nl_g_01.png", Halo(200, kArc).With(Rays(200, kWhite, 10)).With(Sparkle(130)));
@@ -133,7 +133,9 @@ void Energy(Book& out)
     out.Picture("GameLayer/ui_GameLayer_Power_Front.png",
                 Liquid(2, 7, Vertical({kTeal.light, kTeal.dark, kBlue.dark}), kWhite));
     out.Picture("MainMenuLayer/Main_Light.png", Halo(72, kTeal.light).With(Sparkle(52)));
-    out.Particles("GameLayer/actions/PixieGemEnergy.plist", Sparkle(32, kTeal.light), kTrail);
+    out.Particles(
+        "GameLayer/actions/PixieGemEnergy.plist", Sparkle(32, kTeal.light),
+        {.maxParticles = 24, .life = {0.45, 0.15}, .startSize = {28, 8}, .startColor = kTeal.light, .additive = false});
     out.Picture("GameLayer/steak.png", Streak(kGold.light));
     for (int color = 1; color <= kGemColors; ++color) {
         out.Picture(Numbered("GameLayer/steak_%d.png", color), Streak(GemTone(color).dark));

@@ -59,6 +59,10 @@ void ColourBallBlast::DoBigColorBallShow(int row, int col)
 
 void ColourBallBlast::BigColorMoveOverCallBack(int index)
 {
+    for (BlankDes& cell : Board().getBlankInfo()) {
+        if (cell.m_nStatus == CellState::Swapping)
+            cell.m_nStatus = CellState::AtRest;
+    }
     const BlankIndexDes at = Board().CellOf(index);
     ShockWave& shock = Get<ShockWave>();
     shock.Shake(2, 12, 0.02f);

@@ -7,7 +7,7 @@ class ColourBallBlast : public LevelOwner {
 public:
     using LevelOwner::LevelOwner;
 
-    /// The blast of two colour balls. It releases the lock of their swap.
+    /// The blast of two colour balls. It ends their swap, and releases its lock.
     void DoBigColorBallShow(int row, int col);
     /// Drops a block of ice on the middle of the board.
     void StarColorBigShow();

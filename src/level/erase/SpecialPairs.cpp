@@ -110,6 +110,8 @@ void SpecialPairs::CombineBalls(BlankDes& a, BlankDes& b)
     for (BlankDes* cell : {&a, &b}) {
         cell->m_nSpecialKind = SpecialKind::Plain;
         cell->m_nColor = ElementColor::First;
+        // Until the blast, the unseen pair must neither match nor let the round end.
+        cell->m_nStatus = CellState::Swapping;
         if (cell->HasSprite())
             cell->m_pElementSprite->Faded(0).Z(-1).RemoveAllChildren();
     }

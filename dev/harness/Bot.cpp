@@ -1,0 +1,160 @@
+#include "harness/Bot.h"
+
+#include "engine/app/Director.h"
+#include "harness/BoardProbe.h"
+#include "harness/HeadlessGame.h"
+#include "harness/LevelSetup.h"
+#include "harness/MoveJudge.h"
+#include "harness/NodeSearch.h"
+#include "level/flow/RoundReferee.h"
+#include "level/flow/TargetBoard.h"
+#include "level/flow/Tutorial.h"
+#include "level/flow/Victory.h"
+#include "ui/Tags.h"
+
+#include <algorithm>
+
+namespace dev {
+namespace {
+
+/// Seconds between two looks at the screen.
+constexpr double kGlance = 0.1;
+/// A bonus of many moves is long, but it takes no input that could show it to be alive.
+constexpr double kEndBonusPatience = 300;
+/// No level lasts so long: a bot that is never short of moves and still has not won, cannot.
+constexpr int kMostMoves = 1000;
+/// A move's worth is misjudged by up to this share.
+constexpr double kMisjudgement = 0.15;
+constexpr int kTopUpSteps = 10;
+constexpr int kTagTutorialBooster = 103351;
+
+double GameSeconds(double seconds)
+{
+    return seconds * engine::Director::Current().TimeScale();
+}
+
+} // namespace
+
+Bot::Bot(HeadlessGame& game, BotOptions options) : m_game(game), m_options(options), m_chance(options.seed + 1) {}
+
+PlayResult Bot::Play()
+{
+    m_result = {};
+    if (!m_game.WaitUntil([] { return RunningLevel() != nullptr; }))
+        return {.fault = "no level is running"};
+    LevelContext& level = *RunningLevel();
+    const double start = m_game.GetClock().SteadySeconds();
+
+    bool ended = PlayMoves(level);
+    const bool won = level.Get<RoundReferee>().IsWon();
+    m_result.stepsLeft = level.State().m_nLeftStep;
+    if (ended && won)
+        ended = WatchEndBonus(level);
+
+    m_result.score = level.State().m_nScore;
+    m_result.seconds = m_game.GetClock().SteadySeconds() - start;
+    if (ended)
+        m_result.outcome = won ? Outcome::Won : Outcome::Lost;
+    else
+        m_result.fault += "\n" + BoardText();
+    return m_result;
+}
+
+bool Bot::PlayMoves(LevelContext& level)
+{
+    MoveJudge judge(level);
+    double idle = 0;
+    while (!level.State().m_bGameOver) {
+        if (m_options.aim == BotOptions::Aim::Win && level.State().m_bStartOver && level.State().m_nLeftStep <= 1)
+            SetStepsLeft(kTopUpSteps);
+        idle = Act(level, judge) ? 0 : idle + GameSeconds(kGlance);
+        if (idle > kPatience)
+            m_result.fault = "the board neither takes a move nor ends the level";
+        if (m_result.movesMade > kMostMoves)
+            m_result.fault = "the level goes on for ever";
+        if (!m_result.fault.empty())
+            return false;
+        m_game.Wait(kGlance);
+    }
+    return true;
+}
+
+bool Bot::Act(LevelContext& level, MoveJudge& judge)
+{
+    const LevelState& state = level.State();
+    if (!state.m_bStartOver) {
+        TapIfShown("Buff/Buff_GiveUp_0.png");
+        return false;
+    }
+    if (state.m_bInGuide)
+        return FollowTutorial(level);
+    if (!BoardIsReady() || level.Get<TargetBoard>().AreAllMet())
+        return false;
+    m_result.fault = BoardFault();
+    return m_result.fault.empty() && MakeMove(level, judge);
+}
+
+bool Bot::MakeMove(LevelContext& level, MoveJudge& judge)
+{
+    std::vector<Move> moves = judge.Moves();
+    if (moves.empty())
+        return false;
+    for (Move& move : moves)
+        move.worth *= 1 + kMisjudgement * static_cast<double>(m_chance()) / std::minstd_rand::max();
+    const auto [worst, best] = std::ranges::minmax(moves, {}, &Move::worth);
+
+    const bool losing = m_options.aim == BotOptions::Aim::Lose;
+    if (losing)
+        SetStepsLeft(1);
+    else if (level.Stage().TimeMode != 0)
+        m_game.Wait(m_options.thinkingSeconds);
+    const Move& move = losing ? worst : best;
+    SwapCells(m_game, move.from, move.to);
+
+    const bool taken = level.State().m_bInRound;
+    m_result.movesMade += taken ? 1 : 0;
+    return taken;
+}
+
+bool Bot::FollowTutorial(LevelContext& level)
+{
+    engine::Node& layer = level.Layer();
+    const engine::Handle<engine::Node> overlay = layer.ChildByTag(ui::kTagGuideBackdrop);
+    if (!overlay)
+        return false;
+
+    CellList shown;
+    for (int index = 0; index < level.Board().CellCount(); ++index) {
+        if (level.Get<Tutorial>().CheckSomePosCanClickInGuide(index))
+            shown.push_back(level.Board().CellOf(index));
+    }
+    if (const engine::Node* menu = layer.ChildByTag(kTagTutorialBooster))
+        m_game.Tap(TouchPoint(*menu->Children().front()));
+    else if (shown.size() == 1)
+        m_game.Tap(layer.ToWorld(PositionOf(level.Board().At(shown.front()))));
+    else if (shown.size() == 2)
+        SwapCells(m_game, shown.front(), shown.back());
+    else if (!TapIfShown("Guide/TutorialAnimation_btnOK_0.png"))
+        TapIfShown("Guide/TouchScreen.png");
+    return !overlay.IsChild();
+}
+
+bool Bot::TapIfShown(const std::string& what)
+{
+    const std::vector<engine::Node*> found = FindVisible(what);
+    if (found.empty())
+        return false;
+    m_game.Tap(TouchPoint(*found.front()));
+    return true;
+}
+
+bool Bot::WatchEndBonus(LevelContext& level)
+{
+    const Victory& victory = level.Get<Victory>();
+    if (m_game.WaitUntil([&victory] { return victory.IsHandled(); }, kEndBonusPatience))
+        return true;
+    m_result.fault = "the end bonus does not end";
+    return false;
+}
+
+} // namespace dev

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+class LevelContext;
+
+namespace dev {
+
+class HeadlessGame;
+class MoveJudge;
+
+enum class Outcome { Won, Lost, Stuck };
+
+struct PlayResult {
+    Outcome outcome = Outcome::Stuck;
+    /// Moves, or seconds, left when the level was decided.
+    int stepsLeft = 0;
+    int movesMade = 0;
+    /// With the end bonus.
+    int score = 0;
+    /// On the clock, as a player would have spent them.
+    double seconds = 0;
+    /// Why it is stuck, and the board at that moment.
+    std::string fault{};
+};
+
+struct BotOptions {
+    enum class Aim {
+        Fair, ///< The best moves it sees, within the level's limit.
+        Win,  ///< The same, but it never runs out of moves or time.
+        Lose, ///< One last, poor move.
+    };
+
+    Aim aim = Aim::Fair;
+    /// Decides between moves of about the same worth.
+    std::uint32_t seed = 0;
+    /// Before each move of a time level, as a person would need.
+    double thinkingSeconds = 1.5;
+};
+
+/// Plays the running level by touches and without boosters. It follows tutorials and turns down offers.
+class Bot {
+public:
+    /// A board that neither takes a move nor ends the level for so many game seconds is stuck.
+    static constexpr double kPatience = 60;
+
+    explicit Bot(HeadlessGame& game, BotOptions options = {});
+
+    /// Returns when a victory has been booked, when the level asks whether to continue, or when it is stuck.
+    PlayResult Play();
+
+private:
+    /// Up to the level's verdict. False when it is stuck.
+    bool PlayMoves(LevelContext& level);
+    /// True when the level has taken a move, or a tutorial a step.
+    bool Act(LevelContext& level, MoveJudge& judge);
+    bool MakeMove(LevelContext& level, MoveJudge& judge);
+    bool FollowTutorial(LevelContext& level);
+    bool TapIfShown(const std::string& what);
+    /// False when the end bonus does not end.
+    bool WatchEndBonus(LevelContext& level);
+
+    HeadlessGame& m_game;
+    BotOptions m_options;
+    std::minstd_rand m_chance;
+    PlayResult m_result;
+};
+
+} // namespace dev

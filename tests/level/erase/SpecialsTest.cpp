@@ -1,0 +1,168 @@
+#include "level/erase/ColourBallBlast.h"
+#include "level/erase/EnergyBar.h"
+#include "level/erase/EraseTest.h"
+#include "level/erase/SpecialQueue.h"
+
+using namespace SpecialKind;
+using SpecialsTest = EraseTest;
+
+TEST_F(SpecialsTest, EachPairClearsItsAreaAndGivesItsEnergy)
+{
+    const struct {
+        int first, second, cells, rockets, energy;
+    } cases[] = {
+        {Line, Plain, 9, 1, 15},
+        {SquareBomb, Plain, 9, 0, 20},
+        {TriangleBomb, Plain, 21, 0, 25},
+        {Line, Line, 16, 2, 35},
+        {Line, SquareBomb, 27, 3, 45},
+        {DoubleBomb, Line, 27, 3, 45},
+        {Line, TriangleBomb, 42, 6, 40},
+        {SquareBomb, SquareBomb, 29, 0, 45},
+        {TriangleBomb, SquareBomb, 37, 0, 50},
+        {DoubleBomb, SquareBomb, 25, 0, 0},
+        {ColorBall, Line, 9, 1, 15},
+    };
+    for (const auto& [first, second, cells, rockets, energy] : cases) {
+        SCOPED_TRACE(testing::Message() << "kinds " << first << " and " << second);
+        PlayBlank();
+        PutSpecial({4, 3}, first);
+        if (second != Plain)
+            PutSpecial({4, 4}, second);
+        Swap({4, 3}, {4, 4});
+        EXPECT_EQ(CellsIn(CellState::Erasing), cells);
+        EXPECT_EQ(Shown("SpecialEle_Rocket"), rockets);
+        EXPECT_EQ(EnergyInFlight(), energy);
+        Settle();
+        EXPECT_EQ(dev::BoardFault(), "");
+    }
+}
+
+TEST_F(SpecialsTest, ADoubleBombBlastsAgainBeforeTheMoveEnds)
+{
+    PlayBlank();
+    PutSpecial({4, 3}, DoubleBomb);
+    Swap({4, 3}, {4, 4});
+    EXPECT_EQ(CellsIn(CellState::Erasing), 8);
+    EXPECT_EQ(Cell(4, 4).m_nSpecialKind, SquareBomb);
+
+    ASSERT_TRUE(m_game.WaitUntil([] { return State().m_vSpecialEraseQueue.empty(); }));
+    EXPECT_TRUE(State().m_bInRound);
+    EXPECT_GE(State().m_nSpecialFireNum, 2);
+    Settle();
+}
+
+TEST_F(SpecialsTest, AQueuedSpecialThatIsGoneOrSpentDoesNotHoldTheBoard)
+{
+    PlayBlank();
+    for (const int col : {1, 6}) {
+        PutSpecial({0, col}, DoubleBomb);
+        Get<SpecialQueue>().ArmSecondBlast(Cell(0, col));
+    }
+    Cell(0, 1).m_pElementSprite->RemoveFromParent();
+    Cell(0, 6).m_nSpecialKind = Plain;
+    m_game.Wait(0.25);
+    EXPECT_TRUE(State().m_vSpecialEraseQueue.empty());
+    EXPECT_EQ(State().m_nSpecialFireNum, 0);
+}
+
+TEST_F(SpecialsTest, AColourBallsBoltsComeOneByOneAndEndTogether)
+{
+    PlayBlank();
+    Paint({{4, 4}, {0, 0}, {0, 3}, {0, 6}, {2, 1}, {2, 4}, {2, 7}, {6, 0}, {6, 3}, {6, 6}, {7, 8}});
+    PutSpecial({4, 3}, ColorBall);
+    Swap({4, 3}, {4, 4});
+    EXPECT_EQ(CellsIn(CellState::Erasing), 12);
+    m_game.Wait(2.2);
+    EXPECT_EQ(TimesHeard("sound/fly2.mp3"), 1);
+    EXPECT_EQ(TimesHeard("sound/fly3.mp3"), 0);
+    m_game.Wait(1.7);
+    EXPECT_EQ(State().m_nEraseElementNum, 0);
+    m_game.Wait(0.15);
+    EXPECT_EQ(State().m_nEraseElementNum, 12);
+    Settle();
+    EXPECT_FALSE(State().m_pWordsMask->IsVisible());
+}
+
+TEST_F(SpecialsTest, TwoColourBallsClearTheBoardAndEarnAPraise)
+{
+    PlayBlank();
+    PutSpecial({4, 3}, ColorBall);
+    PutSpecial({4, 4}, ColorBall);
+    Swap({4, 3}, {4, 4});
+    m_game.Wait(2);
+    EXPECT_TRUE(State().m_bInAction);
+    m_game.Wait(0.3);
+    EXPECT_EQ(CellsIn(CellState::Erasing), 72) << dev::BoardText();
+    Settle();
+    EXPECT_EQ(TimesHeard("sound/GameComboNotice.mp3"), 1);
+    EXPECT_EQ(Level().Layer().Position(), engine::Vec2());
+}
+
+TEST_F(SpecialsTest, AButterflyCarriesARocketToACellThatServesTheTarget)
+{
+    PlayBlank([](StageInfo& level) {
+        SetLayers(level.InitScene[7 * 9], {BlockType::Ice});
+        level.Target.Value[TargetKey::Ice] = 1;
+    });
+    PutSpecial({0, 6}, Butterfly);
+    PutSpecial({0, 7}, Line);
+    Swap({0, 6}, {0, 7});
+    ASSERT_TRUE(m_game.WaitUntil([] { return State().m_nButterFlyNum == 1; }));
+    EXPECT_EQ(Cell(7, 0).m_nStatus, CellState::Targeted);
+    ASSERT_TRUE(m_game.WaitUntil([] { return State().m_nButterFlyNum == 0; }));
+    EXPECT_GE(Shown("SpecialEle_Rocket"), 1);
+    Settle();
+    EXPECT_EQ(Collected(TargetKey::Ice), 1);
+}
+
+TEST_F(SpecialsTest, TwoButterfliesSendThreeToDifferentCells)
+{
+    PlayBlank();
+    PutSpecial({0, 6}, Butterfly);
+    PutSpecial({0, 7}, Butterfly);
+    Swap({0, 6}, {0, 7});
+    ASSERT_TRUE(m_game.WaitUntil([] { return State().m_nButterFlyNum == 3; }));
+    EXPECT_EQ(CellsIn(CellState::Targeted), 3);
+    Settle();
+}
+
+TEST_F(SpecialsTest, AFullEnergyBarSendsOneAwardThatLooksLikeItsKind)
+{
+    const struct {
+        int award, powerValue, left;
+        const char* picture;
+    } cases[] = {{ColorBall, 40, 5, "Element_Rainbow.png"},
+                 {DoubleBomb, 45, 0, "Element_square_1.png"},
+                 {SquareBomb, 20, 25, "Element_square_1.png"},
+                 {Line, 0, 45, "Element_line_1_*"},
+                 {Butterfly, 40, 5, "Element_butterfly_1.png"}};
+    for (const auto& [award, powerValue, left, picture] : cases) {
+        SCOPED_TRACE(testing::Message() << "award " << award);
+        PlayBlank([award = award, powerValue = powerValue](StageInfo& level) {
+            level.PowerAward = award;
+            level.PowerValue = powerValue;
+        });
+        Get<EnergyBar>().AddPower(Plain, EraseSequence::Band, PositionOf(Cell(4, 4)));
+        ASSERT_TRUE(m_game.WaitUntil([] { return State().m_bInAction; }));
+        ASSERT_TRUE(m_game.WaitUntil([] { return !State().m_bInAction; }));
+
+        EXPECT_EQ(Get<EnergyBar>().Value(), left);
+        EXPECT_TRUE(std::isfinite(Get<EnergyBar>().SurfacePoint().y));
+        const std::vector<BlankDes>& cells = Board().getBlankInfo();
+        ASSERT_EQ(std::ranges::count(cells, award, &BlankDes::m_nSpecialKind), 1);
+        const BlankDes& landed = *std::ranges::find(cells, award, &BlankDes::m_nSpecialKind);
+        EXPECT_TRUE(dev::Fits(picture, landed.m_pElementSprite->Describe()));
+    }
+}
+
+TEST_F(SpecialsTest, TheBigIceWhitensAndThenClearsTheBoard)
+{
+    PlayBlank();
+    Paint({{1, 0}, {1, 1}, {0, 2}}); // A board without a move would be reshuffled.
+    State().m_nCombinationCell = Board().IndexOf({4, 4});
+    Get<ColourBallBlast>().StarColorBigShow();
+    m_game.Wait(0.3);
+    EXPECT_EQ(Shown("Element_White_*"), 72);
+    EXPECT_TRUE(m_game.WaitUntil([] { return State().m_nEraseElementNum >= 72; }));
+}
