@@ -101,7 +101,7 @@ void PauseRow(Book& out)
     out.Button("PauseLayer/Game_Pause_MusicOpen_0.png", button(Symbol::Music, kBlue));
     out.Button("PauseLayer/Game_Pause_MusicClose_0.png", struck(Symbol::Music));
     out.Button("PauseLayer/Game_Pause_Leave_0.png", button(Symbol::Exit, kRed));
-    out.Picture("PauseLayer/Game_Pause_Board.png", Board(620, 260));
+    out.Picture("PauseLayer/Game_Pause_Board.png", Board(600, 250).On(640, 260));
 
     out.Button("SettingLayer/SpeedUp_PauseBtn_0.png", RoundButton(kSize, kGreen));
     out.Picture("SettingLayer/SpeedUp_SpeedBoard.png", Bubble(190, 76).At(60, 45, Text("Speed", 24, kBrownText)));

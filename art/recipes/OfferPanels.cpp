@@ -19,10 +19,10 @@ Drawing Extra(const std::string& amount, const std::string& unit, const Tone& to
 void Continue(Book& out)
 {
     out.Picture("Recover/Game_Continue_Board.png",
-                Drawing(570, 560).AtHeight(310, Board(570, 500, "Continue?")).AtHeight(287, Slot(470, 150)));
+                Drawing(600, 560).AtHeight(292, Board(600, 484)).AtHeight(428, Ribbon(520, 100, "", kRed)).AtHeight(284, Slot(480, 144)));
     out.Button("Recover/Game_Continue_Close_0.png", CloseButton());
     const auto title = [&out](const std::string& name, const std::string& text) {
-        out.Picture("Recover/Game_Continue_Txt_" + name + ".png", FitText(text, 460, 50, kRedText));
+        out.Picture("Recover/Game_Continue_Txt_" + name + ".png", FitText(text, 340, 54, TextOn(kRed)));
     };
     title("Move", "Out of moves!");
     title("Bomb", "A bomb went off!");
@@ -39,9 +39,9 @@ void Continue(Book& out)
     out.Picture("Recover/Game_Continue_AddWand.png", Goods(Booster(4, 100)));
 
     out.Picture("Recover/Game_Continue_Buy_0.png",
-                Button(300, 96, kGold).At(76, 52, Text("Play on", 30, TextOn(kGold))).At(156, 52, Coin(42)));
+                Button(300, 96, kGold).At(74, 52, Text("Play on", 30, TextOn(kGold))).At(152, 52, Coin(42)));
     out.Button("Recover/Game_Continue_FreeRecover_0.png", Button(300, 96, kBlue, "Free", VideoIcon(58)));
-    out.Font("Recover/Game_Store_BuyBtnFont.fnt", 38, TextOn(kGold));
+    out.Font("Recover/Game_Store_BuyBtnFont.fnt", 36, TextOn(kGold));
     out.Audio("sound/GameFail_in.mp3", sfx::Whoosh(0.5, false).Level(0.6));
     out.Audio("sound/Recover.mp3", Notes(Instrument::Vibraphone, ". . . A4 G4 E4 - D5 - -", 0.13));
 }
@@ -65,10 +65,11 @@ void Lives(Book& out)
                   {Loop(12, {Track(Box(450, 214, 0, Vertical({0xffe3f1, 0xffc2dd}))).At(120, -3),
                              SpinRays(520, kWhite).At(10, -10), Twinkles(400, 170, 7).At(120, 0)})});
     out.Picture("Health/AddLives_Heart.png", Heart(116));
-    out.Picture("Health/AddLives_Progress1.png", BarTrack(260, 52));
-    out.Picture("Health/AddLives_Progress2.png", BarFill(260, 52, kRed));
+    // The bar lies below its picture's middle, where the count is written.
+out.Picture("Health/AddLives_Progress1.png", Drawing(260, 72).AtHeight(26, BarTrack(260, 52)));
+    out.Picture("Health/AddLives_Progress2.png", Drawing(260, 72).AtHeight(26, BarFill(260, 52, kRed)));
     out.Font("Health/AddLives_Font_Time.fnt", 34, kGoldText);
-    // Its place is the lower part of the bar.
+    
     out.Font("Health/AddLives_Font_ShowLives.fnt", 30);
 
     out.Picture("Health/AddLives_Text_UnlimitedLives.png", FitText("Unlimited lives for", 240, 32, kBrownText));
@@ -96,7 +97,14 @@ void Lives(Book& out)
 
 void Pause(Book& out)
 {
-    out.Picture("PauseLayer/Game_Pause_Close_0.png", CloseButton());
+    Drawing wording = Drawing(640, 320).AtHeight(256, Ribbon(360, 92, "Paused"));
+    double x = 163;
+    for (const char* caption : {"Music", "Sound", "Leave", "Retry"}) {
+        wording.Put(x, 80, Text(caption, 26, kBrownText));
+        x += 105;
+    }
+    out.Picture("PauseLayer/Game_Pause_Txt.png", wording);
+    out.Picture("PauseLayer/Game_Pause_Close_0.png", CloseButton(68));
     out.Picture("PauseLayer/Game_Pause_Replay_0.png", RoundButton(76, kGreen, Glyph(Symbol::Replay, 64, kGreen)));
 }
 
@@ -107,12 +115,13 @@ void BoosterPurchase(Book& out)
     out.Picture("BuyItem/BuyBooster_Close_Light.png", Rays(220, 0xffa21f));
     // It is placed over the booster's left half, and shows at the lower right.
     out.Picture("BuyItem/BuyBooster_Pic_BoosterNum.png", Drawing(230, 150).At(194, 28, Tag(68, 46, "x3")));
-    out.Button("BuyItem/BuyBooster_Btn_Buy_0.png", Button(220, 84, kGold).At(54, 46, Coin(48)));
-    out.Button("BuyItem/BuyBooster_FreeBooster_4_0.png", Button(220, 84, kBlue, "1 free", VideoIcon(50)));
+    const auto raised = [](const Drawing& button) { return Drawing(220, 80).AtHeight(42, button); };
+out.Button("BuyItem/BuyBooster_Btn_Buy_0.png", raised(Button(220, 76, kGold)).At(56, 48, Coin(46)));
+    out.Button("BuyItem/BuyBooster_FreeBooster_4_0.png", raised(Button(220, 76, kBlue, "1 free", VideoIcon(48))));
     out.Font("BuyItem/BuyBooster_Font_Price.fnt", 38, TextOn(kGold));
 
     out.Picture("BuyItem/Game_Store_BuyBtn_0.png",
-                Button(220, 76, kGold).At(36, 42, Text("x3", 28, TextOn(kGold))).At(78, 42, Coin(38)));
+                Button(220, 76, kGold).At(34, 42, Text("x3", 28, TextOn(kGold))).At(74, 42, Coin(36)));
     out.Picture("BuyItem/Game_Store_WatchAd_0.png", Button(220, 76, kBlue, "1 free", VideoIcon(46)));
     out.Font("BuyItem/Game_Store_BuyBtnFont.fnt", 34, TextOn(kGold));
     out.Picture(

@@ -8,12 +8,12 @@ constexpr double kBoardWidth = 560;
 /// The level's number follows the word, so the word stands left of the middle.
 Drawing Banner(const Tone& tone, const std::string& word)
 {
-    return Drawing(600, 200).AtHeight(134, Ribbon(440, 100, "", tone)).At(258, 136, Text(word, 46, TextOn(tone)));
+    return Drawing(600, 200).AtHeight(134, Ribbon(440, 100, "", tone)).At(250, 136, Text(word, 46, TextOn(tone)));
 }
 
 void Frame(Book& out)
 {
-    const Drawing face = Board(kBoardWidth, 520).AtHeight(200, Slot(440, 92));
+    const Drawing face = Board(kBoardWidth, 520).AtHeight(212, Slot(440, 92));
     out.Picture("GameVictory/End_Board_Win.png",
                 Drawing(kBoardWidth, 680).AtHeight(330, face.AtHeight(344, Beam(440, 70, 0xffd76a))));
     out.Picture("GameVictory/End_Board_Win_Banner.png", Banner(kGold, "Level"));
@@ -21,7 +21,7 @@ void Frame(Book& out)
                 Drawing(600, 380)
                     .AtHeight(262, Rays(236, 0xd9b8ff).With(Emoji("cyclone", 150)).With(Sparkles(230, 190, 7)))
                     .AtHeight(134, Ribbon(440, 100, "", kTeal))
-                    .At(232, 136, Emoji("trophy", 62)));
+                    .At(222, 136, Text("Cleared", 40, TextOn(kTeal))).At(430, 136, Emoji("trophy", 56)));
     out.Font("GameVictory/End_LevelTxtFont.fnt", 46, TextOn(kGold));
     out.Font("GameVictory/End_ScoreFont.fnt", 44, kGoldText);
     out.Font("GameVictory/End_CoinFnt.fnt", 44, kGoldText);
@@ -84,7 +84,7 @@ void CashRewards(Book& out)
 
     out.Picture("GameVictory/End_Money_Title.png", Text("Cash rewards", 28, kBrownText));
     out.Picture("GameVictory/End_Money_Txt.png",
-                FitText("Watch videos to unlock your next cash-out", 440, 28, kBrownText));
+                FitText("Watch videos to unlock your next cash-out", 410, 24, kBrownText));
     out.Picture("GameVictory/End_Money_Red.png", RedEnvelope(80));
     const auto notice = [](const Drawing& icon, const std::string& text) {
         return Row({icon, Paragraph(text, 320, 72, 25)});

@@ -54,7 +54,9 @@ bool PauseLayer::init()
     Dim();
     const float restY = WindowSize().height * 3 / 5 - ui::Origin().y;
     Sprite& board = DropIn("PauseLayer/Game_Pause_Board.png", restY, {.fromY = 1440, .tag = kNoTag});
-    AddButtons(ui::AddMenu(board.Anchored(anchors::kBottom), 1000));
+    board.Anchored(anchors::kBottom);
+    ui::AddSprite(board, "PauseLayer/Game_Pause_Txt.png", {}).Anchored(anchors::kBottomLeft);
+    AddButtons(ui::AddMenu(board, 1000));
     OnKey([this](Key key) { return onKeyReleased1(key); });
     return true;
 }
