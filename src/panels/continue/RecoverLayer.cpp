@@ -167,7 +167,7 @@ void RecoverLayer::CloseCallBack()
     if (m_bTargetShowBusy) {
         return;
     }
-    if (std::exchange(m_bNearMiss, false)) {
+    if (std::exchange(m_nNearFlag, 0) == 1) {
         RemoveChildByTag(panels::kTagFreeCoinsOffer);
         m_bTargetShowBusy = true;
         panels::ShowMissingTargets(*this, m_mapTargetShow, [this] { m_bTargetShowBusy = false; });

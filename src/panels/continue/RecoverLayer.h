@@ -24,7 +24,7 @@ public:
     /// Keeps the targets for a near miss, and offers free coins if the day has any left.
     void ShowAds(const panels::TargetProgressMap& targets);
     /// The first Close will show what is missing instead of giving up.
-    void SetNearFlag() { m_bNearMiss = true; }
+    void SetNearFlag() { m_nNearFlag = 1; }
 
     // No button of the present layout leads to these.
     panels::ContinuePacks& Packs() { return m_packs; }
@@ -49,7 +49,7 @@ private:
 
     panels::ContinueTerms m_terms;
     panels::TargetProgressMap m_mapTargetShow;
-    bool m_bNearMiss = false;
+    int m_nNearFlag = 0;
     bool m_bTargetShowBusy = false;
     ui::RewardedVideo m_video; ///< One for both video buttons.
     panels::ContinuePacks m_packs{*this, m_video};

@@ -50,29 +50,50 @@ void VictoryButtons::AddMenu(bool withVideo, bool wobbles)
                                .tag = tag,
                                .jellyAfter = wobbles ? jellyAfter : 0};
     };
-    const auto press = [this](Button& button) { Press(button); };
+
     if (withVideo) {
         ui::AddButton(*m_menu, style("GameVictory/End_tripleRewards", {-115, kRowY}, TagVideo, 0.7f),
                       [this](Button& button) { MenuDoubleVideoCallBack(button); });
     } else {
-        ui::AddButton(*m_menu, style("GameVictory/End_SmallReplay", {-105, kRowY}, TagReplay, 0.7f), press);
+        ui::AddButton(*m_menu, style("GameVictory/End_SmallReplay", {-105, kRowY}, TagReplay, 0.7f),
+                      [this](Button& button) { menuReplayCallback(button); });
     }
-    ui::AddButton(*m_menu, style("GameVictory/End_Next_0.png", {withVideo ? 115 : 76, kRowY}, TagNext, 0.75f), press);
-    ui::AddButton(*m_menu, style("GameVictory/End_Close", {237, 566}, TagClose, 0.8f), press);
+    ui::AddButton(*m_menu, style("GameVictory/End_Next_0.png", {withVideo ? 115 : 76, kRowY}, TagNext, 0.75f),
+                  [this](Button& button) { menuNextCallback(button); });
+    ui::AddButton(*m_menu, style("GameVictory/End_Close", {237, 566}, TagClose, 0.8f),
+                  [this](Button& button) { menuMainMenuCallback(button); });
 }
 
-void VictoryButtons::Press(Node& button)
+void VictoryButtons::menuNextCallback(Node& button)
 {
-    if (std::exchange(m_panel.m_bBusy, true)) {
-        return;
-    }
-    if (button.Tag() == TagReplay) {
+    Press(button, [this] { GoOn(); });
+}
+
+void VictoryButtons::menuMainMenuCallback(Node& button)
+{
+    Press(button, LeaveForMap);
+}
+
+void VictoryButtons::menuReplayCallback(Node& button)
+{
+    if (Press(button, [this] { OpenLevelStart(); })) {
         m_stageBeforeReplay = GameStatus().GetCurrentStage();
         GameStatus().GotoStage(GameStatus().m_nEnteredStage);
     }
+}
+
+bool VictoryButtons::Press(Node& button, Callback<> action)
+{
+    if (std::exchange(m_panel.m_bBusy, true)) {
+        return false;
+    }
     ui::PlayClick();
     m_bPressPending = true;
-    ui::DoSoftAnimation(button, [this, tag = button.Tag()] { DelayJumpCallBack(tag); });
+    ui::DoSoftAnimation(button, [this, action = std::move(action)] {
+        m_bPressPending = false;
+        action();
+    });
+    return true;
 }
 
 /// The press has led nowhere: the buttons work again, and Next leads to the next level again.
@@ -82,16 +103,6 @@ void VictoryButtons::DropPress()
     m_panel.m_bBusy = false;
     if (const auto stage = std::exchange(m_stageBeforeReplay, std::nullopt)) {
         GameStatus().GotoStage(*stage);
-    }
-}
-
-void VictoryButtons::DelayJumpCallBack(int tag)
-{
-    m_bPressPending = false;
-    switch (tag) {
-    case TagClose: LeaveForMap(); break;
-    case TagReplay: OpenLevelStart(); break;
-    default: GoOn();
     }
 }
 
@@ -112,7 +123,8 @@ void VictoryButtons::OpenLevelStart()
         return;
     }
     routes::OpenLevelStart(RunningScene(), m_panel.ZOrder() + 1, ui::PanelOverlayTag);
-    m_panel.ParkUntil(ui::notify::kChooseCloseOver, [this] { DropPress(); });
+    const auto HideUiNotification = [this] { DropPress(); };
+    m_panel.ParkUntil(ui::notify::kChooseCloseOver, HideUiNotification);
 }
 
 void VictoryButtons::MenuDoubleVideoCallBack(Node& button)

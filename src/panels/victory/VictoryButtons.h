@@ -19,9 +19,12 @@ private:
     enum ButtonTag : int { TagClose = 1, TagReplay = 2, TagNext = 3, TagVideo = 4 };
 
     void AddMenu(bool withVideo, bool wobbles);
-    void Press(engine::Node& button);
+    void menuNextCallback(engine::Node& button);
+    void menuMainMenuCallback(engine::Node& button);
+    void menuReplayCallback(engine::Node& button);
+    /// Acts once the button has wobbled. False, and nothing happens, while the panel is busy.
+    bool Press(engine::Node& button, engine::Callback<> action);
     void DropPress();
-    void DelayJumpCallBack(int tag);
     void GoOn();
     void OpenLevelStart();
     void MenuDoubleVideoCallBack(engine::Node& button);

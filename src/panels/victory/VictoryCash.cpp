@@ -90,6 +90,8 @@ void VictoryCash::AddBlockButtons(Vec2 at)
         ui::AddButton(menu, {.pictures = "GameVictory/End_Ad_Btn", .at = at}, [this] { SpeedUpCallBack(); });
     m_pCashVideoItem->Scaled(1.1f).Run(
         Forever(Sequence(ScaleTo(0.75f, 1), ScaleTo(0.75f, 1.1f), Call(SpeedScaleBackCallBack))));
+    m_pBoardCashItem =
+        ui::AddButton(menu, {.pictures = kCashOutButton, .at = at}, [this] { GetCashCallBack(); }).Hidden();
     if (!ui::IsVideoReady()) {
         WithdrawVideo();
     }

@@ -44,6 +44,7 @@ private:
     // The block's; null while there is no degree to work towards.
     engine::Handle<engine::Node> m_pCashVideoItem;
     engine::Handle<engine::Node> m_pCashVideoIdleItem;
+    engine::Handle<engine::Node> m_pBoardCashItem;
     engine::Handle<engine::ProgressBar> m_pBar;
     engine::Handle<engine::Label> m_pPercentLabel;
     int m_nShownDegree = 0;
