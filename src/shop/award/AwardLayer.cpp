@@ -5,6 +5,7 @@
 #include "shop/award/AwardLayout.h"
 #include "shop/award/Crediting.h"
 #include "shop/award/Fireworks.h"
+#include "shop/award/MoneyBag.h"
 #include "ui/Ui.h"
 #include "ui/routes/PanelRoutes.h"
 
@@ -195,11 +196,8 @@ void AwardLayer::MenuClaimBackGameAwardCallBack()
     if (!m_pBoard) {
         return;
     }
-    const Vec2 at = m_pBoard->BoundingBox().Origin() + Vec2(m_pBoard->Width() / 2, 235);
-    m_pBoard.Remove();
-    Sprite& bag = ui::AddSprite(*this, "Award/ui_Award_Money_Bag.png", at, 10);
-    ui::AddLabel(bag, {.font = "SelectStage/Select_CoinShowFont.fnt", .at = bag.Center() + Vec2(0, 3), .kerning = -6},
-                 GameStatus().GetMoney());
+    award::SwapForMoneyBag(*m_pBoard);
+    m_pBoard.Reset();
 }
 
 void AwardLayer::ShowRatingCoins()

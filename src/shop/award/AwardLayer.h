@@ -18,6 +18,8 @@ struct AwardOpening;
 /// the show loses nothing; then it presents them, lets the player collect them, calls back and removes itself.
 class AwardLayer : public ui::ModalPanel {
 public:
+    /// Its tag over a pack or the login reward.
+    static constexpr int kTagOverPanel = 10112;
     static inline engine::Handle<AwardLayer> p_sGameLayer;
 
     /// Opens and fills a panel beside `opener`, one z above it.

@@ -27,11 +27,24 @@ int UnlimitedPeriods(const sItemOutInfo& lives)
     return std::max(lives.Id - kUnlimitedLifeId, 1);
 }
 
-void ReportItems(std::int64_t count, int index, int source)
+struct ReportedUnits {
+    int index = 0;
+    std::int64_t count = 0;
+};
+
+ReportedUnits UnitsOf(const sItemOutInfo& reward)
 {
-    for (; count > 0; --count) {
-        CJniCALLMgr::instance()->SendFireBaseEvent(FireBaseEventItemGained, index, source);
+    if (reward.Type == RewardItem) {
+        return {reward.Id - 1, reward.Count};
     }
+    if (reward.Type != RewardLife) {
+        return {};
+    }
+    if (reward.Id < kUnlimitedLifeId) {
+        return {kReportedLife, reward.Count};
+    }
+    const std::int64_t seconds = std::int64_t{reward.Count} * UnlimitedPeriods(reward);
+    return {kReportedUnlimitedLife, seconds / kReportedPeriodSeconds};
 }
 
 } // namespace
@@ -58,19 +71,20 @@ void MailLives(const sItemOutInfo& reward)
     }
 }
 
+void ReportUnits(int event, const sItemOutInfo& reward, int detail)
+{
+    for (ReportedUnits units = UnitsOf(reward); units.count > 0; --units.count) {
+        CJniCALLMgr::instance()->SendFireBaseEvent(event, units.index, detail);
+    }
+}
+
 void ReportGained(const ItemList& rewards, int source)
 {
     for (const sItemOutInfo& reward : rewards) {
         if (reward.Type == RewardCoins) {
             CJniCALLMgr::instance()->SendFireBaseEvent(FireBaseEventCoinsGained, source, reward.Count);
-        } else if (reward.Type == RewardItem) {
-            ReportItems(reward.Count, reward.Id - 1, source);
-        } else if (reward.Type == RewardLife && reward.Id < kUnlimitedLifeId) {
-            ReportItems(reward.Count, kReportedLife, source);
-        } else if (reward.Type == RewardLife) {
-            const std::int64_t seconds = std::int64_t{reward.Count} * UnlimitedPeriods(reward);
-            ReportItems(seconds / kReportedPeriodSeconds, kReportedUnlimitedLife, source);
         }
+        ReportUnits(FireBaseEventItemGained, reward, source);
     }
 }
 

@@ -18,6 +18,9 @@ void Credit(const sItemOutInfo& reward);
 /// lives past their maximum. The ids 2 to 99 give nothing.
 void MailLives(const sItemOutInfo& reward);
 
+/// Sends `event` with the item's index and `detail` once for each booster, life or half hour of unlimited lives.
+void ReportUnits(int event, const sItemOutInfo& reward, int detail);
+
 /// Reports the coins, boosters and lives of a list on the first analytics channel as gained from `source`.
 void ReportGained(const ItemList& rewards, int source);
 

@@ -10,8 +10,6 @@ class Node;
 namespace payments {
 
 inline constexpr int kPiggyProduct = 39;
-/// Of the reward panel that shows a pack.
-inline constexpr int kTagRewardPanel = 10112;
 
 /// The first value of FireBaseEventGiftPack.
 enum PackStep : int { PackShown = 0, PackStarted = 1, PackPaid = 2 };

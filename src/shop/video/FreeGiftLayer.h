@@ -37,10 +37,8 @@ public:
 
 private:
     void AddCaptions();
-    void AddGiftBox();
-    void menuEnterCallback(const engine::Node& box);
+    void ReportVideo(int kind) const;
     void menuCloseCallback();
-    void Leave();
 
     int m_nFrom = FreeGiftFromHome;
     std::unique_ptr<DailyVideos> m_videos;
