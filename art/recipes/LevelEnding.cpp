@@ -162,9 +162,31 @@ void Portal(Book& out)
     out.Picture("ChooseItemLayer/Game_OpenPortal_TipsFailed.png", Bubble(200, 84, "Start over!"));
 }
 
+Drawing PiggyBank()
+{
+    const Stroke rim{kGold.rim, 5};
+    const Drawing leg = Box(46, 64, 18, kGold.dark, rim);
+    const Drawing ear = Path(64, 64, "M8 58 Q0 20 18 6 Q48 14 58 50 Z", kGold, rim);
+    const Drawing eye = Oval(20, 26, kInk).With(Disc(8, kWhite), 3, 5);
+    const Drawing nostril = Oval(11, 18, kOrange.rim);
+    return Drawing(300, 280)
+        .At(96, 38, leg)
+        .At(204, 38, leg)
+        .At(66, 226, ear)
+        .At(234, 226, ear.Flipped())
+        .At(150, 138, Oval(272, 218, Spherical(kGold), rim))
+        .At(150, 224, Box(76, 13, 6, kGold.rim))
+        .At(104, 160, eye)
+        .At(196, 160, eye)
+        .At(68, 120, Halo(64, 0xff7a6a))
+        .At(232, 120, Halo(64, 0xff7a6a))
+        .At(150, 108, Oval(92, 66, kOrange, rim).With(nostril, -16).With(nostril, 16))
+        .At(74, 194, Sparkle(40));
+}
+
 void Piggy(Book& out)
 {
-    const Drawing pig = Emoji("pig-face", 280).HueShifted(62).Outlined(kGold.rim, 4);
+    const Drawing pig = PiggyBank();
     std::vector<Track> deposit{Group({SpinRays(560)}).Pop().FadeOut(1.85, 0.25)};
     for (int coin = 0; coin < 8; ++coin) {
         deposit.push_back(Track(Coin(60))

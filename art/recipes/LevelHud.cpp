@@ -54,7 +54,7 @@ void TopBar(Book& out)
                 Drawing(100, 90).With(Text("Time", 20, Flat(0xffe98a)), -2, 7).With(Emoji("stopwatch", 34), -3, -22));
     out.Picture("GameLayer/ui_GameLayer_TopUi_Txt_Portal.png", Tag(92, 30, "Portal", kPink));
     out.Font("GameLayer/Game_MovesFont.fnt", 54);
-    out.Font("GameLayer/Game_TimesFont.fnt", 27);
+    out.Font("GameLayer/Game_TimesFont.fnt", 30);
     out.Font("GameLayer/Game_LvNoFont.fnt", 19, kPlainText);
 
     out.Picture("GameLayer/Game_BoostersIcon_MagicWand.png",

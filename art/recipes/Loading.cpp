@@ -8,6 +8,15 @@ namespace {
 constexpr double kCurtainWidth = 900;
 constexpr double kCurtainHeight = 1500;
 
+/// A bank of six puffs: a cloud, or a hedge.
+Drawing Billow(const Drawing& puff)
+{
+    Drawing bank(520, 340);
+    for (const Point at : {Point{150, 215}, {370, 220}, {260, 240}, {100, 110}, {420, 115}, {260, 100}})
+        bank.Put(at.x, at.y, puff);
+    return bank;
+}
+
 struct Flight {
     Drawing gift;
     const char* tip;
@@ -16,7 +25,8 @@ struct Flight {
 /// The pixie, with what her tip is about.
 Track Flyer(const Flight& flight)
 {
-    return Group({Track(Halo(520)).Sized(1.1), Track(Pixie(300, Mood::Cheering).Outlined()).At(-40, 0).Turned(8),
+    return Group({Track(Rainbow(600)).At(0, 90), Track(Halo(520, kWhite)),
+                  Track(Pixie(300, Mood::Cheering).Outlined()).At(-40, 0).Turned(8),
                   Track(flight.gift).At(140, 70).Turned(12), Track(Sparkles(440, 340, 9, kSunlight))})
         .At(0, 130);
 }
@@ -35,7 +45,7 @@ void ToLevelOrMap(Book& out)
         {Heart(kGift), "Win a level and you keep your life."},
         {Booster(4, kGift), "Specials fill the orb. A full orb sends you a gift."},
     };
-    const Drawing cloud = Cloud(520, 0, 0xf4eeff);
+    const Drawing cloud = Billow(Disc(196, Vertical({0xf6ecff, 0xd9c4ff, 0xb79bff})));
     const Color sky = 0xcdb8ff;
 
     std::vector<Movement> movements;
@@ -52,7 +62,7 @@ void ToLevelOrMap(Book& out)
 void BetweenGardens(Book& out)
 {
     const Drawing hedge =
-        Cloud(520, 1, 0x8fdc5a).With(Emoji("blossom", 56), -110, -20).With(Emoji("cherry-blossom", 56), 90, 10);
+        Billow(Disc(196, Spherical(kGreen), {kGreen.rim.Alpha(0.5), 3}).With(Emoji("cherry-blossom", 44), 16, 44));
     const auto trip = [&](const std::string& words, double fromX) {
         return Once(1.3, {Cover(hedge, 0x4fae3a, 0.7, kCurtainWidth, kCurtainHeight),
                           Track(Bear(280, Mood::Cheering).Outlined())

@@ -124,9 +124,9 @@ void Gifts(Book& out)
                   {Loop(3.2, {Group({Waiting(GiftBox(84))}).At(177, -158)}), Unwrap(GiftBox(240))});
 
     const auto winged = [](const Drawing& thing) {
-        const Drawing wing = Emoji("wing", 60);
-        const Track wings = Track(Row({wing.Flipped(), wing}, 40)).At(0, 14).Flap(0.4);
-        return Loop(1.6, {Group({wings, thing}).Bob()});
+        const Drawing wing = Emoji("wing", 76);
+        const Track wings = Track(Row({wing.Flipped(), wing}, 44)).At(0, 14).Flap(0.4);
+        return Loop(1.6, {Group({Track(Halo(190)).Pulse(), wings, thing}).Bob()});
     };
     out.Animation("GameLayer/actions/FlyRedAni.ExportJson", 160, 100,
                   ByNumber({{0, winged(RedEnvelope(84))},

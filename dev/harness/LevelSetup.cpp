@@ -1,6 +1,7 @@
 #include "harness/LevelSetup.h"
 
 #include "core/CGameStatusMgr.h"
+#include "engine/app/Director.h"
 #include "harness/BoardProbe.h"
 #include "harness/PlayerSetup.h"
 #include "level/GameLayer.h"
@@ -18,6 +19,8 @@ void EnterLevel(int stage)
     if (stage > GameStatus().GetReachStage())
         SetReachStage(stage);
     GameStatus().GotoStage(stage);
+    // As the loading layer would.
+    engine::Director::Current().SetTimeScale(1);
     routes::GoToLevel();
 }
 

@@ -19,10 +19,9 @@ void RequireLevel()
 
 void MakeMove(Session& session, Arguments&)
 {
-    if (!session.game.WaitUntil(dev::BoardIsReady))
-        throw Failure("the board is not ready for a move");
-    if (!dev::MakeHintedMove(session.game))
-        throw Failure("there is no move");
+    // A board without a move is reshuffled within a second.
+    if (!session.game.WaitUntil([&session] { return dev::BoardIsReady() && dev::MakeHintedMove(session.game); }))
+        throw Failure("the board does not offer a move");
 }
 
 void SetMoves(Session&, Arguments& arguments)

@@ -1,8 +1,11 @@
 #include "core/CGameStatusMgr.h"
+#include "data/CConfigFileMgr.h"
 #include "drive/Screens.h"
 #include "harness/BoardProbe.h"
 #include "harness/LevelSetup.h"
-#include "level/LevelContext.h"
+#include "harness/NodeSearch.h"
+#include "harness/PlayerSetup.h"
+#include "level/flow/FlyingOffers.h"
 #include "level/flow/LevelExit.h"
 #include "level/flow/LevelOrnaments.h"
 #include "level/flow/PiggyShow.h"
@@ -43,6 +46,35 @@ void OpenOrnaments(Session& session, Arguments&)
     ornaments.DodoTimeSheduler();
 }
 
+void EnterAndAwait(Session& session, const std::string& what)
+{
+    dev::EnterLevel(kPlainStage);
+    session.game.Step();
+    if (!session.game.WaitUntil([&what] { return !dev::FindVisible(what).empty(); }))
+        throw Failure("the level does not show {}", what);
+}
+
+void OpenStartBoosters(Session& session, Arguments&)
+{
+    for (const int id : {BoosterBombButterfly, BoosterKing})
+        CGameRunningDataMgr::instance()->ChooseItem(id, true);
+    EnterAndAwait(session, "Monster");
+}
+
+void OpenBuffCards(Session& session, Arguments&)
+{
+    dev::SetReachStage(kPlainStage);
+    GameStatus().SaveNewestLevelFailureTimes(CConfigFileMgr::instance()->getStageInfoByStageID(kPlainStage).Buff[0]);
+    EnterAndAwait(session, "BuffAnimation");
+}
+
+void OpenFlyingOffers(Session& session, Arguments&)
+{
+    FlyingOffers& offers = ReadyLevel(session).Get<FlyingOffers>();
+    offers.NotifyGameRedOK(true, 0.25f);
+    offers.ShowFlyingRed();
+}
+
 const Screens kScreens{
     {"LoadingLayer", {"level", "map", "garden", "friend"}, OpenLoading},
     {"GameLayer", {""}, [](Session& session, Arguments&) { ReadyLevel(session); }},
@@ -59,6 +91,9 @@ const Screens kScreens{
          ReadyLevel(session).Get<PiggyShow>().ShowPigGiftAnimation(arguments.Int(), {});
      }},
     {"LevelOrnaments", {""}, OpenOrnaments},
+    {"StartBoosters", {""}, OpenStartBoosters},
+    {"BuffCards", {""}, OpenBuffCards},
+    {"FlyingOffers", {""}, OpenFlyingOffers},
 };
 
 } // namespace

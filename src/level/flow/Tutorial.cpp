@@ -141,8 +141,12 @@ void Tutorial::AddAnimationBoard(Node& root, const StepInfo& step)
 void Tutorial::AddSpeech(Node& root, const StepInfo& step)
 {
     Sprite& panel = ui::AddSpeechPanel(root, step, ui::SpeechPlacement::AsWritten);
+    // Outside the panel the figure is placed in the design area, as the panel is, or they would part on a tall screen.
     if (m_Guide.Type() == BoardGuide)
-        ui::AddGuideFigure(Layer(), step).Z(ui::kGuidePointerZ).Tagged(ui::kTagGuideFigure);
+        ui::AddGuideFigure(Layer(), step)
+            .At(ui::Origin() + step.BearPosX)
+            .Z(ui::kGuidePointerZ)
+            .Tagged(ui::kTagGuideFigure);
     else
         ui::AddGuideFigure(panel, step);
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/CGameStatusMgr.h"
+#include "harness/LevelSetup.h"
+#include "harness/PlayerSetup.h"
+#include "level/BoardTest.h"
+
+/// A level, played up to the panels around it.
+class FlowTest : public BoardTest {
+protected:
+    [[nodiscard]] bool Await(const std::string& what, double seconds = 60)
+    {
+        return m_game.WaitUntil([&] { return Shown(what) > 0; }, seconds);
+    }
+
+    void TapOn(const std::string& what)
+    {
+        ASSERT_TRUE(Await(what)) << what;
+        m_game.Tap(dev::TouchPoint(*dev::FindVisible(what).front()));
+        m_game.Step();
+    }
+
+    void EnterStage(int stage)
+    {
+        dev::EnterLevel(stage);
+        m_game.Step();
+        Settle();
+    }
+
+    void PlayAsStage(int stage, const StageInfo& level = dev::ReadFixture("plain").value())
+    {
+        dev::EnterFixture(level, stage);
+        m_game.Step();
+        Settle();
+    }
+
+    static void Win(int stepsLeft = 0)
+    {
+        dev::MeetTargets();
+        dev::SetStepsLeft(stepsLeft);
+    }
+
+    /// The kinds of the specials on the board.
+    static std::vector<int> Specials()
+    {
+        std::vector<int> kinds;
+        for (const BlankDes& cell : Board().getBlankInfo()) {
+            if (cell.Exists() && cell.IsSpecial())
+                kinds.push_back(cell.m_nSpecialKind);
+        }
+        return kinds;
+    }
+};
