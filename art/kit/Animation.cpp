@@ -258,4 +258,14 @@ Movement Loop(double length, std::vector<Track> tracks)
     return {"", length, true, std::move(tracks)};
 }
 
+std::vector<Movement> ByNumber(const std::vector<std::pair<std::size_t, Movement>>& numbered)
+{
+    std::vector<Movement> movements;
+    for (const auto& [number, movement] : numbered) {
+        movements.resize(std::max(movements.size(), number + 1), Once(0.1, {}));
+        movements[number] = movement;
+    }
+    return movements;
+}
+
 } // namespace art

@@ -115,4 +115,7 @@ struct Movement {
 Movement Once(double length, std::vector<Track> tracks);
 Movement Loop(double length, std::vector<Track> tracks);
 
+/// The movements of an export by their numbers. A number that nothing plays gets an empty one.
+std::vector<Movement> ByNumber(const std::vector<std::pair<std::size_t, Movement>>& numbered);
+
 } // namespace art

@@ -99,61 +99,8 @@ void Fairies(Book& out)
         out.Animation(Numbered("GameLayer/Pixie/ElementFairyAni_%d.ExportJson", color), 82, 82, GemFairy(color));
 }
 
-constexpr std::array kLockTones{kTeal, kPink, kGold};
-
-Drawing ClosedLock(int lock, double size)
-{
-    return Disc(size, kNight, {0xffb53a, size / 22}).With(Padlock(size * 0.7, kLockTones[lock]));
-}
-
-Drawing OpenLock(int lock, double size)
-{
-    return Disc(size, Spherical(kLockTones[lock]), {0xffb53a, size / 22}).With(CheckMark(size * 0.66).Outlined());
-}
-
-Track Unlocking(int lock, double size)
-{
-    return Group(
-        {Track(ClosedLock(lock, size)).Shake(0, 0.4).ShowBetween(0, 0.45),
-         Group({Track(OpenLock(lock, size)).Squash(0), Flash(size * 2), Burst(Sparkle(size / 4, kSunlight), 10, size)})
-             .Delayed(0.45)});
-}
-
-Movement PortalExplanation()
-{
-    const Drawing board =
-        Board(560, 460, "The Portal")
-            .AtHeight(280, Row({OpenLock(0, 110), OpenLock(1, 110), ClosedLock(2, 110)}, 30))
-            .AtHeight(130, Paragraph("Win three levels in a row to open it. Lose one, and every lock closes again.",
-                                     460, 130, 30));
-    return Once(0.4, {Track(Mask(0.7, 64, 96)).Sized(18).FadeIn(), Track(board).Pop()});
-}
-
 void Portal(Book& out)
 {
-    constexpr double kOnTitle = 116;
-    constexpr double kAlone = 260;
-    std::vector<Movement> movements(23, Once(0.1, {}));
-    movements[13] = PortalExplanation();
-    for (int lock = 0; lock < 3; ++lock) {
-        movements[3 + 2 * lock] = Once(1, {Unlocking(lock, kOnTitle)});
-        movements[4 + 2 * lock] =
-            Once(0.6, {Track(OpenLock(lock, kOnTitle)).ShowBetween(0, 0.25), Track(ClosedLock(lock, kOnTitle))
-                                                                                 .FadeIn(0, 0.15)
-                                                                                 .Scale({{0, 1.7}, {0.25, 1, Ease::In}})
-                                                                                 .Shake(0.25, 0.3)});
-        movements[14 + lock] = Loop(2, {OpenLock(lock, kOnTitle), Twinkles(kOnTitle, kOnTitle, 3)});
-        movements[20 + lock] = Loop(2, {ClosedLock(lock, kOnTitle)});
-
-        // A lock that has been paid for opens alone, over its panel.
-        const Track dim = Track(Mask(0.7, 64, 96)).Sized(18);
-        movements[10 + lock] = Once(1.3, {dim.FadeIn(), Group({Unlocking(lock, kAlone)}).Delayed(0.2).Pop(0.2)});
-        movements[17 + lock] =
-            Loop(4, {dim, SpinRays(620), OpenLock(lock, kAlone), Track(Headline("Unlocked!", 64)).At(0, 230).Pulse(),
-                     Track(Text("Tap to continue", 32)).At(0, -240).Blink(0.3, 2)});
-    }
-    out.Animation("ChooseItemLayer/actions/Portal_LockButton.ExportJson", kOnTitle, kOnTitle, movements);
-
     out.Picture("ChooseItemLayer/Game_OpenPortal_LevelCompleted.png",
                 Board(560, 230)
                     .AtHeight(128, Text("Open the Portal", 44, kGoldText))

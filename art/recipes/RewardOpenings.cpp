@@ -7,17 +7,6 @@ namespace {
 
 constexpr double kOpenSeconds = 1.2;
 
-/// The movements of an export by their numbers. A number that nothing plays gets an empty one.
-std::vector<Movement> ByNumber(const std::vector<std::pair<std::size_t, Movement>>& numbered)
-{
-    std::vector<Movement> movements;
-    for (const auto& [number, movement] : numbered) {
-        movements.resize(std::max(movements.size(), number + 1), Once(0.1, {}));
-        movements[number] = movement;
-    }
-    return movements;
-}
-
 /// A box opens and then fades, which leaves the stage to the icons.
 Movement Unwrap(const Container& box, double lift = 0)
 {

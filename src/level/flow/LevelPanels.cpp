@@ -2,9 +2,9 @@
 
 #include "cash/FreeGetMoneyLayer.h"
 #include "cash/GetCashListLayer.h"
-#include "panels/GameFailureLayer.h"
 #include "panels/PauseLayer.h"
 #include "panels/continue/RecoverLayer.h"
+#include "panels/failure/GameFailureLayer.h"
 #include "panels/victory/GameVictoryLayer.h"
 #include "ui/Screen.h"
 #include "ui/Tags.h"
