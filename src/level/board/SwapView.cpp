@@ -19,7 +19,6 @@ using namespace engine;
 namespace {
 
 constexpr float kSwapTime = 0.2f;
-constexpr int kHammerTutorialStage = 7;
 
 int CurrentStage()
 {
@@ -113,9 +112,7 @@ void SwapView::BeginMove()
     state.m_nComposePraiseLevel = -1;
     state.m_mapGeneratedSpecialFlag.clear();
 
-    DoAfterBeginOperate();
-    if (!std::exchange(state.m_bBeginOperate, true))
-        TakeLife();
+    CountFirstMove();
 
     for (const int tag : {ui::kTagGuideBackdrop, ui::kTagGuideHand, ui::kTagGuideFigure, ui::kTagGuideButton})
         Layer().RemoveChildByTag(tag);
@@ -124,10 +121,16 @@ void SwapView::BeginMove()
     StopHint(state.m_pNoticeSprite2);
 }
 
+void SwapView::CountFirstMove()
+{
+    if (std::exchange(State().m_bBeginOperate, true))
+        return;
+    DoAfterBeginOperate();
+    TakeLife();
+}
+
 void SwapView::DoAfterBeginOperate()
 {
-    if (State().m_bBeginOperate)
-        return;
     CGameStatusMgr& status = *CGameStatusMgr::instance();
     CJniCALLMgr& java = *CJniCALLMgr::instance();
     const int stage = status.GetCurrentStage();
@@ -232,9 +235,7 @@ void SwapView::changeOverCallBack(const Node& sprite)
 
     LevelState& state = State();
     if (state.m_bSpecialItemChange) {
-        state.m_vHandledSpecials.clear();
-        Get<SpecialPairs>().DoSpecialItemErases(state.m_nSpecialItemIndexA, state.m_nSpecialItemIndexB);
-        state.m_bSpecialItemChange = false;
+        FireJoinedSpecials();
     } else {
         Rules().CheckErase();
         FireSwappedSpecials();
@@ -242,6 +243,14 @@ void SwapView::changeOverCallBack(const Node& sprite)
     m_nSwapCellA = kNoCell;
     m_nSwapCellB = kNoCell;
     state.m_mapGeneratedSpecialFlag.clear();
+}
+
+void SwapView::FireJoinedSpecials()
+{
+    LevelState& state = State();
+    state.m_vHandledSpecials.clear();
+    Get<SpecialPairs>().DoSpecialItemErases(state.m_nSpecialItemIndexA, state.m_nSpecialItemIndexB);
+    state.m_bSpecialItemChange = false;
 }
 
 void SwapView::FireSwappedSpecials()

@@ -12,11 +12,14 @@ public:
     bool CheckBeInActions(int cellA, int cellB) const;
     /// Runs before the rules exchange the two records.
     void ChangeTwoElement(int cellA, int cellB, bool valid);
-    /// Reports the first move of the attempt.
-    void DoAfterBeginOperate();
+    /// Reports the attempt's first move and takes its life; later moves change nothing.
+    void CountFirstMove();
+    /// Sets off the pair of specials that the rules have reported for the running swap.
+    void FireJoinedSpecials();
 
 private:
     void BeginMove();
+    void DoAfterBeginOperate();
     void TakeLife();
     void StopHint(engine::Handle<engine::Sprite>& sprite);
     void PlayValidSwap(BlankDes& a, BlankDes& b);

@@ -17,7 +17,6 @@ namespace {
 enum GuideType : int { BoardGuide = 0, BoosterGuide = 1 };
 enum StepKind : int { Speech = 0, Swap = 1, PickBooster = 3, ShowEnergy = 4, UseAward = 5, Animation = 6 };
 
-constexpr int kHammerStage = 7;
 constexpr int kStageWithTurnedHand = 67;
 constexpr int kTagSpotlight = 33241;
 constexpr int kTagBoosterCopy = 103351;
@@ -70,7 +69,7 @@ void Tutorial::CheckAndDoGuide()
     const int stage = Get<Attempt>().StageId();
     if (status.m_nGameType != GameTypeMain || status.GetStageGuideStatus(stage) == 1)
         return;
-    if (stage == kHammerStage && status.GetItemNum(BoosterMagicWand) == 0)
+    if (stage == kHammerTutorialStage && status.GetItemNum(BoosterMagicWand) == 0)
         status.AddItem(BoosterMagicWand, 1);
 
     const std::vector<GuideInfo>& guides = PendingGuides();

@@ -7,6 +7,7 @@
 
 /// Its tutorial goes on from swap to swap, not from round to round.
 inline constexpr int kEnergyTutorialStage = 5;
+inline constexpr int kHammerTutorialStage = 7;
 
 /// The tutorial of a stage.
 class Tutorial : public LevelOwner {
