@@ -50,6 +50,7 @@ void End(Book& out)
     out.Audio("sound/LevelClear.mp3", Fanfare(2).Level(0.8));
     out.Audio("sound/LevelClear1.mp3",
               (Shimmer(0.9) + Notes(Instrument::Applause, "C5 - - - - - - - -", 0.15).Gain(0.6)).Level(0.4));
+    out.Audio("sound/New/Scene_ChapterUnlock.mp3", Whoosh(0.8).Gain(0.5) + Shimmer(0.8) + Fanfare(2).After(0.6));
     out.Audio("sound/PartyTime.mp3", Notes(Instrument::SteelDrums, "C5 E5 G5 E5 A5 - C6 - -", 0.1));
     out.Audio("sound/New/SpaceLockBanner_Unlock.mp3", Click(0).Repeated(3, 0.09, 2) + Chime({3, 5, 7, 10}).After(0.3));
     out.Audio("sound/New/SpaceLockBanner_Relock.mp3",

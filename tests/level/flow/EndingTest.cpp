@@ -1,0 +1,245 @@
+#include "FlowTest.h"
+#include "level/flow/LevelExit.h"
+#include "level/flow/RoundReferee.h"
+#include "level/flow/StarBar.h"
+#include "level/flow/Victory.h"
+#include "ui/Tags.h"
+#include "ui/routes/LevelRoutes.h"
+
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+namespace {
+
+constexpr int kPortalStart = 50;
+constexpr const char* kSkipHint = "GameLayer/Game_Txt_TapToSkip.png";
+
+class Ending : public FlowTest {
+protected:
+    /// Answers the continue offer as its panel would.
+    void AnswerContinue(bool accepted, int kind = 0)
+    {
+        ASSERT_TRUE(Await("RecoverLayer"));
+        engine::RunningScene().RemoveChildByTag(ui::kTagContinuePanel);
+        routes::NotifyContinue(accepted, kind);
+    }
+};
+
+TEST_F(Ending, VictorySpendsTheMovesLeftAndStoresTheResultOnce)
+{
+    Play("plain");
+    const int coins = GameStatus().GetMoney();
+    MakeFirstMatch();
+    Settle();
+    EXPECT_EQ(GameStatus().m_nHealth, 4);
+    Get<StarBar>().AddScore(3000);
+    Win(3);
+
+    ASSERT_TRUE(Await("GameVictoryLayer"));
+    const int score = State().m_nScore;
+    EXPECT_EQ(State().m_nLeftStep, 0);
+    EXPECT_GE(score, 3300);
+    EXPECT_EQ(GameStatus().GetMoney(), coins + State().m_nCollectMoney);
+    m_game.Wait(1);
+    EXPECT_EQ(GameLayer::p_sGameLayer, nullptr);
+    EXPECT_EQ(GameLayer::m_pRuleController, nullptr);
+    EXPECT_EQ(GameStatus().GetReachStage(), dev::kFixtureStage + 1);
+    EXPECT_EQ(GameStatus().GetRecordData(dev::kFixtureStage)->HighScore, score);
+    EXPECT_EQ(GameStatus().GetStarNumber(dev::kFixtureStage), 3);
+    EXPECT_EQ(GameStatus().m_nHealth, 5);
+}
+
+TEST_F(Ending, SkippingKeepsTheScoreAndFillsThePiggyBank)
+{
+    Play("plain");
+    GameStatus().m_nPigStatus = 1;
+    const int coins = GameStatus().GetMoney();
+    const int saved = GameStatus().m_nPigMoney;
+    Get<StarBar>().AddScore(700);
+    Win(20);
+    TapOn(kSkipHint);
+    TapOn(kSkipHint);
+
+    ASSERT_TRUE(Await("GameVictoryLayer"));
+    constexpr int kFirstAwardAndMoves = 10 + 20;
+    EXPECT_GE(GameStatus().GetMoney() - coins, kFirstAwardAndMoves);
+    EXPECT_EQ(GameStatus().m_nPigMoney - saved, 4 * kFirstAwardAndMoves);
+    EXPECT_GE(GameStatus().GetRecordData(dev::kFixtureStage)->HighScore, 700);
+}
+
+TEST_F(Ending, NewStarsAreCountedAgainstTheMapStage)
+{
+    constexpr int kPastPortal = kPortalStart + 4;
+    GameStatus().UpdateStageStarNum(kPastPortal, 2);
+    PlayAsStage(kPastPortal);
+    Get<StarBar>().AddScore(3000);
+    Win();
+    ASSERT_TRUE(Await("GameVictoryLayer"));
+    EXPECT_EQ(GameStatus().m_nNewStarNum, 1);
+}
+
+TEST_F(Ending, ABoardThatStartsEmptyIsNotWonBeforeItHasTargets)
+{
+    Play("plain", [](StageInfo& level) { level.InitScene[0].m_nExist = CellExist::StartsEmpty; });
+    EXPECT_FALSE(Get<RoundReferee>().IsWon());
+}
+
+TEST_F(Ending, EachContinueGivesMovesAndItsOwnGifts)
+{
+    using namespace SpecialKind;
+    const struct {
+        std::vector<int> specials;
+        int hammers;
+    } offers[] = {
+        {{}, 0}, {{SquareBomb}, 0}, {{SquareBomb}, 1}, {{TriangleBomb, Butterfly}, 0}, {{TriangleBomb, ColorBall}, 0}};
+
+    for (int kind = 0; const auto& [specials, hammers] : offers) {
+        Play("plain");
+        const int before = GameStatus().GetItemNum(4);
+        dev::SetStepsLeft(0);
+        AnswerContinue(true, kind++);
+        EXPECT_EQ(State().m_nLeftStep, 5);
+        EXPECT_THAT(Specials(), UnorderedElementsAreArray(specials));
+        EXPECT_EQ(GameStatus().GetItemNum(4), before + hammers);
+        Settle();
+    }
+}
+
+TEST_F(Ending, AContinueWithoutRoomPlacesNoSpecials)
+{
+    Play("plain");
+    dev::SetStepsLeft(0);
+    ASSERT_TRUE(Await("RecoverLayer"));
+    for (BlankDes& cell : Board().getBlankInfo())
+        cell.m_nFixedBlockType = BlockType::Lock;
+    AnswerContinue(true, 3);
+    EXPECT_THAT(Specials(), IsEmpty());
+}
+
+TEST_F(Ending, ABombAtZeroBeatsMetTargetsUntilTheContinue)
+{
+    Play("bombs", [](StageInfo& level) {
+        level.Bomb = 1;
+        level.Target.Value = {{1, 1}};
+    });
+    MakeFirstMatch();
+    ASSERT_TRUE(Await("RecoverLayer"));
+    Get<RoundReferee>().ContinusEraseOver(true);
+    m_game.Wait(3);
+    EXPECT_EQ(TimesHeard("sound/LevelClear.mp3"), 0);
+
+    AnswerContinue(true);
+    for (const BlankDes& cell : Board().getBlankInfo())
+        EXPECT_TRUE(!cell.HasBlock(BlockType::TimeBomb) || cell.m_nCounter == 5);
+    EXPECT_TRUE(Await("Word"));
+}
+
+TEST_F(Ending, TheClockRunsInRealSecondsFromTheFirstMoveAndStopsForTheDialog)
+{
+    Play("plain", [](StageInfo& level) {
+        level.TimeMode = 2;
+        level.Step = 75;
+    });
+    m_game.Wait(5);
+    EXPECT_EQ(Shown("1:15"), 1);
+
+    MakeFirstMatch();
+    Settle();
+    const int start = State().m_nLeftStep;
+    m_game.Wait(10);
+    EXPECT_NEAR(State().m_nLeftStep, start - 10, 1);
+
+    routes::BackMainMenuCallBack();
+    const int stopped = State().m_nLeftStep;
+    m_game.Wait(5);
+    EXPECT_EQ(State().m_nLeftStep, stopped);
+
+    TapOn("GameLayer/Game_Leave_Playon_0.png");
+    dev::SetStepsLeft(1);
+    AnswerContinue(true);
+    EXPECT_EQ(Shown("0:30"), 1);
+}
+
+TEST_F(Ending, TheFirstMoveCreditsRecoveredLivesBeforeItTakesOne)
+{
+    const struct {
+        int lives;
+        int secondsSinceRecovery;
+        int after;
+        bool clockRestarts;
+    } cases[] = {{5, 100, 4, true}, {3, 100, 2, false}, {3, 4000, 4, true}, {2, 2000, 2, true}, {4, 20000, 4, true}};
+
+    Play("plain");
+    State().m_bBeginOperate = true;
+    CGameStatusMgr& status = GameStatus();
+    for (const auto& [lives, since, after, restarts] : cases) {
+        status.SaveCurrentHealth(lives);
+        status.SaveHealthRecoverTime(status.GetTime() - since);
+        Get<LevelExit>().CheckAndHandleDeduceHealth();
+        EXPECT_EQ(status.m_nHealth, after) << lives << " " << since;
+        EXPECT_EQ(status.m_nHealthRecoverTime == status.GetTime(), restarts) << lives << " " << since;
+    }
+    status.m_bUnlimitedHealthOn = true;
+    Get<LevelExit>().CheckAndHandleDeduceHealth();
+    EXPECT_EQ(status.m_nHealth, 4);
+}
+
+TEST_F(Ending, GivingUpDuringTheWinningCascadeOnlyFails)
+{
+    Play("plain", [](StageInfo& level) { level.Target.Value = {{1, 1}}; });
+    MakeFirstMatch();
+    routes::BackMainMenuCallBack();
+    TapOn("GameLayer/Game_Leave_Giveup_0.png");
+    m_game.Wait(15);
+    EXPECT_EQ(Shown("GameFailureLayer"), 1);
+    EXPECT_EQ(GameStatus().GetReachStage(), dev::kFixtureStage);
+}
+
+TEST_F(Ending, APortalLevelCreditsItsCoinsOnceAndLeadsToTheNext)
+{
+    EnterStage(kPortalStart);
+    const int coins = GameStatus().GetMoney();
+    Win();
+    ASSERT_TRUE(Await("ChooseItemLayer/Game_OpenPortal_TipsUnlock.png"));
+    ASSERT_TRUE(Await("ChooseItemLayer"));
+    EXPECT_EQ(GameStatus().GetMoney(), coins + State().m_nCollectMoney);
+    EXPECT_EQ(GameStatus().GetReachStage(), kPortalStart + 1);
+}
+
+TEST_F(Ending, LosingAPortalsThirdLevelClosesItsLocks)
+{
+    EnterStage(kPortalStart + 2);
+    dev::SetStepsLeft(0);
+    State().m_bBeginOperate = true;
+    AnswerContinue(false);
+    ASSERT_TRUE(Await("GameFailureLayer"));
+    EXPECT_EQ(TimesHeard("sound/New/SpaceLockBanner_Relock.mp3"), 2);
+    EXPECT_EQ(GameStatus().GetReachStage(), kPortalStart);
+    EXPECT_EQ(GameStatus().GetCurrentStage(), kPortalStart);
+}
+
+TEST_F(Ending, AnOldLevelEndsInVictoryWhileAPortalIsHalfOpen)
+{
+    dev::SetReachStage(kPortalStart + 1);
+    EnterStage(12);
+    Win();
+    EXPECT_TRUE(Await("GameVictoryLayer"));
+}
+
+TEST_F(Ending, TheEditorsPreviewStoresNothingAndOpensNoPanel)
+{
+    GameStatus().m_nRunMode = RunModeLevelEditor;
+    Play("plain");
+    Win(2);
+    m_game.Wait(20);
+    EXPECT_EQ(State().m_nLeftStep, 0);
+    EXPECT_EQ(Shown(kSkipHint), 0);
+    EXPECT_FALSE(Get<Victory>().HasBegun());
+
+    Play("plain");
+    dev::SetStepsLeft(0);
+    EXPECT_TRUE(Await("Fail"));
+    EXPECT_EQ(Shown("RecoverLayer"), 0);
+}
+
+} // namespace
