@@ -1,6 +1,7 @@
 # Language, warnings, sanitisers and the optional tools that make a build faster.
 
 option(GLIMMIX_SANITISE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(GLIMMIX_FUZZ "Build the fuzzers" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -15,6 +16,11 @@ if(GLIMMIX_SANITISE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(GLIMMIX_FUZZ)
+    # RapidJSON adds to a null pointer when it sizes its first stack.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=pointer-overflow)
 endif()
 
 find_program(CCACHE ccache)

@@ -8,7 +8,7 @@ namespace engine {
 
 class NotificationCenter;
 class Renderer;
-class ResourceCache;
+struct ResourceCache;
 class Scheduler;
 class Surface;
 

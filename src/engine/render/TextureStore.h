@@ -4,6 +4,8 @@
 #include "engine/render/ShelfPacker.h"
 #include "engine/render/Texture.h"
 
+#include <utility>
+
 namespace engine {
 
 /// Uploads textures when they are first drawn. Small ones share large pages, so that sprites from different files

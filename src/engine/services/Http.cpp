@@ -2,6 +2,8 @@
 
 #include "engine/services/HttpTransfers.h"
 
+#include <utility>
+
 namespace engine {
 
 struct Http::Pending {
