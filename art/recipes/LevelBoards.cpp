@@ -92,7 +92,7 @@ void BoosterSlots(Book& out)
 void Failure(Book& out)
 {
     out.Button("GameFailure/End_replay_0.png", Button(232, 98, kGreen, "Retry"));
-    out.Picture("GameFailure/End_LoseHeart.png", Counted(Heart(68), "-1"));
+    out.Picture("GameFailure/End_LoseHeart.png", Heart(72).With(Text("-1", 32), 0, 3));
 
     out.Picture("BuyItem/ShowBooster_Board.png",
                 Board(640, 396, "Need a hand?").At(210, 233, Rays(190)).At(210, 233, Halo(150)));

@@ -84,7 +84,7 @@ void Targets(Book& out)
     out.Font("GameLayer/Game_TargetScoreFont_Now.fnt", 32, kGoldText);
     out.Font("GameLayer/Game_TargetScoreFont_Need.fnt", 20, kBrownText);
     // Shown at a quarter of its size, once it has been stamped down.
-    out.Picture("GameLayer/ui_Choose_item_Choosed.png", CheckMark(190));
+    out.Picture("GameLayer/ui_Choose_item_Choosed.png", Badge(210, kGreen).With(Glyph(Symbol::Tick, 160, kGreen)));
 }
 
 void PauseRow(Book& out)

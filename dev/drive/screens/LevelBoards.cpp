@@ -13,29 +13,30 @@ using drive::Session;
 
 constexpr int kPanelZ = 100;
 
-void EnterLightSky()
+/// The events ship without levels of their own, so a main level stands in.
+void EnterEvent(GameType type)
 {
-    CGameStatusMgr& status = GameStatus();
-    status.SetGameType(GameTypeLightSky);
-    status.SaveStarLevel(3, CConfigFileMgr::instance()->getStageDatas().begin()->first);
-}
+    constexpr int kLentLevel = 30;
+    dev::SetReachStage(kLentLevel);
+    CConfigFileMgr& config = *CConfigFileMgr::instance();
+    const StageInfo level = config.getStageInfoByStageID(kLentLevel);
 
-void EnterSkyArena()
-{
     CGameStatusMgr& status = GameStatus();
-    status.SetGameType(GameTypeSkyArena);
+    status.SetGameType(type);
+    status.SaveStarLevel(3, 1);
     status.InitSkyArena();
     const engine::Vec2 counter = ui::Design(100, 900);
     status.m_skyArenaCounterPos = {counter.x, counter.y};
+    config.getStageDatas()[status.GetCurrentStage()] = level;
 }
 
 /// [LEVEL | lightsky | arena]. A level becomes the newest; without any, the state stays as it is.
 void ChooseLevel(Arguments& arguments)
 {
     if (arguments.Accept("lightsky"))
-        EnterLightSky();
+        EnterEvent(GameTypeLightSky);
     else if (arguments.Accept("arena"))
-        EnterSkyArena();
+        EnterEvent(GameTypeSkyArena);
     else if (const int level = arguments.Int(0); level > 0)
         dev::SetReachStage(level);
 }

@@ -7,7 +7,7 @@
 #include "panels/board/BoardLayout.h"
 #include "panels/board/LevelBoardPanel.h"
 #include "panels/board/PanelRules.h"
-#include "shop/video/FreeGiftLayer.h"
+#include "panels/common/FreeCoins.h"
 #include "ui/Ui.h"
 
 #include <fmt/core.h>
@@ -165,13 +165,12 @@ void PortalBoard::menuUnlockCallback()
     if (m_panel.IsStartPanel())
         ui::PlayClick();
 
-    if (GameStatus().GetMoney() >= UnlockPrice(m_iPortalPassed)) {
+    if (GameStatus().GetMoney() >= UnlockPrice(m_iPortalPassed))
         Pay();
-        return;
-    }
-    if (m_panel.IsStartPanel())
-        m_panel.ParkUntil(ui::notify::kFreeGiftClose);
-    ui::OpenOver<FreeGiftLayer>(m_panel, ui::kTagBoosterPurchasePanel).SetFrom(FreeGiftFromUnlock);
+    else if (m_panel.IsStartPanel())
+        ParkForFreeGift(m_panel, FreeGiftFromUnlock, ui::kTagBoosterPurchasePanel);
+    else
+        OpenFreeGift(m_panel, FreeGiftFromUnlock, ui::kTagBoosterPurchasePanel);
 }
 
 void PortalBoard::Pay()

@@ -6,7 +6,7 @@
 #include "panels/board/BoardLayout.h"
 #include "panels/board/LevelBoardPanel.h"
 #include "panels/board/PanelRules.h"
-#include "shop/video/FreeGiftLayer.h"
+#include "panels/common/FreeCoins.h"
 #include "ui/Ui.h"
 
 #include <fmt/core.h>
@@ -129,8 +129,8 @@ void BoosterOffer::BuyItem()
     }
 
     ui::PlayClick();
-    if (!ui::ParentOrScene(m_panel).ChildByTag(ui::kTagBoosterPurchasePanel))
-        ui::OpenOver<FreeGiftLayer>(m_panel, ui::kTagBoosterPurchasePanel).SetFrom(FreeGiftFromBoosterPurchase);
+    if (!HasSibling(m_panel, ui::kTagBoosterPurchasePanel))
+        OpenFreeGift(m_panel, FreeGiftFromBoosterPurchase, ui::kTagBoosterPurchasePanel);
 }
 
 void BoosterOffer::Pay(int price)

@@ -6,6 +6,7 @@
 #include "panels/RecoverHealthLayer.h"
 #include "panels/board/BoardLayout.h"
 #include "panels/board/PanelRules.h"
+#include "panels/common/FreeCoins.h"
 #include "ui/Ui.h"
 #include "ui/routes/LevelRoutes.h"
 #include "ui/routes/MapRoutes.h"
@@ -59,7 +60,7 @@ void ChooseItemLayer::DelayJumpCallBack()
 void ChooseItemLayer::menuCloseCallback()
 {
     ui::PlayClick();
-    if (ui::ParentOrScene(*this).ChildByTag(ui::kTagLevelLayer)) {
+    if (HasSibling(*this, ui::kTagLevelLayer)) {
         // The level below has been given up or won, so there is nothing to go back to.
         CAudioMgr::instance()->PlayBgMusic("sound/MainMenuBg.mp3", true);
         routes::GoToMap();
