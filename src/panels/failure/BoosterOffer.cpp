@@ -7,6 +7,7 @@
 #include "panels/board/LevelBoardPanel.h"
 #include "panels/board/PanelRules.h"
 #include "panels/common/FreeCoins.h"
+#include "panels/common/StoreParts.h"
 #include "ui/Ui.h"
 
 #include <fmt/core.h>
@@ -39,11 +40,6 @@ void ReportPurchase(int boosterId)
     java.SendFireBaseEvent(FireBaseEventCoinsSpent, kPurposeBase + boosterId, GameStatus().GetCurrentStage());
     for (int each = 0; each < kBoostersPerPurchase; ++each)
         java.SendFireBaseEvent(FireBaseEventItemGained, boosterId - 1, kSourceBought);
-}
-
-int CoinPrice(int boosterId)
-{
-    return FirstCountOf(ItemsOf(CConfigFileMgr::instance()->getEcnomicInfo().ItemCosts, boosterId), RewardCoins);
 }
 
 Vec2 AboveScreen()
@@ -102,7 +98,7 @@ void BoosterOffer::AddBuyButton(Node& picture)
                                  .sound = ui::kSoundClick},
                                 [this] { BuyItem(); });
     ui::AddLabel(buy, {.font = "BuyItem/BuyBooster_Font_Price.fnt", .at = {136, 46}, .kerning = -2},
-                 CoinPrice(m_nItem));
+                 BoosterCoinPrice(m_nItem));
 }
 
 void BoosterOffer::CloseItem()
@@ -120,7 +116,7 @@ void BoosterOffer::CloseItem()
 
 void BoosterOffer::BuyItem()
 {
-    const int price = CoinPrice(m_nItem);
+    const int price = BoosterCoinPrice(m_nItem);
     if (price <= 0)
         return;
     if (GameStatus().GetMoney() >= price) {
