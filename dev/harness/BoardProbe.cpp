@@ -98,7 +98,9 @@ std::string BoardFault()
     for (const BlankDes& cell : board.getBlankInfo()) {
         if (const char* fault = cell.Exists() ? CellFault(cell) : nullptr) {
             const auto [row, col] = board.CellOf(cell.m_nIndex);
-            return fmt::format("cell ({}, {}): {}", row, col, fault);
+            const engine::Vec2 off =
+                cell.HasSprite() ? cell.m_pElementSprite->Position() - PositionOf(cell) : engine::Vec2();
+            return fmt::format("cell ({}, {}): {} (sprite at {:+.0f}, {:+.0f})", row, col, fault, off.x, off.y);
         }
     }
     return {};

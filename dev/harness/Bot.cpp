@@ -6,11 +6,14 @@
 #include "harness/LevelSetup.h"
 #include "harness/MoveJudge.h"
 #include "harness/NodeSearch.h"
+#include "level/board/BoardInput.h"
 #include "level/flow/RoundReferee.h"
 #include "level/flow/TargetBoard.h"
 #include "level/flow/Tutorial.h"
 #include "level/flow/Victory.h"
 #include "ui/Tags.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -25,12 +28,24 @@ constexpr double kEndBonusPatience = 300;
 constexpr int kMostMoves = 1000;
 /// A move's worth is misjudged by up to this share.
 constexpr double kMisjudgement = 0.15;
+constexpr unsigned kGlancesPerRush = 8;
 constexpr int kTopUpSteps = 10;
 constexpr int kTagTutorialBooster = 103351;
 
 double GameSeconds(double seconds)
 {
     return seconds * engine::Director::Current().TimeScale();
+}
+
+/// What can keep a board closed.
+std::string RoundText(const LevelState& state)
+{
+    return fmt::format(
+        "locks {}, in action {}, can operate {}, in round {}, end pending {}, in tutorial {}, conveyors {}, "
+        "flying {}, butterflies {}, fireworks {}, queued {}\n",
+        state.m_nActionLockCount, state.m_bInAction, state.m_bCanOperate, state.m_bInRound,
+        state.m_bContinueOverPending, state.m_bInGuide, static_cast<int>(state.m_nRiverStatus), state.m_nFlyingNum,
+        state.m_nButterFlyNum, state.m_nFireworksNum, state.m_vSpecialEraseQueue.size());
 }
 
 } // namespace
@@ -56,7 +71,7 @@ PlayResult Bot::Play()
     if (ended)
         m_result.outcome = won ? Outcome::Won : Outcome::Lost;
     else
-        m_result.fault += "\n" + BoardText();
+        m_result.fault += "\n" + BoardText() + RoundText(level.State());
     return m_result;
 }
 
@@ -88,8 +103,12 @@ bool Bot::Act(LevelContext& level, MoveJudge& judge)
     }
     if (state.m_bInGuide)
         return FollowTutorial(level);
-    if (!BoardIsReady() || level.Get<TargetBoard>().AreAllMet())
+    if (level.Get<TargetBoard>().AreAllMet())
         return false;
+    if (!BoardIsReady()) {
+        const bool rushes = m_options.hasty && level.Get<BoardInput>().IsOpen() && m_chance() % kGlancesPerRush == 0;
+        return rushes && MakeMove(level, judge);
+    }
     m_result.fault = BoardFault();
     return m_result.fault.empty() && MakeMove(level, judge);
 }
@@ -111,7 +130,8 @@ bool Bot::MakeMove(LevelContext& level, MoveJudge& judge)
     const Move& move = losing ? worst : best;
     SwapCells(m_game, move.from, move.to);
 
-    const bool taken = level.State().m_bInRound;
+    // The slide outlasts the drag.
+    const bool taken = level.State().m_bInAction;
     m_result.movesMade += taken ? 1 : 0;
     return taken;
 }

@@ -38,6 +38,9 @@ struct BotOptions {
     std::uint32_t seed = 0;
     /// Before each move of a time level, as a person would need.
     double thinkingSeconds = 1.5;
+    /// Now and then moves while the last move is still playing out, as people do. It plays worse, and finds more
+    /// faults.
+    bool hasty = false;
 };
 
 /// Plays the running level by touches and without boosters. It follows tutorials and turns down offers.

@@ -1,6 +1,8 @@
 #include "harness/Trials.h"
 
 #include "data/CConfigFileMgr.h"
+#include "data/xml/PackedXml.h"
+#include "engine/services/Files.h"
 #include "harness/Fixtures.h"
 #include "harness/HeadlessGame.h"
 #include "harness/LevelSetup.h"
@@ -78,11 +80,21 @@ PlayResult Collect(const Worker& worker, int status)
     return {.fault = fmt::format("the game ended with status {}\n", WEXITSTATUS(status))};
 }
 
+/// Reading them would take longer than playing the level.
+void HideShippedLevels(const HeadlessGame& game)
+{
+    const std::filesystem::path folder = game.OverlayFolder() / "config";
+    std::filesystem::create_directories(folder);
+    engine::WriteFile(folder / "GameSceneNormal.xml", PackXml("<Scenes/>"));
+}
+
 } // namespace
 
 PlayResult RunTrial(const Trial& trial)
 {
     HeadlessGame game({.seed = trial.seed, .offline = true, .memoryStore = true});
+    if (trial.level)
+        HideShippedLevels(game);
     if (!game.Launch())
         return {.fault = "the game does not start\n"};
     if (trial.level)
@@ -91,7 +103,7 @@ PlayResult RunTrial(const Trial& trial)
         EnterLevel(trial.stage);
     else
         return {.fault = "there is no such level\n"};
-    return Bot(game, {.seed = trial.seed}).Play();
+    return Bot(game, {.seed = trial.seed, .hasty = trial.hasty}).Play();
 }
 
 std::vector<PlayResult> RunTrials(std::span<const Trial> trials, int jobs)

@@ -16,6 +16,7 @@ struct Trial {
     /// Played in place of the stage's own level, and without its tutorial. The caller keeps it alive.
     const StageInfo* level = nullptr;
     std::uint32_t seed = 0;
+    bool hasty = false; ///< See `BotOptions`.
 };
 
 /// In a game of its own, so no other may be alive.

@@ -20,6 +20,7 @@ struct Options {
     int runs = 20;
     int mostRuns = 200;
     std::uint32_t seed = 1;
+    bool hasty = false;
     int jobs = static_cast<int>(std::thread::hardware_concurrency());
 };
 
@@ -81,7 +82,7 @@ void Play(const std::vector<Level*>& levels, int runs, const Options& options)
     for (const Level* level : levels) {
         for (int run = 0; run < runs; ++run) {
             const std::uint32_t seed = options.seed + level->tally.Runs() + run;
-            trials.push_back({level->stage, level->record ? &*level->record : nullptr, seed});
+            trials.push_back({level->stage, level->record ? &*level->record : nullptr, seed, options.hasty});
         }
     }
     const std::vector<dev::PlayResult> results = dev::RunTrials(trials, options.jobs);
@@ -89,8 +90,8 @@ void Play(const std::vector<Level*>& levels, int runs, const Options& options)
         Level& level = *levels[number / runs];
         level.tally.Add(results[number]);
         if (results[number].outcome == dev::Outcome::Stuck) {
-            fmt::print("STUCK, repeat with {} --runs 1 --seed {}: {}", level.selector, trials[number].seed,
-                       results[number].fault);
+            fmt::print("STUCK, repeat with {} --runs 1 --seed {}{}: {}", level.selector, trials[number].seed,
+                       options.hasty ? " --hasty" : "", results[number].fault);
         }
     }
 }
@@ -152,6 +153,7 @@ int main(int argc, char** argv)
         ->capture_default_str();
     app.add_option("--seed", options.seed, "The first run's seed; the others count on")->capture_default_str();
     app.add_option("--jobs", options.jobs, "Runs at a time (default: one a core)")->check(CLI::PositiveNumber);
+    app.add_flag("--hasty", options.hasty, "Move during cascades too, to look for faults");
     app.footer(
         "A level's line gives, of the runs won, the median of the moves left and the least, median and best score.");
     CLI11_PARSE(app, argc, argv);

@@ -45,6 +45,7 @@ void AppendLayers(int packed, BlankDes& cell)
 /// An entry is: open, colour, special kind, layers and, optionally, more layers.
 void ReadRow(XmlElement row, int columns, std::vector<BlankDes>& cells)
 {
+    cells.reserve(kMaxBoardCells);
     int column = 0;
     for (const std::vector<int>& numbers : row.Groups("value")) {
         if (!row.Require(numbers.size() >= 4, "value"))

@@ -97,8 +97,9 @@ void RoundReferee::JudgePraise()
 bool RoundReferee::CheckGameStatusNomal(bool allowRiver)
 {
     const LevelState& state = State();
+    // Two specials that slide into each other leave their cells at rest, yet their round has only just begun.
     if (AnyCellIn(Board().getBlankInfo(), {CellState::Moving, CellState::Erasing, CellState::Swapping}) ||
-        state.m_nRiverStatus == RiverStatus::Moving)
+        state.m_bSpecialItemChange || state.m_nRiverStatus == RiverStatus::Moving)
         return false;
     if (Rules().CheckHaveSomeElementCanErase()) {
         Rules().CheckAndHandleDropErase();
