@@ -305,4 +305,19 @@ Container GiftBox(double size, const Tone& paper, const Tone& ribbon)
     return {base.Fit(size), lid.Fit(size)};
 }
 
+Container Egg(double size, const Tone& tone)
+{
+    const Drawing shape = Path(200, 200,
+                               "M100 6C144 6 174 78 174 122C174 168 142 194 100 194C58 194 26 168 26 122"
+                               "C26 78 56 6 100 6Z",
+                               Spherical(tone), {tone.rim, 5});
+    const Drawing egg = shape.At(70, 62, Disc(30, kWhite.Alpha(0.7)))
+                            .At(128, 46, Disc(22, kWhite.Alpha(0.7)))
+                            .At(136, 100, Disc(26, kWhite.Alpha(0.7)))
+                            .At(88, 142, Disc(20, kWhite.Alpha(0.7)));
+    const std::string crack = "M0 100L40 100L60 84L80 106L100 84L120 106L140 84L160 100L200 100";
+    return {egg.Masked(Path(200, 200, crack + "V200H0Z", kWhite)).Fit(size),
+            egg.Masked(Path(200, 200, crack + "v2V0H0v102Z", kWhite)).Fit(size)};
+}
+
 } // namespace art

@@ -44,5 +44,6 @@ struct Container {
 
 Container Chest(double size, const Tone& body = kWood, const Tone& trim = kGold);
 Container GiftBox(double size, const Tone& paper = kRed, const Tone& ribbon = kGold);
+Container Egg(double size, const Tone& tone);
 
 } // namespace art
