@@ -177,33 +177,34 @@ void SwapView::PlayValidSwap(BlankDes& a, BlankDes& b)
         .Rotated(vertical ? 90 : 0)
         .Z(1000049);
 
-    const Action finish = Call([this](Node& sprite) { changeOverCallBack(sprite); });
     if (MeetInOneCell(a, b)) {
         // The show of two colour balls releases this second lock.
         if (a.m_nSpecialKind == SpecialKind::ColorBall)
             Get<ActionLock>().Take();
-        if (b.HasSprite())
-            Slide(b, a, finish);
-        else
-            Layer().Add<Sprite>(kPlaceholderPicture).Tagged(b.m_nIndex).Run(Sequence(finish, RemoveSelf()));
+        Slide(b, a);
     } else {
-        if (a.HasSprite()) {
+        if (a.HasSprite())
             b.m_nStatus = CellState::Swapping;
-            Slide(a, b, b.HasSprite() ? Call([this](Node& sprite) { changeOverCallBack1(sprite); }) : finish);
-        }
-        if (b.HasSprite()) {
+        if (b.HasSprite())
             a.m_nStatus = CellState::Swapping;
-            Slide(b, a, finish);
-        }
+        Slide(a, b);
+        Slide(b, a);
         Layer().After(kSwapTime, "DelayChangeMusicCallBack", [] { PlaySound("sound/ElementChange.mp3"); });
     }
+
+    // A blast that is still running may take either sprite on its way, so a marker keeps the time.
+    Layer()
+        .Add<Sprite>(kPlaceholderPicture)
+        .Run(Sequence(Delay(kSwapTime), Call([this] { changeOverCallBack(); }), RemoveSelf()));
     Get<Conveyors>().MakeStepDue();
 }
 
-void SwapView::Slide(const BlankDes& from, const BlankDes& to, Action then)
+void SwapView::Slide(const BlankDes& from, const BlankDes& to)
 {
+    if (!from.HasSprite())
+        return;
     StopFidgeting(*from.m_pElementSprite);
-    from.m_pElementSprite->Run(Sequence(MoveTo(kSwapTime, PositionOf(to) + RestOffset(from)), std::move(then)));
+    from.m_pElementSprite->Run(MoveTo(kSwapTime, PositionOf(to) + RestOffset(from)));
 }
 
 void SwapView::PlayRefusedSwap(const BlankDes& a, const BlankDes& b)
@@ -222,14 +223,16 @@ void SwapView::PlayRefusedSwap(const BlankDes& a, const BlankDes& b)
     PlaySound("sound/ElementChangeFail.mp3");
 }
 
-void SwapView::changeOverCallBack1(const Node& sprite)
+void SwapView::changeOverCallBack1(BlankDes& cell)
 {
-    Cell(sprite.Tag()).m_nStatus = CellState::AtRest;
+    if (cell.m_nStatus == CellState::Swapping)
+        cell.m_nStatus = CellState::AtRest;
 }
 
-void SwapView::changeOverCallBack(const Node& sprite)
+void SwapView::changeOverCallBack()
 {
-    changeOverCallBack1(sprite);
+    changeOverCallBack1(Cell(m_nSwapCellA));
+    changeOverCallBack1(Cell(m_nSwapCellB));
     Get<ActionLock>().Release();
     Get<Conveyors>().MakeStepDue();
 

@@ -24,11 +24,11 @@ private:
     void StopHint(engine::Handle<engine::Sprite>& sprite);
     void PlayValidSwap(BlankDes& a, BlankDes& b);
     void PlayRefusedSwap(const BlankDes& a, const BlankDes& b);
-    void Slide(const BlankDes& from, const BlankDes& to, engine::Action then);
-    /// Brings to rest the cell that the sprite has reached, whose index it carries by now.
-    void changeOverCallBack1(const engine::Node& sprite);
-    /// The same for the last sprite of a swap, which also sets the move going.
-    void changeOverCallBack(const engine::Node& sprite);
+    void Slide(const BlankDes& from, const BlankDes& to);
+    /// Brings to rest a cell that a swapped element has reached.
+    void changeOverCallBack1(BlankDes& cell);
+    /// Ends the slide and sets the move going.
+    void changeOverCallBack();
     void FireSwappedSpecials();
 
     int m_nSwapCellA = kNoCell;

@@ -133,6 +133,16 @@ TEST_F(BoardMovesTest, AConveyorOfHolesStillEndsItsStep)
     EXPECT_EQ(State().m_nRiverStatus, RiverStatus::Idle);
 }
 
+TEST_F(BoardMovesTest, ASwapEndsEvenIfABlastTakesItsElementsOnTheWay)
+{
+    Play("plain");
+    MakeFirstMatch();
+    ASSERT_TRUE(State().m_bInAction);
+    Hit({0, 2});
+    Hit({1, 2});
+    Settle();
+}
+
 TEST_F(BoardMovesTest, ALevelLeftInMidFallDoesNotTouchTheNextBoard)
 {
     Play("plain");

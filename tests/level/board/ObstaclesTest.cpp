@@ -122,8 +122,10 @@ TEST_F(ObstaclesTest, BeeCoversSpreadOnlyAfterAMoveThatBrokeNone)
     m_game.Wait(1);
     EXPECT_EQ(CellsWith(BlockType::BeeCover), 5);
 
+    Cell(5, 1).m_nStatus = CellState::Erasing;
     Hit({5, 1});
     EXPECT_EQ(Cell(5, 1).m_nFixedBlockType, BlockType::BeeCover);
+    EXPECT_EQ(Cell(5, 1).m_nStatus, CellState::Empty);
     Hit({5, 1});
     Hit({4, 4});
     EXPECT_EQ(CellsWith(BlockType::BeeCover), 5);

@@ -35,5 +35,7 @@ void BeeCovers::HandleSweetBox(int index)
     BlankDes& cell = Cell(index);
     cell.m_nSlotBlockType = BlockType::None;
     cell.m_pElementSprite.Remove();
+    // Left as being erased, a cell under a new cover would wait for ever for a break that is not coming.
+    cell.m_nStatus = CellState::Empty;
     GenerateBeeSweet(index);
 }
