@@ -21,7 +21,8 @@ void Frame(Book& out)
                 Drawing(600, 380)
                     .AtHeight(262, Rays(236, 0xd9b8ff).With(Emoji("cyclone", 150)).With(Sparkles(230, 190, 7)))
                     .AtHeight(134, Ribbon(440, 100, "", kTeal))
-                    .At(222, 136, Text("Cleared", 40, TextOn(kTeal))).At(430, 136, Emoji("trophy", 56)));
+                    .At(222, 136, Text("Cleared", 40, TextOn(kTeal)))
+                    .At(430, 136, Emoji("trophy", 56)));
     out.Font("GameVictory/End_LevelTxtFont.fnt", 46, TextOn(kGold));
     out.Font("GameVictory/End_ScoreFont.fnt", 44, kGoldText);
     out.Font("GameVictory/End_CoinFnt.fnt", 44, kGoldText);
@@ -74,8 +75,7 @@ void Celebrations(Book& out)
 
 void CashRewards(Book& out)
 {
-    out.Picture("SelectStage/Select_ShowProfile_Board.png",
-                Drawing(210, 64).At(115, 34, Pill(190, 50)).At(28, 33, RedEnvelope(60)));
+    out.Picture("SelectStage/Select_ShowProfile_Board.png", Drawing(150, 64).At(71, 34, Pill(142, 48)));
     out.CashFont("SelectStage/Select_ShowProfile_CashFont.fnt", 27);
     out.Picture("NewRedEnvelope/Red_SmallIcon.png", RedEnvelope(72));
     out.Audio("sound/RedEnvelopFly.mp3", (sfx::Rustle(0.12) + sfx::Pop(4).Gain(0.5)).Level(0.4));

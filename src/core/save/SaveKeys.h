@@ -154,6 +154,7 @@ inline constexpr IntKey kSpeedTimeFlag{"SpeedTimeFlag", 0};
 inline constexpr IntKey kRank{"Rank", 0, Flush::Now};
 inline constexpr IntKey kAlreadyRank{"AlreadyRank", 0};
 inline constexpr IntKey kGiftFlag{"GiftFlag", 1, Flush::Now};
+inline constexpr IntKey kNewPlayerRed{"NewPlayerRed", 0}; ///< Cash has been seen flying to its counter.
 inline constexpr KeyFamily kClick{"Click_%d", 0};
 inline constexpr KeyFamily kEventUseInfo{"EventUseInfo%d", 0};
 inline constexpr IntKey kFirstShop{"FirstShop", 0};

@@ -17,8 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr keys::IntKey kNewPlayerRed{"NewPlayerRed", 0};
-
 void ReportVictory()
 {
     constexpr int kReportLevelWon = 1010;
@@ -115,7 +113,7 @@ void GameVictoryLayer::DelayShowRedScueduler()
 
     constexpr int kAdPlaceVictory = 4;
     const bool cashOnOffer = ui::IsVideoReady() && m_bNewStage;
-    switch (panels::PopupAfterVictory(GameStatus().GetReachStage(), cashOnOffer, kNewPlayerRed.Read() != 0)) {
+    switch (panels::PopupAfterVictory(GameStatus().GetReachStage(), cashOnOffer, keys::kNewPlayerRed.Read() != 0)) {
     case panels::VictoryPopup::FirstEnvelope: OpenFirstEnvelope(); break;
     case panels::VictoryPopup::Advertisement:
         CJniCALLMgr::instance()->SendAdsEvent(AdsEventVictoryAd, 0, kAdPlaceVictory);
@@ -132,7 +130,7 @@ void GameVictoryLayer::OpenFirstEnvelope()
     CUserDataMgr::SaveEnterGame();
     m_cash->WithdrawVideo();
     ui::OpenOver<FreeGetMoneyLayer>(*this, kTagEnvelope).ShowContent(kEnvelopeFirstVictory, kFirstCash);
-    kNewPlayerRed.Write(1);
+    keys::kNewPlayerRed.Write(1);
 }
 
 void GameVictoryLayer::FlowerTimeSheduler()
