@@ -5,12 +5,16 @@
 #include "harness/LevelSetup.h"
 #include "harness/NodeSearch.h"
 #include "harness/PlayerSetup.h"
+#include "level/flow/Boosters.h"
 #include "level/flow/FlyingOffers.h"
+#include "level/flow/InGameStoryLayer.h"
 #include "level/flow/LevelExit.h"
 #include "level/flow/LevelOrnaments.h"
 #include "level/flow/PiggyShow.h"
 #include "level/flow/PortalLocks.h"
 #include "level/flow/SettingsRow.h"
+#include "level/flow/SkyBonusOffer.h"
+#include "ui/Screen.h"
 #include "ui/routes/LevelRoutes.h"
 
 namespace drive {
@@ -75,6 +79,36 @@ void OpenFlyingOffers(Session& session, Arguments&)
     offers.ShowFlyingRed();
 }
 
+/// ID: arms the booster, as a button with that id would.
+void OpenBooster(Session& session, Arguments& arguments)
+{
+    const int id = arguments.Int();
+    LevelContext& level = dev::RunningLevel() ? *dev::RunningLevel() : ReadyLevel(session);
+    CGameStatusMgr& status = GameStatus();
+    status.AddItem(id, 1);
+    // Three of them open only beyond the last level.
+    const int reachStage = std::exchange(status.m_nReachStage, status.GetItemOpenLevelInfo(id));
+    level.Get<Boosters>().menuUseItemCallback(engine::Make<engine::Node>()->Tagged(id));
+    status.m_nReachStage = reachStage;
+}
+
+void OpenSkyBonus(Session& session, Arguments&)
+{
+    constexpr int kStageWithSkyBonus = 26;
+    SkyBonusOffer& offer = ReadyLevel(session, kStageWithSkyBonus).Get<SkyBonusOffer>();
+    const auto comes = [&offer] {
+        offer.OfferByChance();
+        return offer.WasOffered();
+    };
+    if (!session.game.WaitUntil(comes, 1))
+        throw Failure("no sky bonus is offered");
+}
+
+void OpenStory(Session&, Arguments& arguments)
+{
+    ui::Open<InGameStoryLayer>(engine::RunningScene(), 1000).ShowStory(arguments.Int(), {});
+}
+
 const Screens kScreens{
     {"LoadingLayer", {"level", "map", "garden", "friend"}, OpenLoading},
     {"GameLayer", {""}, [](Session& session, Arguments&) { ReadyLevel(session); }},
@@ -94,6 +128,9 @@ const Screens kScreens{
     {"StartBoosters", {""}, OpenStartBoosters},
     {"BuffCards", {""}, OpenBuffCards},
     {"FlyingOffers", {""}, OpenFlyingOffers},
+{"Boosters", {"4", "5", "6", "7", "8", "9"}, OpenBooster},
+{"SkyBonus", {""}, OpenSkyBonus},
+{"InGameStoryLayer", {"100001"}, OpenStory},
 };
 
 } // namespace

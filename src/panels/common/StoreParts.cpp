@@ -40,6 +40,11 @@ std::string BoosterDescription(int itemId)
     return fmt::format("BuyItem/ui_Item_Des_{}.png", itemId);
 }
 
+std::string BoosterDetail(int itemId)
+{
+return fmt::format("BuyItem/ui_Item_Detail_{}.png", itemId);
+}
+
 int BoosterCoinPrice(int itemId)
 {
     return FirstCountOf(ItemsOf(Economy().ItemCosts, itemId), RewardCoins);

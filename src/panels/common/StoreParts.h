@@ -7,7 +7,9 @@
 namespace panels {
 
 std::string BoosterPicture(int itemId);
+/// The pictures of its name, and of what it does.
 std::string BoosterDescription(int itemId);
+std::string BoosterDetail(int itemId);
 
 /// Of a pack of three; 0 when none is configured.
 int BoosterCoinPrice(int itemId);

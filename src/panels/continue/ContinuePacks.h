@@ -15,6 +15,7 @@ namespace panels {
 
 /// The continue panel's coin counter, which counts up when the piggy bank opens.
 inline constexpr int kTagCoinCounter = 104;
+inline constexpr float kCoinRefreshSeconds = 0.2f;
 
 /// Sells a real-money pack, or the piggy bank, from the continue panel. The panel shows no such offer at present.
 class ContinuePacks {

@@ -70,7 +70,7 @@ bool RecoverLayer::init()
                    .sound = ui::kSoundClose,
                    .jellyAfter = kJellyDelay},
                   [this] { CloseCallBack(); });
-    ui::DoSoftAnimationAfter(Add<ui::CoinCounter>(150.0f, 0.2f, 1.0f).Z(100).Tagged(panels::kTagCoinCounter), 0.2f);
+    ui::DoSoftAnimationAfter(Add<ui::CoinCounter>(150.0f, panels::kCoinRefreshSeconds, 1.0f).Z(100).Tagged(panels::kTagCoinCounter), 0.2f);
     return true;
 }
 

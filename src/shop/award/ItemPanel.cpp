@@ -4,6 +4,7 @@
 #include "data/CConfigFileMgr.h"
 #include "engine/text/CharMapLabel.h"
 #include "shop/award/DiamondFlight.h"
+#include "shop/award/PrizeShow.h"
 #include "ui/Ui.h"
 #include "ui/routes/LevelRoutes.h"
 
@@ -120,20 +121,8 @@ void ItemPanel::NotifyDiamondShow()
 void ItemPanel::ShowPayout(const std::string& picture, int amount)
 {
     RemoveBoard();
-    if (!picture.empty()) {
-        Sprite& icon = ui::AddSprite(*this, picture, PayoutPoint(), 1).Run(Sequence(Delay(0.5f), ScaleTo(0.5f, 0.01f)));
-        // The cell after "9" is drawn as the amount's prefix.
-        icon.Add<CharMapLabel>("GameCommon/ui_Number_Award.png", Size{43, 55}, '0', fmt::format(":{}", amount))
-            .Anchored(anchors::kTop)
-            .At(icon.Width() / 2, -10)
-            .Z(5)
-            .Run(Sequence(Delay(0.49f), FadeOut(0.01f)));
-    }
-    ui::PlaySound("sound/AwardNotice.mp3");
     // Not CloseNow: a payout may have overtaken the board's exit, and the panel then already counts as closing.
-    ui::AddSprite(*this, m_look.light, PayoutPoint())
-        .Run(Forever(RotateBy(1, 135)))
-        .Run(Sequence(Delay(0.5f), FadeOut(0.01f), Delay(0.5f), Call([this] { RemoveFromParent(); })));
+    award::ShowPrize(*this, picture, amount, {.light = m_look.light}, [this] { RemoveFromParent(); });
 }
 
 void ItemPanel::RemoveBoard()
