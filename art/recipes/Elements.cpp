@@ -33,8 +33,10 @@ void AddSpecials(std::vector<AtlasFrame>& frames, int color)
 
 void ElementAtlas(Book& out)
 {
-    // The first white frame also covers specials and other colours, so it is a soft ball of light.
-    const Drawing flash = Disc(kElementSize, Radial({kWhite, kWhite, kWhite, kWhite, kWhite.Alpha(0.75), kClear}));
+    // The first white frame also covers specials and other colours, so it is a bubble through which they show.
+    const Color veil = kWhite.Alpha(0.2);
+    const Drawing flash =
+        Disc(kElementSize, Radial({veil, veil, veil, veil, kWhite.Alpha(0.4), kWhite.Alpha(0.9), kClear}));
     std::vector<AtlasFrame> frames{
         {"Element_Rainbow.png", Charged(RainbowBall())},
         {"Element_Rainbow_White.png", White(RainbowBall())},

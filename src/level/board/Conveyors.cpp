@@ -93,7 +93,7 @@ void Conveyors::DoRiverMove()
 {
     // A swap made late in a cascade is still sliding; the step stays due until its round ends.
     const bool swapping = std::ranges::count(Board().getBlankInfo(), CellState::Swapping, &BlankDes::m_nStatus) > 0;
-    if (State().m_bGameOver || swapping)
+    if (State().m_bGameOver || swapping || State().m_bSpecialItemChange)
         return;
     State().m_bCanOperate = false;
     if (!HasConveyors())
