@@ -37,7 +37,7 @@ void BuffCards(Book& out)
 void StartGifts(Book& out)
 {
     const auto gift = [](const char* amount, const char* unit) {
-        return RoundButton(240, kGold).With(Text(amount, 96), 0, 26).With(Text(unit, 40), 0, -46);
+        return RoundButton(170, kGold).With(Text(amount, 68), 0, 18).With(Text(unit, 28), 0, -33);
     };
     out.Picture("OpenADS/OpenADS_Reward0.png", gift("+3", "moves"));
     out.Picture("OpenADS/OpenADS_Reward1.png", gift("+10", "seconds"));

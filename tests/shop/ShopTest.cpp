@@ -62,6 +62,7 @@ TEST_F(ShopTest, APackExpiresOnlyWhereItsTileIsShown)
     GameStatus().m_piggyOffer = {39, now, 100, now};
     GameStatus().m_bigSaleOffer = {10, now, 2, now};
     ShopLayer& shop = OpenShop();
+    m_game.Wait(0.5);
     EXPECT_FALSE(dev::IsVisible("*BigSale1.png"));
     EXPECT_FALSE(dev::IsVisible("*Shop_Pack1.png"));
 
@@ -71,6 +72,7 @@ TEST_F(ShopTest, APackExpiresOnlyWhereItsTileIsShown)
     EXPECT_EQ(GameStatus().m_bigSaleOffer.ID, 10);
 
     shop.Catalog().DoUpdateShow();
+    m_game.Wait(0.5);
     EXPECT_FALSE(dev::IsVisible("*WelcomPack.png"));
     EXPECT_TRUE(dev::IsVisible("*GoldenPiggy.png"));
     EXPECT_TRUE(dev::IsVisible("*Shop_Pack1.png"));

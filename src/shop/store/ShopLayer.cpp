@@ -84,3 +84,13 @@ void ShopLayer::PlayGoBackCallBack()
 {
     routes::GoToLevel();
 }
+
+void ShopLayer::VisibleCallBack(Node& node)
+{
+    node.Run(FadeIn(0.5f));
+}
+
+void ShopLayer::menuVedioCallback()
+{
+    ui::PlayClick();
+}

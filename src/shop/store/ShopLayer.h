@@ -33,6 +33,8 @@ public:
     /// Opens a bare pack panel over `node`.
     static void DelayVedioCallBack(const engine::Node& node);
     static void PlayGoBackCallBack();
+    static void VisibleCallBack(engine::Node& node);
+    static void menuVedioCallback();
 
 private:
     void AddTopBar();
