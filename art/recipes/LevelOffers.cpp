@@ -52,7 +52,7 @@ void Balance(Book& out)
     out.Picture("GameLayer/Level_GetMoney_Panel.png", Drawing(150, 80).At(58, 27, Pill(150, 44)));
     out.Button("GameLayer/Level_GetMoney_Btn_0.png", RedEnvelope(68));
     out.CashFont("GameLayer/Level_GetMoney_MoneyFont.fnt", 26);
-    out.Picture("SkyExpress/SkyExpress_Icon_ClickArea.png", Drawing(110, 110));
+    out.Picture("SkyExpress/SkyExpress_Icon_ClickArea.png", Drawing(96, 96));
 }
 
 /// Frost and sweets, which a level loads ahead of need.

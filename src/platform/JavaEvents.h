@@ -55,6 +55,7 @@ enum NativeAdState : int { NativeAdShow = 0, NativeAdHide = 1 };
 enum LegalPage : int { LegalPageAgreement = 0, LegalPagePrivacy = 1 };
 enum LevelStageReport : int { LevelStageStarted = 0, LevelStageEnded = 1, LevelStageFailed = 2 };
 enum UpdatePoll : int { UpdatePollPermission = 0, UpdatePollProgress = 1 };
+enum PermissionAnswer : int { PermissionGranted = 0, PermissionRefused = 1, PermissionUndecided = 2 };
 enum PurchaseAnswer : int { PurchasePaid = 0, PurchaseFailed = 1, PurchasePending = 2 };
 
 enum InterstitialPlace : int {
@@ -154,6 +155,9 @@ enum FireBaseEvent : int {
     FireBaseEventResumed = 10001,
     FireBaseEventVideoStarted = 10002, ///< a: place
 };
+
+/// The first argument of FireBaseEventDailyAward.
+enum DailyAwardReport : int { DailyAwardGranted = 0, DailyAwardStreakLost = 1, DailyAwardIconTapped = 2 };
 
 enum LaunchStep : int {
     LaunchStepSplash = 0,

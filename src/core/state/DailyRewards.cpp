@@ -5,6 +5,7 @@
 
 #include "base/CGamePublic.h"
 #include "core/CGameStatusMgr.h"
+#include "core/FeatureStages.h"
 #include "core/CJniCALLMgr.h"
 #include "core/CUserDataMgr.h"
 #include "core/GameTime.h"
@@ -12,13 +13,11 @@
 
 namespace {
 
-constexpr int kSkyExpressFromStage = 10;
 /// An entry time up to this one, in 2001, was never really stamped.
 constexpr std::uint32_t kEarliestEntry = 1000000000;
 /// The days away from which each come-back tier applies.
 constexpr int kBackAwardDays[] = {4, 8, 16, 31};
 
-enum DailyAwardReport : int { DailyAwardGranted = 0, DailyAwardStreakLost = 1 };
 
 std::int64_t AsUnsigned(int time)
 {

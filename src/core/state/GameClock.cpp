@@ -190,5 +190,10 @@ void GameClock::ResetLastRedPackgeTime()
 
 bool GameClock::CheckRedPackgeTimeOver() const
 {
-    return SecondsSince(m_nRedPackgeTime) > kRedPackgeSeconds;
+    return GetRedPackgeSecondsLeft() < 0;
+}
+
+int GameClock::GetRedPackgeSecondsLeft() const
+{
+    return Saturate(kRedPackgeSeconds - SecondsSince(m_nRedPackgeTime));
 }

@@ -38,6 +38,8 @@ public:
 
     void ResetLastRedPackgeTime();
     bool CheckRedPackgeTimeOver() const;
+    /// Until the timed envelope is ready; negative once it is.
+    int GetRedPackgeSecondsLeft() const;
 
     int m_nServerTime = kNoServerTime; ///< as last received; it does not advance
     int m_nRecordServerTime = 0;       ///< for the next login record

@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
+#include "core/FeatureStages.h"
 #include "core/CUserDataMgr.h"
 #include "core/GameTime.h"
 #include "data/CConfigFileMgr.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kGardenFromStage = 20;
 constexpr int kStarterBowl = 3;
 constexpr int kBasicSeed = 1;
 constexpr int kWeedsAfter = 2 * kSecondsPerHour;

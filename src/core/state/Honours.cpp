@@ -5,6 +5,7 @@
 
 #include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
+#include "core/FeatureStages.h"
 #include "core/CUserDataMgr.h"
 #include "core/state/Numbered.h"
 #include "data/CConfigFileMgr.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kHonoursFromStage = 15;
 
 const AnnorTable& Table()
 {

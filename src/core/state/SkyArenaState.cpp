@@ -6,6 +6,7 @@
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
 #include "core/CUserDataMgr.h"
+#include "core/FeatureStages.h"
 #include "core/GameTime.h"
 #include "core/state/Numbered.h"
 #include "data/CConfigFileMgr.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kSkyArenaFromStage = 60;
 constexpr int kFirstTerm = 1;
 constexpr int kGiftTimeField = 4;
 constexpr int kReportedStages[] = {1, 5, 15, 20, 25, 30, 35, 40, 45};

@@ -4,13 +4,13 @@
 
 #include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
+#include "core/FeatureStages.h"
 #include "core/CUserDataMgr.h"
 #include "core/GameTime.h"
 #include "data/Lookup.h"
 
 namespace {
 
-constexpr int kTurntableFromStage = 25;
 constexpr int kSpinsPerDay = 5;
 
 } // namespace

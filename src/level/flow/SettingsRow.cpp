@@ -183,9 +183,9 @@ void SettingsRow::UpdateNumberToButton(Node& button, SpeedButton kind)
 {
     button.RemoveChildByTag(kTagSpeedText);
     const int number = SpeedPictureNumber();
-    if (kind == SpeedButton::Row)
+    if (kind != SpeedButton::Tutorial)
         ui::AddSprite(button, fmt::format("SettingLayer/SpeedUp_SettingsBtnTxt_{}.png", number),
-                      button.Center() + Vec2(0, 3), 1, kTagSpeedText);
+                      button.Center() + Vec2(0, kind == SpeedButton::Row ? 3 : 2), 1, kTagSpeedText);
     else
         ui::AddSprite(button, fmt::format("Guide/SpeedUp_TutorialBtnTxt_{}.png", number), button.Center() + Vec2(25, 1),
                       1, kTagSpeedText)

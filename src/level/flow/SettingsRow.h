@@ -11,7 +11,7 @@ class SettingsRow : public LevelOwner {
 public:
     using LevelOwner::LevelOwner;
 
-    enum class SpeedButton { Tutorial = 0, Row = 1 };
+    enum class SpeedButton { Tutorial = 0, Row = 1, Settings = 2 };
 
     void ShowPauseBtn();
     void Remove();
@@ -25,6 +25,8 @@ public:
     void NotifyResume();
     /// Writes the game speed on a button.
     static void UpdateNumberToButton(engine::Node& button, SpeedButton kind);
+    /// Shows the game speed above a button for two seconds.
+    static void UpdateSpeedNotice(engine::Node& button);
 
 private:
     /// Two buttons in one place, of which the one for the present setting shows.
@@ -42,7 +44,6 @@ private:
     void SwitchSound(int status);
     void SwitchMusic(int status);
     void SettingSpeedUpCallBack(engine::Node& button);
-    static void UpdateSpeedNotice(engine::Node& button);
 
     engine::Handle<engine::Node> m_pMenu;
     engine::Handle<engine::Button> m_pPauseBtn;

@@ -28,12 +28,13 @@ private:
     void SoundOffCallBack();
     void MusicOnCallBack();
     void MusicOffCallBack();
-    void SpeedCallBack(engine::Node& button);
+    static void SpeedCallBack(engine::Node& button);
     void ShowNeedUnlock();
     void CodeCheckCallBack();
     void CloseCallBack();
 
     void ShowLanguage();
+    void AddLanguages(engine::Node& board);
     static void ChangeLanguageCallBack(engine::Node& button);
     void LanguageCloseCallBack();
 

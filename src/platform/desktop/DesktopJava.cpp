@@ -19,7 +19,6 @@ constexpr double kUpdateSeconds = 2.0;
 
 constexpr int kNoNativeAd = 1;
 constexpr int kDeviceNumber = 1;
-enum Permission : int { PermissionGranted = 0, PermissionRefused = 1, PermissionUndecided = 2 };
 
 constexpr const char* kAuthorisedKey = "DesktopWechatAuthorised";
 
