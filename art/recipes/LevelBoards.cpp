@@ -87,6 +87,7 @@ void BoosterSlots(Book& out)
     out.Picture("ChooseItemLayer/Game_Open_Infinite.png", endless(48));
     out.Picture("ChooseItemLayer/Game_Open_BigInfinite.png", endless(384));
     out.Picture("ChooseItemLayer/Game_Open_BoosterLockTip.png", Tip("Win more levels to unlock this booster!"));
+    out.Picture("Health/AddLives_FullTips.png", Tip("Your lives are full!"));
 }
 
 void Failure(Book& out)
