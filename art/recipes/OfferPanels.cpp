@@ -18,8 +18,10 @@ Drawing Extra(const std::string& amount, const std::string& unit, const Tone& to
 
 void Continue(Book& out)
 {
-    out.Picture("Recover/Game_Continue_Board.png",
-                Drawing(600, 560).AtHeight(292, Board(600, 484)).AtHeight(428, Ribbon(520, 100, "", kRed)).AtHeight(284, Slot(480, 144)));
+    out.Picture("Recover/Game_Continue_Board.png", Drawing(600, 560)
+                                                       .AtHeight(292, Board(600, 484))
+                                                       .AtHeight(428, Ribbon(520, 100, "", kRed))
+                                                       .AtHeight(284, Slot(480, 144)));
     out.Button("Recover/Game_Continue_Close_0.png", CloseButton());
     const auto title = [&out](const std::string& name, const std::string& text) {
         out.Picture("Recover/Game_Continue_Txt_" + name + ".png", FitText(text, 340, 54, TextOn(kRed)));
@@ -66,10 +68,10 @@ void Lives(Book& out)
                              SpinRays(520, kWhite).At(10, -10), Twinkles(400, 170, 7).At(120, 0)})});
     out.Picture("Health/AddLives_Heart.png", Heart(116));
     // The bar lies below its picture's middle, where the count is written.
-out.Picture("Health/AddLives_Progress1.png", Drawing(260, 72).AtHeight(26, BarTrack(260, 52)));
+    out.Picture("Health/AddLives_Progress1.png", Drawing(260, 72).AtHeight(26, BarTrack(260, 52)));
     out.Picture("Health/AddLives_Progress2.png", Drawing(260, 72).AtHeight(26, BarFill(260, 52, kRed)));
     out.Font("Health/AddLives_Font_Time.fnt", 34, kGoldText);
-    
+
     out.Font("Health/AddLives_Font_ShowLives.fnt", 30);
 
     out.Picture("Health/AddLives_Text_UnlimitedLives.png", FitText("Unlimited lives for", 240, 32, kBrownText));
@@ -116,7 +118,7 @@ void BoosterPurchase(Book& out)
     // It is placed over the booster's left half, and shows at the lower right.
     out.Picture("BuyItem/BuyBooster_Pic_BoosterNum.png", Drawing(230, 150).At(194, 28, Tag(68, 46, "x3")));
     const auto raised = [](const Drawing& button) { return Drawing(220, 80).AtHeight(42, button); };
-out.Button("BuyItem/BuyBooster_Btn_Buy_0.png", raised(Button(220, 76, kGold)).At(56, 48, Coin(46)));
+    out.Button("BuyItem/BuyBooster_Btn_Buy_0.png", raised(Button(220, 76, kGold)).At(56, 48, Coin(46)));
     out.Button("BuyItem/BuyBooster_FreeBooster_4_0.png", raised(Button(220, 76, kBlue, "1 free", VideoIcon(48))));
     out.Font("BuyItem/BuyBooster_Font_Price.fnt", 38, TextOn(kGold));
 
@@ -128,7 +130,8 @@ out.Button("BuyItem/BuyBooster_Btn_Buy_0.png", raised(Button(220, 76, kGold)).At
         "BuyItem/Game_Store_NoCoinsTips.png",
         Board(460, 300).AtHeight(200, Row({Coin(72), Paragraph("You need more coins for that.", 290, 90, 30)})));
     out.Picture("BuyItem/Game_Store_NoCoins_OK_0.png", Button(190, 76, kGreen, "OK"));
-    out.Picture("shop/New/FreeCoin_Txt1.png", Text("90 coins", 40, kGoldText));
+    // It covers the amount that the shop's tile has of its own.
+    out.Picture("shop/New/FreeCoin_Txt1.png", Pill(220, 62, kNight.dark).With(Text("90 coins", 38, kGoldText)));
 }
 
 const Recipes kRecipes{Continue, NearMiss, Lives, Pause, BoosterPurchase};

@@ -163,6 +163,7 @@ void Tutorial::PointAtBooster(int id)
                                   .tag = id,
                                   .menuTag = kTagBoosterCopy},
                                  [this](Button& tapped) { Get<Boosters>().menuUseItemCallback(tapped); });
+    copy.SetScale(original->Scale());
     ui::AddLabel(copy,
                  {.font = "GameLayer/Game_BoosterNumFont.fnt",
                   .at = {copy.Width() - 16, 20},

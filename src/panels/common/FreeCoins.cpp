@@ -5,6 +5,8 @@
 #include "shop/award/AwardLayer.h"
 #include "ui/Ui.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace panels {
@@ -74,6 +76,8 @@ void OfferFreeCoins(ui::ModalPanel& panel, ui::RewardedVideo& video, const FreeC
     Node& button =
         ui::AddButton(strip, {.pictures = "shop/New/Shop_TicrysPrice_Free", .at = {style.buttonX, middle}, .tag = 1},
                       menuVideoCallback);
+    constexpr float kInset = 14;
+    button.SetX(std::min(button.X(), strip.Width() - button.Width() / 2 - kInset));
     for (Node* part : {&strip, &text, &button}) {
         part->Faded(0).Run(Sequence(Delay(0.5f), FadeIn(0.2f)));
     }

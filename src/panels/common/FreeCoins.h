@@ -19,7 +19,7 @@ inline constexpr int kTagFreeCoinsOffer = 103;
 struct FreeCoinsStyle {
     float y = 0; ///< In the window.
     int z = 1;
-    float buttonX = 0;
+    float buttonX = 0; ///< Or as far right as the strip allows.
 };
 
 /// Adds the strip that gives 90 coins for a video, if the day has such videos left and one is ready.

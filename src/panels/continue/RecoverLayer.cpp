@@ -70,7 +70,8 @@ bool RecoverLayer::init()
                    .sound = ui::kSoundClose,
                    .jellyAfter = kJellyDelay},
                   [this] { CloseCallBack(); });
-    ui::DoSoftAnimationAfter(Add<ui::CoinCounter>(150.0f, panels::kCoinRefreshSeconds, 1.0f).Z(100).Tagged(panels::kTagCoinCounter), 0.2f);
+    ui::DoSoftAnimationAfter(
+        Add<ui::CoinCounter>(150.0f, panels::kCoinRefreshSeconds, 1.0f).Z(100).Tagged(panels::kTagCoinCounter), 0.2f);
     return true;
 }
 
@@ -181,8 +182,9 @@ void RecoverLayer::InitWithItem(int itemId)
 {
     Sprite& board = Board();
     const float middle = board.Width() / 2;
-    ui::AddSprite(board, panels::BoosterDescription(itemId), {middle + 110, 320}, 1);
-    ui::AddSprite(board, panels::BoosterPicture(itemId), {middle - 130, 320}, 1);
+    ui::AddSprite(board, panels::BoosterDescription(itemId), {middle, 430}, 1);
+    ui::AddSprite(board, panels::BoosterDetail(itemId), {middle + 66, 284}, 1).Scaled(0.8f);
+    ui::AddSprite(board, panels::BoosterPicture(itemId), {middle - 160, 284}, 1);
 
     const auto pay = [this](Button& button) { DiamondBuyCallBack(button); };
     Menu& menu = ui::AddMenu(board);

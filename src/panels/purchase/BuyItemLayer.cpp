@@ -102,7 +102,7 @@ void BuyItemLayer::AddCoinLayout()
     const float middle = board.Width() / 2;
     const Vec2 boosterAt{middle - 110, 233};
     ui::AddSprite(board, panels::BoosterDescription(m_nItemId), {middle + 110, 223}, 1);
-ui::AddSprite(board, panels::BoosterDetail(m_nItemId), {middle + 110, 164}, 1).Scaled(0.8f);
+    ui::AddSprite(board, panels::BoosterDetail(m_nItemId), {middle + 120, 168}, 1).Scaled(0.72f);
     Sprite& booster = ui::AddSprite(board, panels::BoosterPicture(m_nItemId), boosterAt, 1);
     ui::AddSprite(booster, "BuyItem/BuyBooster_Pic_BoosterNum.png", {booster.Width() - 100, 60});
     ui::AddSprite(board, "BuyItem/BuyBooster_Close_Light.png", boosterAt).Faded(100).Run(Forever(RotateBy(8, 360)));
@@ -161,7 +161,7 @@ void BuyItemLayer::AddStoreLayout()
     Sprite& board = Board();
     const float middle = board.Width() / 2;
     ui::AddSprite(board, panels::BoosterDescription(m_nItemId), {middle, 172}, 1);
-ui::AddSprite(board, panels::BoosterDetail(m_nItemId), {middle, 256}, 1);
+    ui::AddSprite(board, panels::BoosterDetail(m_nItemId), {middle, 256}, 1);
 
     Menu& menu = ui::AddMenu(board);
     const auto add = [this, &menu](const char* picture, float x, int tag, void (BuyItemLayer::*action)()) -> Button& {

@@ -15,7 +15,7 @@ void ShowPrize(Node& panel, const std::string& picture, int count, const PrizeSt
     if (!picture.empty()) {
         Sprite& prize = ui::AddSprite(panel, picture, at, 1);
         prize.Run(Sequence(Delay(style.holdSeconds), ScaleTo(kShrinkSeconds, 0.01f)));
-        // The cell of ':' holds the times sign.
+        // The cell after "9" is drawn as the count's prefix.
         prize.Add<CharMapLabel>("GameCommon/ui_Number_Award.png", Size{43, 55}, '0', ":" + std::to_string(count))
             .Anchored(anchors::kTop)
             .At(prize.Width() / 2, style.countY)
