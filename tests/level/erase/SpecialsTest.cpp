@@ -2,6 +2,7 @@
 #include "level/erase/EnergyBar.h"
 #include "level/erase/EraseTest.h"
 #include "level/erase/SpecialQueue.h"
+#include "level/flow/RoundReferee.h"
 
 using namespace SpecialKind;
 using SpecialsTest = EraseTest;
@@ -114,6 +115,30 @@ TEST_F(SpecialsTest, AButterflyCarriesARocketToACellThatServesTheTarget)
     EXPECT_GE(Shown("SpecialEle_Rocket"), 1);
     Settle();
     EXPECT_EQ(Collected(TargetKey::Ice), 1);
+}
+
+TEST_F(SpecialsTest, AButterflyWaitsForAnElementThatIsStillFalling)
+{
+    PlayBlank();
+    PutSpecial({0, 6}, Butterfly);
+    Fire({0, 6});
+    ASSERT_TRUE(m_game.WaitUntil([] { return CellsIn(CellState::Targeted) == 1; }));
+    BlankDes& target = *std::ranges::find(Board().getBlankInfo(), CellState::Targeted, &BlankDes::m_nStatus);
+    target.m_nStatus = CellState::Moving;
+    m_game.Wait(3);
+    EXPECT_EQ(State().m_nButterFlyNum, 1);
+    target.m_nStatus = CellState::AtRest;
+    m_game.Wait(0.1);
+    EXPECT_EQ(State().m_nButterFlyNum, 0);
+}
+
+TEST_F(SpecialsTest, NoRoundEndsWhileAPairSlidesTogether)
+{
+    PlayBlank();
+    PutSpecial({4, 3}, Line);
+    PutSpecial({4, 4}, Line);
+    dev::SwapCells(m_game, {4, 3}, {4, 4});
+    EXPECT_FALSE(Get<RoundReferee>().CheckGameStatusNomal(true));
 }
 
 TEST_F(SpecialsTest, TwoButterfliesSendThreeToDifferentCells)
