@@ -18,6 +18,14 @@ bool IsInMotion(const BlankDes& cell)
            cell.m_nStatus == CellState::Swapping;
 }
 
+/// A special hides when it goes off and breaks a little later. A fall that starts in between cancels that break, and
+/// would leave an unseen element on the board.
+bool IsSpentSpecial(const BlankDes& cell)
+{
+    const Sprite* sprite = cell.m_pElementSprite.Get();
+    return sprite && cell.IsAtRest() && !cell.IsSpecial() && !sprite->IsVisible() && sprite->ActionCount() == 0;
+}
+
 } // namespace
 
 void DropControl::DropControlSheduler()
@@ -57,6 +65,8 @@ void DropControl::SettleCell(BlankDes& cell)
         SettleErasedCell(cell);
         return;
     }
+    if (IsSpentSpecial(cell))
+        cell.m_pElementSprite.Remove();
     if (NodeInLayer(Layer(), cell.m_pElementSprite.Get()))
         return;
 

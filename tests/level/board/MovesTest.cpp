@@ -5,6 +5,7 @@
 #include "level/LevelTags.h"
 #include "level/board/DropView.h"
 #include "level/board/ElementLook.h"
+#include "level/erase/SpecialEffects.h"
 
 namespace {
 
@@ -141,6 +142,16 @@ TEST_F(BoardMovesTest, ASwapEndsEvenIfABlastTakesItsElementsOnTheWay)
     Hit({0, 2});
     Hit({1, 2});
     Settle();
+}
+
+TEST_F(BoardMovesTest, ASpecialWhoseBreakWasCancelledDoesNotStayOnTheBoardUnseen)
+{
+    Play("specials");
+    const engine::Handle<engine::Sprite> line = Cell(4, 2).m_pElementSprite;
+    Get<SpecialEffects>().DoSpecialErase(
+        {.kind = SpecialKind::Line, .direction = LineDirection::Column, .cell = {4, 2}});
+    line->StopAllActions();
+    EXPECT_TRUE(m_game.WaitUntil([&] { return !line; }, 2));
 }
 
 TEST_F(BoardMovesTest, ALevelLeftInMidFallDoesNotTouchTheNextBoard)
