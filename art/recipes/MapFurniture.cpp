@@ -61,6 +61,7 @@ void StageButtons(Book& out)
                 Path(58, 68, "M29 66L20 54A26 26 0 1 1 38 54Z", kCream, {kRed.dark, 3}).At(29, 38, RedEnvelope(40)));
     out.Picture("SelectStage/RedEnvelope_ClaimFailTip.png", Tip("Reach this level to open its red envelope!"));
     out.Audio("sound/LevelOutShow.mp3", sfx::Whoosh(0.25) + sfx::Chime({2, 5}).After(0.12));
+    out.Audio("sound/StripeErase0.mp3", sfx::Whoosh(0.35) + sfx::Zap(0.3).Gain(0.6));
 }
 
 void TopBar(Book& out)

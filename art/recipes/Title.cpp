@@ -51,19 +51,23 @@ Drawing TitleIsland()
     };
     for (const auto& [foot, thing] : props)
         PaintStanding(land, foot, thing, terrain);
-    return land;
+    return Drawing(kWide, 1060).With(land, 0, 24);
 }
 
 /// Light enough for the black player number, and deep enough for the tallest window.
 Drawing CloudSea()
 {
     Drawing sea(kWide, 640);
-    for (int i = 0; i < 6; ++i)
-        sea.Put(192 * i, 440 + 26 * std::abs(i - 2.5), Cloud(290, i, 0xf6ecff));
-    sea.Put(kWide / 2, 205, Box(kWide, 410, 0, Vertical({kWhite, 0xe4e8ff})));
-    for (const double y : {405, 250, 130}) {
-        for (int i = 0; i < 6; ++i)
-            sea.Put(190 * i + y / 4 - 60, y - 20 * Scatter(i, 4), Cloud(280, i + 1));
+    for (int row = 0; row < 5; ++row) {
+        const Color shade = Color(0xe2d4fa).Mixed(0xd4dcff, row / 4.0);
+        for (int i = 0; i < 8; ++i) {
+            const int puff = row * 8 + i;
+            const double x = 140 * i - (row % 2) * 70 + 30 * Scatter(puff, 4);
+            // The sea dips in the middle, under the island.
+            const double y = 350 - 95 * row + std::abs(x - kWide / 2) * 0.2 + 24 * Scatter(puff, 5);
+            sea.Put(x, y,
+                    Disc(210 + 40 * Scatter(puff, 6), Vertical({kWhite, kWhite.Mixed(shade, 0.6), shade, shade})));
+        }
     }
     return sea.Cropped();
 }
@@ -92,11 +96,11 @@ void Title(Book& out)
                                                  .AtHeight(44, Text("8+", 30, TextOn(kGreen)))
                                                  .AtHeight(17, Text("AGES", 15, kPlainText)));
     out.Picture("MainMenuLayer/Main_GameAdvice.png",
-                Paragraph("Play for fun, and rest your eyes now and then.", 520, 30, 20, Flat(0x7c74b0)));
+                Paragraph("Play for fun, and rest your eyes now and then.", 520, 30, 20, Flat(0x5f5698)));
     out.Picture("MainMenuLayer/Main_FirstScreenTxt1.png", Text("Polishing the gems...", 32));
-    out.Picture("MainMenuLayer/Main_FirstScreen_ProgressEmpty.png", BarTrack(440, 42));
+    out.Picture("MainMenuLayer/Main_FirstScreen_ProgressEmpty.png", Box(440, 42, 21, kCream, {kViolet.dark, 4}));
     out.Picture("MainMenuLayer/Main_FirstScreen_ProgressFull.png", BarFill(430, 32));
-    out.Font("MainMenuLayer/Main_FirstScreen_ProgressFont.fnt", 26);
+    out.Font("MainMenuLayer/Main_FirstScreen_ProgressFont.fnt", 28, Flat(kInk));
     out.Button("MainMenuLayer/Main_StartGame_0.png", Button(300, 100, kGold, "Start"));
     out.Picture("MainMenuLayer/Protocol_word.png", Drawing(512, 40));
     out.Picture("MainMenuLayer/Protocol_Btn1.png", Link("User Agreement"));

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "core/CGameStatusMgr.h"
+#include "data/CConfigFileMgr.h"
+#include "harness/HeadlessGame.h"
+#include "harness/NodeSearch.h"
+#include "harness/PlayerSetup.h"
+#include "map/chapter/MapFlights.h"
+#include "map/chapter/MapPages.h"
+#include "map/chapter/MapStory.h"
+#include "ui/Ui.h"
+#include "ui/routes/MapRoutes.h"
+
+namespace {
+
+constexpr const char* kBubble = "SelectStage/Select_SelectBubble.png";
+
+class ChapterMap : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(game.Launch()); }
+    void TearDown() override { EXPECT_EQ(game.Errors(), std::vector<std::string>()); }
+
+    BigSelectStageLayer& Open(int reachStage)
+    {
+        dev::SetReachStage(reachStage);
+        routes::GoToMap();
+        game.Step();
+        return *dev::FindShown<BigSelectStageLayer>();
+    }
+
+    /// The bubble over a stage; null when none is on the screen.
+    static engine::Node* BubbleOf(int stage)
+    {
+        const std::vector<engine::Node*> bubbles = dev::FindVisible(kBubble);
+        const auto found = std::ranges::find(bubbles, stage, &engine::Node::Tag);
+        return found == bubbles.end() ? nullptr : *found;
+    }
+
+    dev::HeadlessGame game;
+};
+
+TEST_F(ChapterMap, ATakenEnvelopesBubbleGoesInsteadOfPayingAgain)
+{
+    Open(4);
+    GameStatus().SetLevelCashGetStatus(3);
+    ASSERT_TRUE(BubbleOf(3));
+    game.Tap(dev::TouchPoint(*BubbleOf(3)));
+    EXPECT_FALSE(BubbleOf(3));
+    EXPECT_FALSE(dev::IsVisible("FreeGetMoneyLayer"));
+}
+
+TEST_F(ChapterMap, TheBubbleThatLeavesWithTheArrowsButtonTakesNoMoreTaps)
+{
+    GameStatus().SetMoveFlag(1);
+    GameStatus().m_nNewStarNum = 1;
+    BigSelectStageLayer& map = Open(4);
+    ASSERT_TRUE(BubbleOf(3));
+    const engine::Touch touch{.location = dev::TouchPoint(*BubbleOf(3))};
+
+    map.Pages().StartLvMove();
+    map.Pages().ForwardTap(touch);
+    EXPECT_FALSE(dev::IsVisible("FreeGetMoneyLayer"));
+}
+
+TEST_F(ChapterMap, NewCashShowsAtOnceUnlessItIsStillFlying)
+{
+    BigSelectStageLayer& map = Open(2);
+    GameStatus().SaveCashValue(1.5f);
+    engine::Post(ui::notify::kGetLevelCash);
+    EXPECT_TRUE(dev::IsVisible("1.50s"));
+
+    GameStatus().SaveCashValue(2);
+    map.Flights().ShowMoneyFlyUp(0.5f);
+    engine::Post(ui::notify::kGetLevelCash);
+    game.Wait(2.35);
+    EXPECT_TRUE(dev::IsVisible("1.50s") && dev::IsVisible("+0.50s"));
+    game.Wait(0.1);
+    EXPECT_TRUE(dev::IsVisible("2.00s"));
+}
+
+TEST_F(ChapterMap, ChestsThatCannotPayStayClosed)
+{
+    CConfigFileMgr& config = *CConfigFileMgr::instance();
+    const ChestTables shipped = config;
+    const std::function<void()> faults[]{
+        [&] { config.LevelAwards.clear(), config.StarAwards.clear(), config.StarNeed = 1; },
+        [&] {
+            config.StarNeed = 0, GameStatus().SaveCurrentLevelAwardIndex(static_cast<int>(config.LevelNeed.size()));
+        },
+    };
+    GameStatus().UpdateStageStarNum(1, 3);
+    for (const auto& spoil : faults) {
+        static_cast<ChestTables&>(config) = shipped;
+        spoil();
+        Open(7);
+        EXPECT_TRUE(dev::IsVisible("Home/Home_PixieChest.png") && dev::IsVisible("Home/Home_StarChest.png"));
+    }
+    EXPECT_EQ(dev::FindVisible("Home/Home_PixieChest.png").at(0)->ChildCount(), 0);
+}
+
+TEST_F(ChapterMap, OnlyADecodableAvatarIsShown)
+{
+    Open(2).Story().DownloadIcon();
+    game.Wait(1);
+    EXPECT_FALSE(dev::IsVisible("RedEnvelope/Select_ShowProfile_DefaultPicFrame.png"));
+}
+
+TEST_F(ChapterMap, AWideWindowCentresThePagesAndFillsItsHeight)
+{
+    game.Options().frameSize = {768, 1024};
+    game.Stop();
+    ASSERT_TRUE(game.Launch());
+    const engine::Rect view = Open(2).Pages().View().WorldBox();
+    EXPECT_FLOAT_EQ(view.Center().x, engine::WindowSize().width / 2);
+    EXPECT_FLOAT_EQ(view.Top(), engine::WindowSize().height);
+}
+
+} // namespace
