@@ -128,9 +128,12 @@ const Screens kScreens{
     {"StartBoosters", {""}, OpenStartBoosters},
     {"BuffCards", {""}, OpenBuffCards},
     {"FlyingOffers", {""}, OpenFlyingOffers},
-{"Boosters", {"4", "5", "6", "7", "8", "9"}, OpenBooster},
-{"SkyBonus", {""}, OpenSkyBonus},
-{"InGameStoryLayer", {"100001"}, OpenStory},
+    {"Boosters", {"4", "5", "6", "7", "8", "9"}, OpenBooster},
+    {"ChangeToStory",
+     {""},
+     [](Session& session, Arguments&) { ReadyLevel(session).Get<LevelOrnaments>().ChangeToStory(); }},
+    {"SkyBonus", {""}, OpenSkyBonus},
+    {"InGameStoryLayer", {"100001"}, OpenStory},
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "level/flow/LevelOrnaments.h"
 
 #include "base/Random.h"
+#include "core/CJniCALLMgr.h"
+#include "engine/nodes/Canvas.h"
 #include "level/LevelNodes.h"
 #include "level/LevelTags.h"
 #include "level/board/ElementLook.h"
@@ -93,4 +95,16 @@ void LevelOrnaments::FlyStepOverCallBack()
 {
     PlaySound("sound/FlyStepOver.mp3");
     ui::PlayOnce(Layer(), "GameLayer/actions/Goal_Circle.ExportJson", 0, Get<TopBar>().StepLabelPoint(), 1000);
+}
+
+void LevelOrnaments::ChangeToStory()
+{
+    CJniCALLMgr::instance()->SendFireBaseEvent(FireBaseEventStory);
+    Get<TopBar>().Remove();
+    Layer().After(2.5f, "DelayDeleteSheduler", [this] {
+        const Ref<Node> level = Hold(Layer());
+        Canvas& still = level->Parent()->Add<Canvas>(WindowSize()).Anchored(anchors::kBottomLeft).Z(level->ZOrder());
+        level->RemoveFromParent();
+        still.Paint(level);
+    });
 }

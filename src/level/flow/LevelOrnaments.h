@@ -2,7 +2,7 @@
 
 #include "level/LevelOwner.h"
 
-/// Flourishes that a level may be given; none of them changes play.
+/// Flourishes that a level may be given; all but the last leave play alone.
 class LevelOrnaments : public LevelOwner {
 public:
     using LevelOwner::LevelOwner;
@@ -15,6 +15,8 @@ public:
     void DodoTimeNotice();
     /// Four sparks fly to the moves counter.
     void DodoTimeSheduler();
+    /// Makes way for a story: the top bar goes at once, and soon the level, leaving a still of itself.
+    void ChangeToStory();
 
 private:
     void PartyTimeSheduler();
