@@ -71,7 +71,7 @@ void FeatureIcons(Book& out)
     out.Picture("SelectStage/Select_Icon_OLRed_Click.png",
                 UnlockTip(RedEnvelope(96), "Red Envelope", "It opens when its countdown ends!"));
 
-    out.Font("SelectStage/Select_Icon_OLRed_Font.fnt", 21, TextOn(kViolet));
+    out.Font("SelectStage/Select_Icon_OLRed_Font.fnt", 26);
 
     out.Picture("Daily/DailyRewards_Icon_0.png", Icon("spiral-calendar", "Daily"));
     out.Button("ZeluAward/Zelu_Vip_Icon0.png", Icon("crown", "VIP"));
@@ -113,8 +113,8 @@ void OfferIcons(Book& out)
 /// A whole icon whose picture moves.
 Track LivingIcon(const Track& picture, const std::string& caption, const Tone& tone = kViolet)
 {
-    return Group({Medallion(kIconSize, Drawing(1, 1)), picture.At(0, 7),
-                  Track(Tag(kIconSize, 31, caption, tone)).At(0, -38)});
+    return Group(
+        {Medallion(kIconSize, Drawing(1, 1)), picture.At(0, 7), Track(Tag(kIconSize, 31, caption, tone)).At(0, -38)});
 }
 
 Movement Beckoning(const Drawing& picture, const std::string& caption, const Tone& tone)
@@ -148,7 +148,7 @@ void Highlights(Book& out)
     movements[13] = Beckoning(VideoIcon(64), "Free", kGreen);
     movements[14] = Loop(2, {LivingIcon(Track(plane).Bob(2, 2), "Express")});
     movements[15] = Beckoning(plane, "Claim", kGreen);
-    movements[22] = Loop(2, {LivingIcon(RedEnvelope(70), "")});
+    movements[22] = Loop(2, {Medallion(kIconSize, RedEnvelope(70))});
     movements[23] = Beckoning(RedEnvelope(70), "Open", kRed);
     out.Animation("SelectStage/actions/IconAnimation.ExportJson", kIconSize, kIconSize, movements);
 }
@@ -159,9 +159,10 @@ void GuideParts(Book& out)
     out.Button("Home/Home_BuildIslandBtn_0.png", Icon("building-construction", "Build"));
     const Track ring(Ring(130, 6, kTeal.light));
     out.Animation("SelectStage/actions/HomePortalBtn.ExportJson", 130, 130,
-                  {Once(1, {Shockwave(200, kTeal.light, 0.8), Twinkles(130, 130, 4)}),
-                   Once(0.5, {ring.Pop()}), Loop(2, {ring.Blink(0.3, 2), Twinkles(130, 130, 4)})});
-    out.Audio("sound/New/NewSystemOpen.mp3", sfx::Chime({0, 2, 4, 5, 7}, 0.09) + sfx::Shimmer(0.7).After(0.3).Gain(0.5));
+                  {Once(1, {Shockwave(200, kTeal.light, 0.8), Twinkles(130, 130, 4)}), Once(0.5, {ring.Pop()}),
+                   Loop(2, {ring.Blink(0.3, 2), Twinkles(130, 130, 4)})});
+    out.Audio("sound/New/NewSystemOpen.mp3",
+              sfx::Chime({0, 2, 4, 5, 7}, 0.09) + sfx::Shimmer(0.7).After(0.3).Gain(0.5));
     out.Audio("sound/New/NewSystemIcon.mp3", sfx::Pop(2) + sfx::Chime({5, 7}, 0.08).After(0.1));
 }
 

@@ -66,8 +66,8 @@ void SkyExpress(Book& out)
     }
     out.Button("SkyExpress/SkyExpress_Claim_0.png", Button(260, 92, kGreen, "Claim"));
     out.Picture("SkyExpress/SkyExpress_ShowTime.png",
-                Pill(360, 64).On(360, 72).With(Text("Arrives in", 28, kPlainText), -84, 2));
-    out.Font("SkyExpress/SkyExpress_ShowTimeFont.fnt", 34, kPlainText);
+                Slot(360, 64).On(360, 72).With(Text("Arrives in", 28, kBrownText), -84, 2));
+    out.Font("SkyExpress/SkyExpress_ShowTimeFont.fnt", 34);
 }
 
 void Settings(Book& out)
@@ -86,8 +86,9 @@ void Settings(Book& out)
     for (const auto& [name, symbol] : {std::pair{"Sound", Symbol::Speaker}, {"Music", Symbol::Music}}) {
         const std::string stem = std::string("SettingLayer/Settings_Btn_") + name;
         out.Button(stem + "On_0.png", RoundButton(kSwitchSize, kBlue, Glyph(symbol, 64, kBlue)));
-        out.Button(stem + "Off_0.png",
-                   RoundButton(kSwitchSize, kGrey, Glyph(symbol, 64, kGrey)).With(Glyph(Symbol::Slash, 62, kRed), 0, 3));
+        out.Button(
+            stem + "Off_0.png",
+            RoundButton(kSwitchSize, kGrey, Glyph(symbol, 64, kGrey)).With(Glyph(Symbol::Slash, 62, kRed), 0, 3));
     }
     out.Button("SettingLayer/SpeedUp_SettingsBtn_0.png", RoundButton(kSwitchSize, kGreen));
     out.Picture("SettingLayer/Settings_Tips_NewFeature.png", Tip("This feature is coming soon!"));
@@ -95,8 +96,9 @@ void Settings(Book& out)
 
 void Languages(Book& out)
 {
-    out.Picture("SettingLayer/Match/Settings_Language_Board.png",
-                CrownedBoard(520, 548, "Language").AtHeight(74, Text("More languages are on their way", 24, kBrownText)));
+    out.Picture(
+        "SettingLayer/Match/Settings_Language_Board.png",
+        CrownedBoard(520, 548, "Language").AtHeight(74, Text("More languages are on their way", 24, kBrownText)));
     int number = 0;
     for (const char* name : {"English", "中文", "日本語", "한국어", "Deutsch", "Français", "Español", "Português"}) {
         ++number;
@@ -113,9 +115,8 @@ void Update(Book& out)
                 CrownedBoard(552, 680, "Update")
                     .AtHeight(468, SkyWindow(470, 300, launch))
                     .AtHeight(270, Text("A new version is here!", 38, kGoldText))
-                    .AtHeight(180, Paragraph("Download the latest Glimmix now. Your progress is kept.", 440,
-                                             110, 28)));
-    out.Button("UpdateVersion/UpdateInfo_DownLoad_0.png", Button(280, 76, kGreen, "Download"));
+                    .AtHeight(180, Paragraph("Download the latest Glimmix now. Your progress is kept.", 440, 110, 28)));
+    out.Button("UpdateVersion/UpdateInfo_DownLoad_0.png", Button(280, 66, kGreen, "Download"));
     out.Button("UpdateVersion/UpdateInfo_Close_0.png", CloseButton());
     out.Picture("UpdateVersion/UpdateInfo_Progress_0.png", BarTrack(430, 48));
     out.Picture("UpdateVersion/UpdateInfo_Progress_1.png", BarFill(418, 36, kGreen));
@@ -135,11 +136,13 @@ void Update(Book& out)
 
 void ComingSoon(Book& out)
 {
-    const Drawing site = Drawing(420, 220).With(Island(200, {"building-construction"}), 70, 0).With(Pixie(170), -110, -6);
-    out.Picture("Comming/UpdateSoon_Board.png",
-                CrownedBoard(500, 540, "Coming soon")
-                    .AtHeight(372, SkyWindow(420, 220, site, Daytime::Sunset))
-                    .AtHeight(206, Paragraph("New islands are being built. They arrive with the next update!", 420, 84)));
+    const Drawing site =
+        Drawing(420, 220).With(Island(200, {"building-construction"}), 70, 0).With(Pixie(170), -110, -6);
+    out.Picture(
+        "Comming/UpdateSoon_Board.png",
+        CrownedBoard(500, 540, "Coming soon")
+            .AtHeight(372, SkyWindow(420, 220, site, Daytime::Sunset))
+            .AtHeight(206, Paragraph("New islands are being built. They arrive with the next update!", 420, 84)));
     out.Button("Comming/UpdateSoon_SeeYou_0.png", Button(260, 88, kGreen, "See you!"));
 }
 

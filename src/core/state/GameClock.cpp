@@ -97,6 +97,8 @@ void GameClock::TakeServerTime(int serverTime)
     m_nServerTime = serverTime;
     if (m_nAlreadyGetServerTime != 1) {
         NoteFirstContact();
+    } else {
+        CUserDataMgr::SaveStandardServerAndLocalTime(serverTime, GetLocalTime());
     }
 }
 

@@ -86,7 +86,9 @@ const GuideTarget* TargetOf(const StepInfo& step)
 
 Sprite& AddArrow(Node& host, Vec2 target, const ArrowPose& pose, const char* picture = ui::kGuideArrow)
 {
-    return ui::AddGuideArrow(host, target + pose.offset, pose.bob, picture).Anchored(pose.anchor).Rotated(pose.rotation);
+    return ui::AddGuideArrow(host, target + pose.offset, pose.bob, picture)
+        .Anchored(pose.anchor)
+        .Rotated(pose.rotation);
 }
 
 Vec2 BuildIslandPosition()
@@ -163,8 +165,11 @@ bool HomeGuides::PointAtIcon(const StepInfo& step)
         return false;
     }
     m_CurrentGuide.Lift(menu, ui::kGuidePointerZ);
+    Node& icon = *menu->Children().front();
+    // The arrow takes the place of the greenhouse's hint.
+    icon.RemoveChildByTag(HomeIcons::kTagGreenHouseHint);
     // The icon may still be on its way in.
-    const Vec2 restingPlace{HomeIcons::ShownX(HomeIcons::Column::Left), menu->Children().front()->Y()};
+    const Vec2 restingPlace{HomeIcons::ShownX(HomeIcons::Column::Left), icon.Y()};
     AddArrow(m_home, restingPlace, target->arrow).Tagged(ui::kTagGuideHand);
     return true;
 }
