@@ -154,6 +154,7 @@ void Dormant(Book& out)
     out.Picture("SelectStage/ui_SelectStage_Point_1.png", Badge(30, kViolet));
     out.Font("SelectStage/Select_PageNumFont.fnt", 40);
 
+    out.Picture("GameVictory/ui_Victory_Star.png", Star(120));
     out.Picture("SelectStage/ui_SelectStage_Thilen.png", Plinth(kWood));
     out.Picture("SelectStage/ui_SelectStage_Shilen.png", Plinth(kGrey));
     out.Picture("SelectStage/ui_SelectStage_Golden.png", Plinth(kGold));
@@ -170,6 +171,10 @@ void Dormant(Book& out)
 
     out.Picture("SelectStage/SuperBonus_Box.png", GiftBox(92, kPink).Closed());
     out.Picture("gift/SuperBonus_BoxLight.png", Rays(160));
+
+    // Pre-loaded by the cloud foreground: a run up the scale.
+    for (int step = 0; step <= 20; ++step)
+        out.Audio(Numbered("sound/line%d.mp3", step), sfx::Ding(step - 8, 0.2).Level(0.5));
 }
 
 const Recipes kRecipes{StageButtons, TopBar, Chests, ChestBoard, Dormant};

@@ -338,14 +338,13 @@ void Clouds(Book& out)
     for (int i = 1; i <= 3; ++i)
         out.Picture(Numbered("SelectStage/Bg_Cloud_%d.png", i), Cloud(130 + 30 * i, i).Blurred(2).Faded(0.6));
 
-    out.Picture("SelectStage/Select_Bg_1.png", PageSky(0xb8ecff, 1).Cropped());
-    // In the upper half of its picture, or the tilted map would push it off the bottom of the screen.
-    out.Picture("SelectStage/Select_ComingSoon_Word.png",
-                Drawing(460, 700)
-                    .AtHeight(580, Rainbow(440))
-                    .AtHeight(540, Pixie(210, Mood::Cheering))
-                    .AtHeight(400, Ribbon(440, 92, "Coming Soon"))
-                    .AtHeight(328, Text("New islands are on their way!", 28)));
+    out.Picture("SelectStage/Select_Bg_1.png", PageSky(0xb8ecff, 1).With(bank).Cropped());
+    out.Picture("SelectStage/Select_ComingSoon_Word.png", Drawing(460, 400)
+                                                              .AtHeight(280, Rainbow(440))
+                                                              .AtHeight(240, Pixie(210, Mood::Cheering))
+                                                              .AtHeight(100, Ribbon(440, 92, "Coming Soon"))
+                                                              .AtHeight(28, Text("New islands are on their way!", 28))
+                                                              .Scaled(0.72));
 }
 
 /// Pieces that fall, or rise, across a page for ever.

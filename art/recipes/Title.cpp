@@ -149,10 +149,10 @@ void Cartoon(Book& out)
     std::vector<Track> tracks{
         Track(Disc(560, Vertical({0x86d2ff, 0xdcf6ff}))).Pop(0, 0.5),
         Track(Island(420, {"deciduous-tree", "castle", "evergreen-tree"})).Fly(0, -700, 0, -70, 0.2, 0.8, Ease::Back),
-        Group({Track(Pixie(170, Mood::Cheering)).Bob()}).Fly(-460, 380, -150, 170, 0.9, 0.8, Ease::Out),
+        Group({Track(Pixie(170, Mood::Cheering)).Bob()}).Fly(-460, 380, -130, 130, 0.9, 0.8, Ease::Out),
         Explosion(300, kPink).At(0, 170).Delayed(1.8)};
     for (int color = 1; color <= kGemColors; ++color) {
-        const Point to = Polar(280, 30 * (color - 4));
+        const Point to = Polar(300, 30 * (color - 4));
         tracks.push_back(Track(Gem(color, 66)).Fly(0, 170, to.x, to.y, 0, 0.6, Ease::Back).Delayed(1.85));
     }
     tracks.push_back(Track(Logo(380)).At(0, -340).Pop(2.5));

@@ -4,13 +4,14 @@
 #include "harness/NodeSearch.h"
 #include "harness/PlayerSetup.h"
 #include "map/chapter/MapPages.h"
+#include "ui/Ui.h"
 #include "ui/routes/MapRoutes.h"
 
 namespace bench {
 namespace {
 
-constexpr int kRounds = 6;
-constexpr int kFramesEachWay = 20;
+constexpr int kRounds = 12;
+constexpr int kFramesEachWay = 15;
 constexpr float kPointsPerFrame = 20;
 
 /// Scrolls a new map up and back, before the home overlay's pop-ups come, and keeps each frame's time.
@@ -18,7 +19,11 @@ void TimeScrolling(dev::HeadlessGame& game, int reachStage, std::vector<double>&
 {
     dev::SetReachStage(reachStage);
     routes::GoToMap();
-    game.Step();
+    // As in a real drag, the icons and the bar have slid away.
+    game.Wait(0.1);
+    engine::Post(ui::notify::kCloseUiOver);
+    game.Wait(0.35);
+
     MapPages& pages = dev::FindShown<BigSelectStageLayer>()->Pages();
     for (int frame = 0; frame < 2 * kFramesEachWay; ++frame) {
         times.push_back(Milliseconds([&] {

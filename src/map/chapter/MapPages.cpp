@@ -105,7 +105,7 @@ void MapPages::InitSelectStageScroll()
 void MapPages::AddView()
 {
     // For what the pages leave bare: the sides of a wide window, and the sky above the last one.
-    Map().Add<ColorLayer>(kOpenSky);
+    m_pSky = Map().Add<ColorLayer>(kOpenSky);
 
     ScrollView& view = Map().Add<ScrollView>(Size(kPageWidth * m_geometry.Scale(), WindowSize().height + kViewDrop));
     view.At(ui::Origin().x, -kViewDrop).Z(kViewZ).SetClipsContent(false).SetTouchEnabled(false);
@@ -142,10 +142,11 @@ void MapPages::AddPage(const SelectStageInfo& info, int page)
 
 void MapPages::AddClosingPage(int page)
 {
+    // Its clouds are part of its picture: a second page-sized layer would make every frame here half as dear again.
     Node& picture = AddSheet("SelectStage/Select_Bg_1.png", m_geometry.PageY(page), -page);
-    ui::AddSprite(picture, kCoverPicture, picture.Center());
     const float wordsY = picture.Height() / (m_geometry.tall ? 4.0f : 2.0f);
-    ui::AddSprite(picture, "SelectStage/Select_ComingSoon_Word.png", {picture.Width() / 2, wordsY}, 1);
+    ui::AddSprite(picture, "SelectStage/Select_ComingSoon_Word.png", {picture.Width() / 2, wordsY}, 1)
+        .Anchored(anchors::kBottom);
 }
 
 void MapPages::AddStage(Menu& menu, const SelectStageInfo& info, int page, Vec2 at)
@@ -256,6 +257,9 @@ void MapPages::ShowSheetsInView()
     const float top = bottom + WindowSize().height + margin;
     for (const Sheet& sheet : m_vecSheets)
         sheet.node->SetVisible(sheet.y < top && sheet.y + m_geometry.PageHeight() > bottom - margin);
+
+    const bool pastLastPage = !m_vecSheets.empty() && top > m_vecSheets.back().y + m_geometry.PageHeight();
+    m_pSky->SetVisible(pastLastPage || ui::Origin().x > 0 || m_pMapView->ContentOffset().x != 0);
 }
 
 void MapPages::ForwardTap(const Touch& touch)

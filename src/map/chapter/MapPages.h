@@ -56,6 +56,7 @@ private:
 
     engine::Handle<engine::ScrollView> m_pMapView;
     engine::Handle<CloudField> m_pCloudView;
+    engine::Handle<engine::Node> m_pSky;
     std::vector<Sheet> m_vecSheets;
     std::vector<engine::Handle<engine::Menu>> m_vecTapMenus;
 
