@@ -98,6 +98,7 @@ std::optional<int> HeadlessGame::ExitStatus() const
 
 void HeadlessGame::Step()
 {
+    ++m_nFrames;
     m_clock.Advance(kFrameTime);
     if (IsRunning() && !m_bInBackground)
         engine::Director::Current().Step();

@@ -34,6 +34,8 @@ public:
 
     /// One frame; while the app is in the background only the clock moves.
     void Step();
+    /// Since this object was made, across restarts.
+    std::uint64_t FrameCount() const { return m_nFrames; }
     void Wait(double seconds);
     /// Steps until the condition holds. False if it does not within the time, or the game ends first.
     bool WaitUntil(const std::function<bool()>& condition, double seconds = 30);
@@ -65,6 +67,7 @@ private:
     engine::LogListener m_listener;
     Surroundings m_outside;
     std::unique_ptr<Game> m_pGame;
+    std::uint64_t m_nFrames = 0;
     bool m_bLaunched = false;
     bool m_bLaunchFailed = false;
     bool m_bInBackground = false;

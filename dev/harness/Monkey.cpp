@@ -1,0 +1,205 @@
+#include "harness/Monkey.h"
+
+#include "engine/app/Director.h"
+#include "engine/nodes/Button.h"
+#include "harness/Bot.h"
+#include "harness/HeadlessGame.h"
+#include "harness/LevelSetup.h"
+#include "harness/NodeSearch.h"
+#include "ui/ModalPanel.h"
+
+namespace dev {
+namespace {
+
+using engine::Vec2;
+
+constexpr int kTriesToFindMap = 1500;
+constexpr float kCellPitch = 72;
+
+std::vector<Vec2> ButtonsOnScreen()
+{
+    const engine::Rect window({}, engine::WindowSize());
+    std::vector<Vec2> places;
+    ForEachShown([&](engine::Node& node, int) {
+        if (dynamic_cast<engine::Button*>(&node) && window.Contains(node.WorldBox().Center()))
+            places.push_back(TouchPoint(node));
+    });
+    return places;
+}
+
+bool IsOnBareMap()
+{
+    return IsVisible("BigSelectStageLayer") && !IsVisible("LoadingLayer") && !FindShown<ui::ModalPanel>();
+}
+
+} // namespace
+
+void Monkey::Play(double seconds)
+{
+    const std::uint64_t end = m_game.FrameCount() + static_cast<std::uint64_t>(seconds * engine::kStepsPerSecond);
+    while (m_game.FrameCount() < end && KeepRunning())
+        Act();
+}
+
+bool Monkey::FindMap()
+{
+    m_game.Outside().SetJava({});
+    m_game.Outside().SetLink(backend::Link::Online);
+    for (int tries = 0; tries < kTriesToFindMap && KeepRunning(); ++tries) {
+        if (IsOnBareMap())
+            return true;
+        constexpr std::array kWaysOut{&Monkey::TapButton, &Monkey::TapButton, &Monkey::TapAnywhere, &Monkey::MakeMove};
+        if (tries % 100 == 99)
+            FinishLevel();
+        else
+            (this->*kWaysOut[Below(kWaysOut.size())])();
+        m_game.Wait(0.4);
+    }
+    return false;
+}
+
+void Monkey::Act()
+{
+    struct Habit {
+        int weight;
+        void (Monkey::*act)();
+    };
+    static constexpr Habit kHabits[] = {
+        {400, &Monkey::TapButton},    {130, &Monkey::TapAnywhere},  {60, &Monkey::TapTwice},
+        {110, &Monkey::DragAnywhere}, {30, &Monkey::PressBack},     {80, &Monkey::Dawdle},
+        {150, &Monkey::MakeMove},     {6, &Monkey::FinishLevel},    {10, &Monkey::TypeSomething},
+        {8, &Monkey::JumpClock},      {12, &Monkey::UpsetStandIns}, {4, &Monkey::LeaveAndReturn},
+    };
+    int total = 0;
+    for (const Habit& habit : kHabits)
+        total += habit.weight;
+
+    int draw = Below(total);
+    const Habit* habit = kHabits;
+    while ((draw -= habit->weight) >= 0)
+        ++habit;
+    (this->*habit->act)();
+    m_game.Wait(Below(30) / 60.0);
+}
+
+void Monkey::TapButton()
+{
+    const std::vector<Vec2> buttons = ButtonsOnScreen();
+    if (buttons.empty())
+        return TapAnywhere();
+    // Those of the panel in front come last, and are the ones that can be pressed.
+    const int count = static_cast<int>(buttons.size());
+    m_game.Tap(buttons[count - 1 - Below(Below(2) ? std::min(count, 5) : count)]);
+}
+
+void Monkey::TapAnywhere()
+{
+    m_game.Tap(AnyPoint());
+}
+
+void Monkey::TapTwice()
+{
+    const std::vector<Vec2> buttons = ButtonsOnScreen();
+    const Vec2 point = buttons.empty() || Below(2) ? AnyPoint() : buttons[Below(static_cast<int>(buttons.size()))];
+    m_game.Tap(point);
+    m_game.Tap(point);
+}
+
+void Monkey::DragAnywhere()
+{
+    constexpr std::array<Vec2, 4> kDirections{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+    const Vec2 from = AnyPoint();
+    m_game.Drag(from, Below(2) ? AnyPoint() : from + kDirections[Below(kDirections.size())] * kCellPitch, 0.1);
+}
+
+void Monkey::PressBack()
+{
+    m_game.PressBack();
+}
+
+void Monkey::Dawdle()
+{
+    m_game.Wait(Below(20) == 0 ? 35 : 1 + Below(3));
+}
+
+void Monkey::MakeMove()
+{
+    if (!RunningLevel() || !MakeHintedMove(m_game))
+        TapButton();
+}
+
+void Monkey::FinishLevel()
+{
+    if (RunningLevel() && !FindShown<ui::ModalPanel>())
+        Bot(m_game, {.seed = static_cast<std::uint32_t>(m_chance()), .hasty = true}).Play();
+}
+
+void Monkey::TypeSomething()
+{
+    constexpr std::array kTexts{"WELCOME", "7", "99999999999", "-1", "%s%n", "../é", "\n"};
+    engine::Input& input = engine::Director::Current().GetInput();
+    if (Below(3) == 0)
+        input.PressKey(engine::Key::Backspace);
+    else
+        input.TypeText(kTexts[Below(kTexts.size())]);
+}
+
+void Monkey::JumpClock()
+{
+    constexpr std::array kJumps{61, 1801, 7300, 86'400, 8 * 86'400};
+    const int seconds = kJumps[Below(kJumps.size())];
+    switch (Below(6)) {
+    case 0: return m_game.GetClock().ShiftWall(std::chrono::seconds(Below(2) ? seconds : -seconds));
+    case 1: return m_game.Outside().ShiftServerTime(Below(2) ? seconds : -seconds);
+    default: return m_game.GetClock().Advance(std::chrono::seconds(seconds));
+    }
+}
+
+void Monkey::UpsetStandIns()
+{
+    using backend::Link;
+    using desktop::Course;
+    constexpr std::array kLinks{Link::Online, Link::Online, Link::Online, Link::Offline, Link::Silent, Link::Truncated};
+    constexpr std::array kCourses{Course::Normal,    Course::Succeeds, Course::Succeeds,
+                                  Course::Cancelled, Course::Silent,   Course::Unavailable};
+    const auto anyCourse = [&] { return kCourses[Below(kCourses.size())]; };
+    // A store that never answers blocks its screen by design, so purchases are not left silent.
+    const Course purchase = Below(2) ? Course::Succeeds : Course::Cancelled;
+    m_game.Outside().SetJava({.video = anyCourse(), .purchase = purchase, .wechat = anyCourse()});
+    m_game.Outside().SetLink(kLinks[Below(kLinks.size())]);
+}
+
+void Monkey::LeaveAndReturn()
+{
+    if (Below(4) == 0) {
+        m_game.Stop();
+        m_game.Launch();
+        return;
+    }
+    m_game.SetInBackground(true);
+    m_game.GetClock().Advance(std::chrono::seconds(Below(60)));
+    m_game.SetInBackground(false);
+}
+
+bool Monkey::KeepRunning()
+{
+    if (m_game.ExitStatus() == 0) {
+        m_game.Stop();
+        m_game.Launch();
+    }
+    return m_game.IsRunning() && m_game.Errors().empty();
+}
+
+int Monkey::Below(int bound)
+{
+    return static_cast<int>(m_chance() % bound);
+}
+
+Vec2 Monkey::AnyPoint()
+{
+    const engine::Size window = engine::WindowSize();
+    const int x = Below(static_cast<int>(window.width));
+    return {x, Below(static_cast<int>(window.height))};
+}
+
+} // namespace dev
