@@ -160,12 +160,12 @@ void Cartoon(Book& out)
     out.Picture("StartLayer/ui_StartLayer_White.png", Box(64, 96, 0, kWhite));
 }
 
-/// One panel of the story: a scene over its line of text.
+/// One panel of the story: a scene under its line of text.
 Drawing StoryFrame(double width, double height, Daytime time, const Drawing& scene, const std::string& text)
 {
     return Skyscape(width, height, time)
-        .With(scene.Within(width - 24, height - 84), 0, 30)
-        .AtHeight(38, Box(width - 20, 54, 10, kCream).With(Paragraph(text, width - 34, 48, 22)))
+        .With(scene.Within(width - 24, height - 84), 0, -30)
+        .AtHeight(height - 38, Box(width - 20, 54, 10, kCream).With(Paragraph(text, width - 34, 48, 22)))
         .Masked(Box(width, height, 14, kWhite))
         .With(Box(width, height, 14, kClear, {kWhite, 5}));
 }
@@ -204,7 +204,8 @@ void PictureStory(Book& out)
     frame("2_4", StoryFrame(262, 266, Daytime::Sunset, Stack({Rays(200), RainbowBall(120)}), "...woke their magic!"),
           sfx::Shimmer() + sfx::Chime().After(0.2));
     frame("2_5",
-          StoryFrame(600, 314, Daytime::Day, Row({Pixie(190, Mood::Cheering), home, Bear(190, Mood::Cheering)}),
+          StoryFrame(600, 314, Daytime::Day,
+                     Row({Pixie(190, Mood::Cheering), Stack({Halo(200), RainbowBall(100)}), Bear(190, Mood::Cheering)}),
                      "Will you help bring them all home?"),
           sfx::Fanfare(2));
     out.Picture("Story/ZumboStory_TapToContinue.png", Text("Tap to continue", 26));
