@@ -6,6 +6,7 @@
 #include "harness/LevelSetup.h"
 #include "harness/MoveJudge.h"
 #include "harness/NodeSearch.h"
+#include "level/LevelTags.h"
 #include "level/board/BoardInput.h"
 #include "level/flow/RoundReferee.h"
 #include "level/flow/TargetBoard.h"
@@ -35,6 +36,18 @@ constexpr int kTagTutorialBooster = 103351;
 double GameSeconds(double seconds)
 {
     return seconds * engine::Director::Current().TimeScale();
+}
+
+/// Whether a touch on the cell could open the envelope or gift that crosses the board, now or after some thought.
+bool IsUnderFlyingOffer(LevelContext& level, BlankIndexDes cell)
+{
+    constexpr float kDrift = 100;
+    const engine::Node* menu = level.Layer().ChildByTag(kTagFlyingOffer);
+    if (!menu)
+        return false;
+    const engine::Node& offer = *menu->Children().front();
+    const float reach = offer.Center().DistanceTo({}) + (level.Stage().TimeMode != 0 ? kDrift : 0);
+    return offer.Position().DistanceTo(PositionOf(level.Board().At(cell))) < reach;
 }
 
 /// What can keep a board closed.
@@ -116,6 +129,7 @@ bool Bot::Act(LevelContext& level, MoveJudge& judge)
 bool Bot::MakeMove(LevelContext& level, MoveJudge& judge)
 {
     std::vector<Move> moves = judge.Moves();
+    std::erase_if(moves, [&level](const Move& move) { return IsUnderFlyingOffer(level, move.from); });
     if (moves.empty())
         return false;
     for (Move& move : moves)

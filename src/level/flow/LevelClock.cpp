@@ -12,6 +12,7 @@
 #include "level/flow/RoundReferee.h"
 #include "level/flow/SkyBonusOffer.h"
 #include "level/flow/TopBar.h"
+#include "level/flow/Tutorial.h"
 #include "ui/Screen.h"
 #include "ui/Tags.h"
 
@@ -61,10 +62,10 @@ void LevelClock::TimeSheduler(float seconds)
 
 void LevelClock::WatchTutorialEnd(bool settled)
 {
-    // Between two steps the overlay is gone for a moment, so it takes two ticks without it.
+    // While a move plays out the overlay is gone for a moment, so it takes two ticks without it.
     if (!State().m_bInGuide)
         return;
-    if (Layer().ChildByTag(ui::kTagGuideBackdrop))
+    if (Get<Tutorial>().HasStepInSight())
         m_bGuideWait = false;
     else if (settled && std::exchange(m_bGuideWait, true))
         State().m_bInGuide = false;

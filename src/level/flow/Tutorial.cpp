@@ -22,6 +22,7 @@ constexpr int kTagSpotlight = 33241;
 constexpr int kTagBoosterCopy = 103351;
 constexpr int kZHandOnBoard = 100500000;
 constexpr float kTutorialSpeed = 1.2f;
+constexpr const char* kNextStepTimer = "GuideDelayTimeSheduler";
 
 bool EndsOnTap(const StepInfo& step)
 {
@@ -163,6 +164,7 @@ void Tutorial::PointAtBooster(int id)
                                   .tag = id,
                                   .menuTag = kTagBoosterCopy},
                                  [this](Button& tapped) { Get<Boosters>().menuUseItemCallback(tapped); });
+    copy.SetScale(original->ScaleX());
     copy.SetScale(original->Scale());
     ui::AddLabel(copy,
                  {.font = "GameLayer/Game_BoosterNumFont.fnt",
@@ -223,7 +225,12 @@ void Tutorial::OverGuideStep(bool slow)
     const bool firstLevel = GameStatus().GetReachStage() == 0;
     if (!firstLevel && (IsOnStep(ShowEnergy) || IsOnStep(UseAward)))
         return;
-    Layer().After((firstLevel ? wasSwap : slow) ? 1.5f : 0.3f, "GuideDelayTimeSheduler", [this] { ShowGuide(); });
+    Layer().After((firstLevel ? wasSwap : slow) ? 1.5f : 0.3f, kNextStepTimer, [this] { ShowGuide(); });
+}
+
+bool Tutorial::HasStepInSight() const
+{
+    return Layer().ChildByTag(ui::kTagGuideBackdrop) || Layer().HasTimer(kNextStepTimer);
 }
 
 void Tutorial::OverGuideNotice()
@@ -294,6 +301,11 @@ int Tutorial::PowerAwardCell() const
 
 void Tutorial::OnPowerAwardLanded()
 {
-    if (IsOnStep(UseAward))
+    if (!IsOnStep(UseAward))
+        return;
+    // An award that had to turn aside is not where the step points, and the only swap allowed would be refused.
+    if (m_nPowerAwardCell != kNoCell && !Cell(m_nPowerAwardCell).IsSpecial())
+        Finish();
+    else
         ShowGuide();
 }

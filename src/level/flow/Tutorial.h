@@ -20,6 +20,8 @@ public:
     bool IsPending() const;
     /// Ends the step if its action has been done, and has the next one follow.
     void OverGuideStep(bool slow);
+    /// Whether a step is on the screen, or the pause before one is running.
+    bool HasStepInSight() const;
     /// Ends the whole tutorial.
     void menuSkipCallback();
     void OverGuideNotice();
