@@ -30,6 +30,8 @@ constexpr int kMostMoves = 1000;
 /// A move's worth is misjudged by up to this share.
 constexpr double kMisjudgement = 0.15;
 constexpr unsigned kGlancesPerRush = 8;
+/// How far a flying offer gets while the bot thinks.
+constexpr float kFlyingOfferDrift = 100;
 constexpr int kTopUpSteps = 10;
 constexpr int kTagTutorialBooster = 103351;
 
@@ -38,16 +40,19 @@ double GameSeconds(double seconds)
     return seconds * engine::Director::Current().TimeScale();
 }
 
-/// Whether a touch on the cell could open the envelope or gift that crosses the board, now or after some thought.
-bool IsUnderFlyingOffer(LevelContext& level, BlankIndexDes cell)
+/// Whether a touch on the cell could land on an offer that lies over the board, now or after some thought.
+bool IsUnderOffer(LevelContext& level, BlankIndexDes cell)
 {
-    constexpr float kDrift = 100;
-    const engine::Node* menu = level.Layer().ChildByTag(kTagFlyingOffer);
-    if (!menu)
-        return false;
-    const engine::Node& offer = *menu->Children().front();
-    const float reach = offer.Center().DistanceTo({}) + (level.Stage().TimeMode != 0 ? kDrift : 0);
-    return offer.Position().DistanceTo(PositionOf(level.Board().At(cell))) < reach;
+    const float drift = level.Stage().TimeMode != 0 ? kFlyingOfferDrift : 0;
+    const auto covers = [&](int menuTag, float margin) {
+        const engine::Node* menu = level.Layer().ChildByTag(menuTag);
+        if (!menu || menu->Children().empty())
+            return false;
+        const engine::Node& offer = *menu->Children().front();
+        const engine::Vec2 away = offer.Position() - PositionOf(level.Board().At(cell));
+        return std::abs(away.x) <= offer.Width() / 2 + margin && std::abs(away.y) <= offer.Height() / 2 + margin;
+    };
+    return covers(kTagFlyingOffer, drift) || covers(kTagSkyBonusMenu, 0);
 }
 
 /// What can keep a board closed.
@@ -129,7 +134,7 @@ bool Bot::Act(LevelContext& level, MoveJudge& judge)
 bool Bot::MakeMove(LevelContext& level, MoveJudge& judge)
 {
     std::vector<Move> moves = judge.Moves();
-    std::erase_if(moves, [&level](const Move& move) { return IsUnderFlyingOffer(level, move.from); });
+    std::erase_if(moves, [&level](const Move& move) { return IsUnderOffer(level, move.from); });
     if (moves.empty())
         return false;
     for (Move& move : moves)
