@@ -31,6 +31,7 @@ bool IsSpentSpecial(const BlankDes& cell)
 void DropControl::DropControlSheduler()
 {
     LevelState& state = State();
+    m_bBoardStill = false;
     if (std::exchange(m_bSkipDropTick, false) || state.m_bInAction || state.m_nRiverStatus == RiverStatus::Moving)
         return;
 
@@ -49,6 +50,7 @@ void DropControl::DropControlSheduler()
     if (falling || moving)
         return;
 
+    m_bBoardStill = true;
     Rules().SetDataFlag(DataFlag::CascadeAtRest);
     std::erase_if(state.m_vSpecialEraseQueue, [](const Handle<Sprite>& special) { return !special.IsChild(); });
     if (state.m_bContinueOverPending && state.m_vSpecialEraseQueue.empty()) {

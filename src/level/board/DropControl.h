@@ -10,10 +10,13 @@ public:
     /// Timer, every 0.1 s.
     void DropControlSheduler();
     void SkipNextTick() { m_bSkipDropTick = true; }
+    /// Whether the last tick found nothing in motion and nothing that could fall.
+    bool IsBoardStill() const { return m_bBoardStill; }
 
 private:
     void SettleCell(BlankDes& cell);
     void SettleErasedCell(BlankDes& cell);
 
     bool m_bSkipDropTick = false;
+    bool m_bBoardStill = false;
 };

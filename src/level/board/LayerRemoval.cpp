@@ -148,8 +148,8 @@ void LayerRemoval::PopFixedLayer(BlankDes& cell)
         cell.m_nStatus = CellState::AtRest;
         stack.pop_back();
     } else {
-        const bool elementIsFree = cell.HasSprite() && CheckBlockOrderUnderElement(top.m_nType);
-        cell.m_nStatus = elementIsFree ? CellState::AtRest : CellState::Empty;
+        const bool canMatch = cell.HasSprite() && HasTrait(top.m_nType, BlockTrait::Under | BlockTrait::Locks);
+        cell.m_nStatus = canMatch ? CellState::AtRest : CellState::Empty;
     }
     FixTopLayer(cell);
 }

@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "level/LevelNodes.h"
 #include "level/LevelTags.h"
+#include "level/board/DropControl.h"
 #include "level/board/ElementLook.h"
 #include "level/erase/SpecialEffects.h"
 #include "level/flow/EndBonus.h"
@@ -95,6 +96,8 @@ bool SpecialQueue::IsReady(const BlankDes& cell)
     if (cell.m_nStatus == CellState::Moving)
         return false;
     const bool secondBlast = cell.m_nSpecialKind == SpecialKind::SquareBomb && cell.m_bFiredOnce;
+    // The drop search also finds a source for cells that will never be filled, such as those of obstacles.
+    const bool awaitsRefill = secondBlast && !Get<DropControl>().IsBoardStill();
     int busy = 0;
     int unfilled = 0;
     for (const BlankIndexDes at : Get<SpecialEffects>().ReachOf(cell)) {
@@ -103,7 +106,7 @@ bool SpecialQueue::IsReady(const BlankDes& cell)
             continue;
         if (&reached != &cell && IsBusy(reached))
             ++busy;
-        else if (secondBlast && reached.m_nStatus == CellState::Empty && Rules().CheckPosCanDrop(at.m_nRow, at.m_nCol))
+        else if (awaitsRefill && reached.m_nStatus == CellState::Empty && Rules().CheckPosCanDrop(at.m_nRow, at.m_nCol))
             ++unfilled;
     }
     if (!State().m_bGameOver)
