@@ -4,8 +4,11 @@
 #include "net/HttpHelper.h"
 #include "platform/Settings.h"
 #include "platform/StandIns.h"
+#include "platform/backend/Catalogue.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace net {
 namespace {
@@ -107,6 +110,22 @@ TEST_F(BackendTest, TheLocalBackendUnderstandsEveryMessage)
     EXPECT_GT(LastReply().PlayerID("account"), id);
     RequestGift(id, "WELCOME", Keep());
     EXPECT_EQ(LastReply()["gift"].Embedded()["Diamand"].Int(), 50);
+}
+
+TEST_F(BackendTest, RequestsSentTogetherAreServedInTheirOrder)
+{
+    const int id = Exchange(messages::Login(0)).PlayerID().value();
+    Http().SetLockStep(std::nullopt);
+    // The envelope's total replaces the device's cash, so it must never be worked out from an older upload.
+    for (int level = 1; level <= 100; ++level) {
+        Send(messages::ReportProgress(id, {level, static_cast<float>(level)}), [](const Reply&) {});
+        Send(messages::OpenLevelRedBag(id, level), Keep());
+        while (Http().PendingCount() > 0) {
+            Http().Deliver();
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_EQ(replies.back()["totalcash"].Int(), level * 100 + backend::kLevelEnvelopeCents);
+    }
 }
 
 TEST_F(BackendTest, AWrongKeyOrTokenIsRefused)

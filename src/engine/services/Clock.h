@@ -26,7 +26,7 @@ public:
 class SystemClock final : public Clock {
 public:
     Duration Wall() const override { return std::chrono::system_clock::now().time_since_epoch(); }
-    Duration Steady() const override { return std::chrono::steady_clock::now().time_since_epoch(); }
+    Duration Steady() const override;
 };
 
 /// Stands still until it is moved, which makes a run repeatable.

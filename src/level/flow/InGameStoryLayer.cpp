@@ -41,6 +41,14 @@ void InGameStoryLayer::ShowStory(int storyId, Callback<> onEnd)
     DialogDelayTimeSheduler();
 }
 
+void InGameStoryLayer::SetPreActionPos(int storyId, Vec2 point)
+{
+    for (const StoryPreActionDes& action : FindOrEmpty(CConfigFileMgr::instance()->Stories, storyId).PreAction) {
+        ui::AddArmature(*this, action.ExportJson, action.PlayIndex, point + Vec2(action.OffsetX, action.OffsetY));
+        ui::PlaySound(action.Sound);
+    }
+}
+
 void InGameStoryLayer::DialogDelayTimeSheduler()
 {
     ShowDialog(m_vSteps[m_nStep]);

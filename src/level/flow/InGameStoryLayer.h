@@ -9,6 +9,8 @@ public:
     bool init() override;
     /// In the end, which for an unknown or empty story is at once, it calls `onEnd` and removes itself.
     void ShowStory(int storyId, engine::Callback<> onEnd);
+    /// Places the animations that lead up to a story around a point.
+    void SetPreActionPos(int storyId, engine::Vec2 point);
 
 private:
     void DialogDelayTimeSheduler();

@@ -24,7 +24,7 @@ constexpr const char* kAvatarPath = "/avatar";
 constexpr const char* kJson = "application/json";
 
 constexpr int kStatusUnavailable = 503;
-constexpr std::size_t kWorkers = 4;
+constexpr std::size_t kSilentWorkers = 4;
 constexpr std::size_t kMaxRequestBytes = 64 << 10;
 /// Longer than any client waits.
 constexpr std::chrono::seconds kSilence{10};
@@ -38,6 +38,29 @@ std::string Encoded(std::string_view reply)
     }
     return object.Text();
 }
+
+/// Serves connections in the order of their arrival: the game sends an upload and a request that builds on it without
+/// waiting in between. Those that are to get no answer wait apart, so that none of them is served late.
+class ConnectionQueue final : public httplib::TaskQueue {
+public:
+    explicit ConnectionQueue(std::function<bool()> isSilent) : m_isSilent(std::move(isSilent)) {}
+
+    void enqueue(std::function<void()> serve) override
+    {
+        (m_isSilent() ? m_unanswered : m_inOrder).enqueue(std::move(serve));
+    }
+
+    void shutdown() override
+    {
+        m_inOrder.shutdown();
+        m_unanswered.shutdown();
+    }
+
+private:
+    std::function<bool()> m_isSilent;
+    httplib::ThreadPool m_inOrder{1};
+    httplib::ThreadPool m_unanswered{kSilentWorkers};
+};
 
 Service OpenService(const std::filesystem::path& accountsFile)
 {
@@ -90,9 +113,15 @@ private:
     using Response = httplib::Response;
     using Handler = void (Impl::*)(const Request&, Response&);
 
+    bool IsSilent()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_switches.link == Link::Silent;
+    }
+
     void Listen()
     {
-        m_server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        m_server.new_task_queue = [this] { return new ConnectionQueue([this] { return IsSilent(); }); };
         m_server.set_payload_max_length(kMaxRequestBytes);
         m_server.set_tcp_nodelay(true);
         // An idle connection would hold a worker, and the game's exit with it.
