@@ -77,6 +77,7 @@ void ColouredBlocks(Book& out)
         out.Picture(Numbered("GameLayer/Special/SnailCat_%d.png", color), SnailCat(color));
         out.Picture(Numbered("GameLayer/Special/ThreeCrystal_%d.png", color), TripleRocket(color));
         out.Picture(Numbered("GameLayer/ui_Change_Color_%d.png", color), ColorStone(color));
+        out.Picture(Numbered("GameEditor/ui_Change_Color_%d.png", color), ColorStone(color));
         stones.push_back({Numbered("ui_Change_Color_%d.png", color), ColorStone(color)});
     }
     out.Atlas("GameLayer/ChangeColor.plist", stones);
@@ -135,6 +136,12 @@ void Keys(Book& out)
                    bloom("cherry-blossom"), bloom("blossom"), bloom("hibiscus"),
                    Loop(1, {Track(pot).At(0, -21), Track(Arrow(22, kBlue).Rotated(180)).At(0, -20).Bob(2, 1)})});
     out.Picture("ChooseItemLayer/MagicDrop_CollectIcon.png", drop);
+
+    // The editor tells the three kinds apart by a number.
+    for (int kind = 1; kind <= 3; ++kind) {
+        out.Picture(Numbered("GameLayer/ui_Game_Key_1%d.png", kind),
+                    drop.Fit(70).On(60, 76).At(46, 58, Badge(26, kViolet, std::to_string(kind))));
+    }
 }
 
 Drawing Bush()
@@ -177,8 +184,10 @@ void Collectables(Book& out)
     const Drawing stone = piece(Emoji("rock", 74).With(Face(32), 0, -5));
     const Drawing diamond = piece(Diamond(70, {kWhite, 0xa8e4ff, kBlue.rim}));
     out.Picture("GameLayer/Special/Obstacle_DropFruit.png", fruit);
+    out.Picture("GameEditor/Obstacle_DropFruit.png", fruit);
     out.Picture("ChooseItemLayer/TreeFruit_CollectIcon.png", fruit);
     out.Picture("GameLayer/Special/SpecialStone.png", stone);
+    out.Picture("GameEditor/SpecialStone.png", stone);
     out.Picture("ChooseItemLayer/SpecialStone.png", stone);
     out.Picture("GameLayer/Special/MoonGrass_CollectIcon.png", diamond);
     out.Picture("ChooseItemLayer/MoonGrass_CollectIcon.png", diamond);

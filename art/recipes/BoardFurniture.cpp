@@ -78,6 +78,9 @@ void Cells(Book& out)
     out.Picture("GameLayer/Blank_Empty.png", Drawing(72, 72));
     out.Picture("GameLayer/ui_SpecialPlay_Fly_To.png", Gate(kTeal, 1, 42));
     out.Picture("GameLayer/ui_SpecialPlay_Fly_From.png", Gate(kPink, -1, 45));
+    // Only the editor shows the ends of a hidden transport.
+    out.Picture("GameLayer/ui_SpecialPlay_Fly_To_Nosee.png", Gate(kGrey, 1, 42));
+    out.Picture("GameLayer/ui_SpecialPlay_Fly_From_Nosee.png", Gate(kGrey, -1, 45));
 }
 
 Drawing Belt(const std::string& path)

@@ -127,6 +127,7 @@ void Layers(Book& out)
         out.Picture(Numbered("GameLayer/ui_SpecialPlay_Ice_%d.png", layers), Ice(layers));
         out.Picture(Numbered("GameLayer/ui_GameLayer_Mai_%d.png", layers), StatueCover(layers));
         out.Picture(Numbered("GameLayer/Special/PillarStone_%d.png", layers), Pillar(layers));
+        out.Picture(Numbered("GameEditor/PillarStone_%d.png", layers), Pillar(layers));
     }
     out.Picture("GameLayer/ui_SpecialPlay_Lock.png", Lock(1));
     out.Picture("GameLayer/ui_SpecialPlay_Lock_2.png", Lock(2));
@@ -134,6 +135,8 @@ void Layers(Book& out)
     out.Picture("GameLayer/ui_SpecialPlay_DoubleSnow.png", Honeycomb(2));
     out.Picture("GameLayer/Special/SlimeOne.png", Slime(1));
     out.Picture("GameLayer/Special/SlimeTwo.png", Slime(2));
+    out.Picture("GameEditor/SlimeOne.png", Slime(1));
+    out.Picture("GameEditor/SlimeTwo.png", Slime(2));
 
     const Drawing cube =
         Box(66, 66, 12, Diagonal({kWhite, kIce.dark, 0x58b4f0}), {kIce.rim, 3}).With(Emoji("snowflake", 46));

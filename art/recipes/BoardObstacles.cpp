@@ -78,6 +78,7 @@ void Birdhouses(Book& out)
                   {Loop(0.4, {Group({Track(bird.Fit(60)), wing}).Bob(4, 0.4)})});
     out.Picture("ChooseItemLayer/BirdHouse_CollectIcon.png", bird);
     out.Picture("GameLayer/Special/BirdHouse_CollectIcon.png", peeking);
+    out.Picture("GameEditor/BirdHouse_CollectIcon.png", peeking);
 }
 
 /// A bellflower whose bulb glows once it is lit.
@@ -100,6 +101,7 @@ void PlantLamps(Book& out)
                    Loop(2.4, {glow.Pulse(0.12, 1.2), Standing(PlantLamp(true)).Wobble(2, 2.4), Twinkles(60, 60, 3)}),
                    Leaving(PlantLamp(true), Sparkle(22, kSunlight))});
     out.Picture("GameLayer/Special/TimboLight_2.png", PlantLamp(true));
+    out.Picture("GameEditor/TimboLight_2.png", PlantLamp(true));
 }
 
 /// Five sockets round a crystal. Each colour has a pair of movements: its socket lighting up, and staying lit.
@@ -116,6 +118,10 @@ void CrystalTable(Book& out)
     }
     out.Picture("GameLayer/FirstStage/CrystalTable_Base.png", table);
     out.Picture("GameLayer/FirstStage/FirstLevel_TargetShow.png", Halo(80, kPink.light).With(crystal));
+    // The editor stands the crystal in a well; it places the picture's foot 120 below the table's middle.
+    out.Picture("GameLayer/FirstStage/FirstLevel_CrystalWell.png", Ring(60, 5, kGold.dark).On(150, 150));
+    out.Picture("GameLayer/FirstStage/FirstLevel_CrystalWel_Water.png", Disc(50, kBlue));
+    out.Picture("GameLayer/FirstStage/FirstLevel_Crystal.png", Drawing(56, 150).AtHeight(120, crystal.Fit(56)));
 
     std::vector<Movement> movements{Loop(2, {Track(crystal.Fit(56)).Bob(3, 2)}), Once(0.5, {Flash(140, kPink.light)}),
                                     Loop(2, {Twinkles(50, 60, 3)})};

@@ -25,6 +25,8 @@ constexpr float kFullRise = 150;
 constexpr int kEmptyIconOpacity = 50;
 constexpr float kSettleSeconds = 0.3f;
 constexpr float kMoteSpeed = 300;
+/// Either side of its middle, the round window ends within this.
+constexpr float kWindowReach = 80;
 
 Vec2 EmptySurface()
 {
@@ -40,6 +42,9 @@ void Roll(Sprite& first, Sprite& second, float step)
     for (const auto& [half, other] : {std::pair(&first, &second), std::pair(&second, &first)}) {
         if (half->X() * way > half->Width() + 100)
             half->SetX(other->X() - way * (other->Width() - 1));
+        // On a wide screen, such as the level editor's, it would come out beside the backdrop.
+        const Rect box = half->BoundingBox();
+        half->SetVisible(box.x < kWindowReach && box.x + box.width > -kWindowReach);
     }
 }
 

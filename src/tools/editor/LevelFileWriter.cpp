@@ -134,7 +134,7 @@ std::string RuleText(const ButterFlyRule& rule)
 void AppendOtherData(TiXmlElement& scene, const StageInfo& level)
 {
     std::vector<RiverData> conveyors = level.MoveStep;
-    std::erase_if(conveyors, [](const RiverData& conveyor) { return conveyor.Cells.size() < 2; });
+    std::erase_if(conveyors, IsUnfinished);
     const int columns = ShapeOfBlankType(level.BlankType).columns;
 
     // The reader tells "Value" from "value".

@@ -13,11 +13,17 @@ inline constexpr const char* kLevelFilePath = "Resources/config/GameSceneNormal.
 /// The file's two packed numbers hold no more layers a cell than this.
 inline constexpr std::size_t kMaxLayers = 8;
 
+/// The reader refuses a conveyor of fewer than two cells.
+inline bool IsUnfinished(const RiverData& conveyor)
+{
+    return conveyor.Cells.size() < 2;
+}
+
 /// The layer codes of a stack as decimal pairs, lowest layer first: part 0 is the first four, part 1 the next four.
 int GenerateSpecialData(const std::vector<SpecialElementDataDes>& stack, int part);
 
-/// The plain text of a level file; `ParseLevels` reads it back. Conveyors of fewer than two cells, which the reader
-/// would refuse, are left out, and a short `InitScene` is padded with closed cells.
+/// The plain text of a level file; `ParseLevels` reads it back. Unfinished conveyors are left out,
+/// and a short `InitScene` is padded with closed cells.
 std::string LevelFileText(const StageTable& levels);
 
 /// Writes that text, making the folder if it is missing. A failure is logged and leaves any old file whole.

@@ -5,31 +5,21 @@
 #include "core/GameTime.h"
 #include "data/CActionMgr.h"
 #include "data/CConfigFileMgr.h"
+#include "data/xml/NumberText.h"
+#include "tools/TextEntry.h"
 #include "ui/Ui.h"
 
-#include <charconv>
-
 using namespace engine;
+using tools::Edit;
 
 namespace {
 
 constexpr int kMenuZ = 100;
-constexpr int kInputZ = 10;
 /// Narrower than the level editor's, to fit between two arrows.
 constexpr float kInputWidth = 46;
-constexpr int kTouchedOpacity = 180;
 constexpr const char* kSyncTimer = "SynControlSheduler";
 
 enum InputTag : int { kTagChapter = 198, kTagLevel = 199, kTagFrom = 200, kTagTo = 203 };
-
-enum class Edit { Typed, Deleted };
-
-int LeadingNumber(std::string_view text)
-{
-    int number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number;
-}
 
 bool IsBetween(int value, int least, int most)
 {
@@ -122,41 +112,17 @@ void GameSceneEditorLayer::AddToStageInput()
 
 TextField& GameSceneEditorLayer::AddInput(const NumberInput& input)
 {
-    Sprite& box = ui::AddSprite(*this, "GameEditor/ui_Editor_Input_Bg.png", input.at, kInputZ);
-    box.SetScaleX(kInputWidth / std::max(box.Width(), 1.0f));
-    TextField& field = Add<TextField>("...", "Helvetica", 24).At(input.at).Z(kInputZ).Tagged(input.tag);
-    field.Tinted({255, 0, 0}).SetText(std::to_string(*input.value));
-
     // The keystroke itself always goes through; a number that is refused only puts the old text back first.
-    const auto propose = [input, &field](std::string_view text, Edit edit) {
-        if (const int number = LeadingNumber(text); input.accepts(number, edit))
+    const auto propose = [this, input](const std::string& text, Edit edit) {
+        if (const int number = ToInt(text.c_str()); input.accepts(number, edit))
             input.changed(*input.value = number);
         else
-            field.SetText(std::to_string(*input.value));
+            ChildByTag<TextField>(input.tag)->SetText(std::to_string(*input.value));
     };
-    const auto typed = [propose](TextField& edited, std::string_view inserted) {
-        propose(edited.Text() + std::string(inserted), Edit::Typed);
-        return true;
-    };
-    const auto deleted = [propose](TextField& edited, std::string_view removed) {
-        if (edited.Text().size() > removed.size())
-            propose(edited.Text().substr(0, edited.Text().size() - removed.size()), Edit::Deleted);
-        return true;
-    };
-    field.SetDelegate({.mayInsert = typed, .mayDelete = deleted});
-
-    const auto began = [&box](const Touch& touch) {
-        const bool hit = box.HitTest(touch.location);
-        if (hit)
-            box.SetOpacity(kTouchedOpacity);
-        return hit;
-    };
-    const auto ended = [&box, &field, brightens = input.brightensAgain] {
-        if (brightens)
-            box.SetOpacity(255);
-        field.Focus();
-    };
-    box.OnTouch({.began = began, .ended = ended});
+    TextField& field = tools::AddTextField(*this, {"...", input.at, input.tag}, propose);
+    field.SetText(std::to_string(*input.value));
+    Sprite& box = tools::AddInputBox(field, input.brightensAgain);
+    box.SetScaleX(kInputWidth / std::max(box.Width(), 1.0f));
     return field;
 }
 

@@ -1,0 +1,7 @@
+#include "app/DeveloperScenes.h"
+#include "tools/editor/GameEditorLayer.h"
+
+void routes::GoToLevelEditor()
+{
+    engine::ReplaceScene(GameEditorLayer::createScene());
+}
