@@ -119,7 +119,7 @@ void Controls(Book& out)
 
     out.Button("GameEditor/ui_Editor_LevelTypeButton_0.png", SquareButton(64, kBlue));
     out.Font("GameEditor/ui_Editor_LevelTypeButtonFont.fnt", 32, TextOn(kBlue));
-    out.CharMap("GameEditor/ui_Editor_Num.png", 23, 31, {kWhite, kWhite, kInk});
+    out.CharMap("GameEditor/ui_Editor_Num.png", 23, 31, kPlainText);
     out.Picture("GameEditor/ui_Editor_SelectBooster.png", CheckMark(52));
     out.Picture("GameEditor/ui_Editor_Enter_Bg.png",
                 Box(515, 260, 28, kCream, {kViolet.dark, 8}).At(257, 174, Box(400, 60, 12, kWhite, {kViolet.dark, 2})));

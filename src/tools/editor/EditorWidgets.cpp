@@ -1,6 +1,7 @@
 #include "tools/editor/EditorWidgets.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/nodes/ColorLayer.h"
 #include "engine/text/CharMapLabel.h"
 #include "ui/Buttons.h"
 #include "ui/Sprites.h"
@@ -50,6 +51,7 @@ Label& AddNumber(Node& picture, int number)
     // The digits keep their size on a shrunken picture.
     const float scale = 0.5f / picture.Scale();
     Label& label = AddDigits(picture, number).Anchored(anchors::kBottomLeft);
+    label.Add<ColorLayer>(Color{255, 255, 255}).Sized(label.ContentSize()).Z(-1);
     return label.At(picture.Width() / 2, 0).Scaled(scale).Tinted({255, 0, 0});
 }
 

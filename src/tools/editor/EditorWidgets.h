@@ -32,7 +32,7 @@ engine::Sprite& AddToolSprite(engine::Node& parent, const Tool& tool, const std:
 engine::Sprite& AddBeanIcon(engine::Sprite& bean, const Tool& tool);
 
 engine::Label& AddDigits(engine::Node& parent, int number);
-/// A small red number at the foot of a picture.
+/// A small red number on white, at the foot of a picture.
 engine::Label& AddNumber(engine::Node& picture, int number);
 
 /// A scroll view that only its paging buttons move.

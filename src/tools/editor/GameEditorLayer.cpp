@@ -105,6 +105,7 @@ void GameEditorLayer::AddMainMenu()
 void GameEditorLayer::AddLevelShow()
 {
     m_pLevelLabel = AddDigits(*this, m_context.document.StageId()).Anchored(anchors::kBottomLeft).At(757.2f, 891.6f);
+    m_pLevelLabel->SetKerning(-4);
 }
 
 void GameEditorLayer::UpdateLevelShow()
