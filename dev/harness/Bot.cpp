@@ -32,6 +32,8 @@ constexpr double kMisjudgement = 0.15;
 constexpr unsigned kGlancesPerRush = 8;
 /// How far a flying offer gets while the bot thinks.
 constexpr float kFlyingOfferDrift = 100;
+/// A drag that starts just beside the sky bonus can still press it.
+constexpr float kSkyBonusMargin = 40;
 constexpr int kTopUpSteps = 10;
 constexpr int kTagTutorialBooster = 103351;
 
@@ -52,7 +54,7 @@ bool IsUnderOffer(LevelContext& level, BlankIndexDes cell)
         const engine::Vec2 away = offer.Position() - PositionOf(level.Board().At(cell));
         return std::abs(away.x) <= offer.Width() / 2 + margin && std::abs(away.y) <= offer.Height() / 2 + margin;
     };
-    return covers(kTagFlyingOffer, drift) || covers(kTagSkyBonusMenu, 0);
+    return covers(kTagFlyingOffer, drift) || covers(kTagSkyBonusMenu, kSkyBonusMargin);
 }
 
 /// What can keep a board closed.

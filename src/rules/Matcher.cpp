@@ -27,6 +27,12 @@ bool MayAnchorShape(const BlankDes& cell, const MatchShape& shape)
            (cell.m_nSlotBlockType != BlockType::TimeBomb && cell.m_nSlotBlockType != BlockType::LuckySack);
 }
 
+/// Without outcomes a sack outlasts its match, so a run of such sacks alone would be found again for ever.
+bool IsSealedSack(const BlankDes& cell, const StageInfo& stage)
+{
+    return cell.m_nSlotBlockType == BlockType::LuckySack && stage.LuckyGenerate.empty();
+}
+
 bool TakesSideHit(const BlankDes& cell)
 {
     return CheckTypeIsLikeSnow(cell.m_nFixedBlockType) ||
@@ -108,8 +114,8 @@ bool Matcher::MatchAt(BlankIndexDes anchor, Falling falling)
 
 int Matcher::CheckAllEraseInfo()
 {
-    const auto anchors = [](const BlankDes& cell, int = 0) {
-        return cell.m_nExist == CellExist::Open && cell.IsAtRest() && CanAnchor(cell);
+    const auto anchors = [this](const BlankDes& cell, int = 0) {
+        return cell.m_nExist == CellExist::Open && cell.IsAtRest() && CanAnchor(cell) && !IsSealedSack(cell, m_Stage);
     };
     const CellList candidates = CellsWhere(anchors);
     for (const MatchShape& shape : m_Rules.Shapes()) {
@@ -172,6 +178,8 @@ bool Matcher::HasReadyMatch(bool beforeSprites) const
     for (int index = 0; index < m_Board.CellCount(); ++index) {
         const BlankDes& examined = Cell(index);
         if (!CanAnchor(examined) || !isOpen(examined) || examined.m_nSlotBlockType == BlockType::Fruit)
+            continue;
+        if (!beforeSprites && IsSealedSack(examined, m_Stage))
             continue;
         const int color = examined.m_nColor;
         const auto joins = [&](const BlankDes& cell, int) {

@@ -1,7 +1,9 @@
 #include "level/board/DropControl.h"
 
 #include "level/LevelNodes.h"
+#include "level/LevelTags.h"
 #include "level/board/DropView.h"
+#include "level/board/ElementLook.h"
 #include "level/board/LayerRemoval.h"
 #include "level/flow/RoundReferee.h"
 #include "rules/GameRulesInferface.h"
@@ -24,6 +26,14 @@ bool IsSpentSpecial(const BlankDes& cell)
 {
     const Sprite* sprite = cell.m_pElementSprite.Get();
     return sprite && cell.IsAtRest() && !cell.IsSpecial() && !sprite->IsVisible() && sprite->ActionCount() == 0;
+}
+
+/// Effects that cut each other short can leave an element off its place, or white although its break never came.
+void TidyRestingElement(const BlankDes& cell)
+{
+    Sprite* sprite = cell.m_pElementSprite.Get();
+    if (sprite && cell.IsAtRest() && sprite->ActionCount() == 0)
+        sprite->At(RestPosition(cell)).RemoveChildByTag(kTagClaimedFlash);
 }
 
 } // namespace
@@ -53,8 +63,11 @@ void DropControl::DropControlSheduler()
     m_bBoardStill = true;
     Rules().SetDataFlag(DataFlag::CascadeAtRest);
     std::erase_if(state.m_vSpecialEraseQueue, [](const Handle<Sprite>& special) { return !special.IsChild(); });
-    if (state.m_bContinueOverPending && state.m_vSpecialEraseQueue.empty()) {
-        state.m_bContinueOverPending = false;
+    if (!state.m_vSpecialEraseQueue.empty())
+        return;
+    if (!state.m_bGameOver && !state.m_bInAction)
+        std::ranges::for_each(Board().getBlankInfo(), TidyRestingElement);
+    if (std::exchange(state.m_bContinueOverPending, false)) {
         Get<RoundReferee>().ContinusEraseOver(true);
         Rules().ContinueEraseOver();
     }

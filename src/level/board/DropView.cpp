@@ -4,6 +4,7 @@
 #include "level/LevelTags.h"
 #include "level/board/ElementLook.h"
 #include "level/board/ElementSprites.h"
+#include "level/flow/TargetBoard.h"
 #include "rules/GameRulesInferface.h"
 #include "rules/RandomPicks.h"
 
@@ -92,6 +93,7 @@ void DropView::WriteEnteringElement(BlankDes& cell, const LuckySpecialItemType& 
     const bool isSpecial = item.Kind == LuckyKind::Special && item.Value >= 0 && item.Value < SpecialKind::Plain;
     const bool isBlock = item.Kind == LuckyKind::Block && CanEnterAsBlock(item.Value);
     cell.m_nSpecialKind = isSpecial ? item.Value : SpecialKind::Plain;
+    cell.m_bFiredOnce = false;
     cell.m_nSlotBlockType = isBlock ? item.Value : BlockType::None;
 
     if (cell.HoldsKey()) {
@@ -168,7 +170,7 @@ void DropView::moveOverCallBack(Sprite& sprite)
     sprite.At(RestPosition(cell)).Z(GetMoveElementZOrder()).Run(ScaleTo(0.1f, GetResScale()));
 
     LevelState& state = State();
-    if (!state.m_bInAction && !state.m_bSkipPressed)
+    if (!state.m_bInAction && !state.m_bSkipPressed && Get<TargetBoard>().AreTargetsShown())
         Rules().CheckEraseAtSomeIndex(cell.m_nIndex);
     if (std::exchange(state.m_bDropSoundReady, false))
         PlaySound("sound/drop.mp3");

@@ -20,9 +20,10 @@ void BlockHit::HandleBlankSpecialElementErase(int index, bool& hit)
     const bool slimeIsOnTop = slot != BlockType::None || cell.IsUncovered();
     if (slimeIsOnTop && cell.HasSprite() && Get<LayerRemoval>().CheckAndHandleIceIn(*cell.m_pElementSprite, hit))
         return;
-    if (slot != BlockType::None && !CheckIfLockType(fixed))
+    const bool locked = CheckIfLockType(fixed);
+    if (slot != BlockType::None && !locked)
         HitSlotBlock(cell, hit);
-    if (fixed != BlockType::None && (slot == BlockType::None || CheckMoveBlockEraseCanEraseBlock(slot)))
+    if (fixed != BlockType::None && (slot == BlockType::None || locked || CheckMoveBlockEraseCanEraseBlock(slot)))
         HitFixedBlock(cell, fixed, hit);
 }
 

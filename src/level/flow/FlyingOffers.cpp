@@ -14,10 +14,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
 
+/// From the centre of the bottom row to that of the cash button.
+constexpr float kBoardClearance = 72;
 constexpr const char* kMoneyFont = "GameLayer/Level_GetMoney_MoneyFont.fnt";
 constexpr int kFirstStage = 4;
 constexpr int kOffersALevel = 2;
@@ -43,7 +47,11 @@ FlyingOffers::FlyingOffers(LevelContext& level) : LevelOwner(level), m_nLastFlyi
 void FlyingOffers::ShowRedEnvelopBtn()
 {
     const auto menuOpenRedCallback = [this] { OpenCashListPanel(Layer()); };
-    const Vec2 at{WindowSize().width - 75, ui::SafeBorder().x + (GameStatus().CheckCanShowAds() ? 128 : 58)};
+    // On a short screen a board of ten rows reaches down to the place above the banner.
+    const float underBoard = PositionOf(Cell(Board().CellCount() - 1)).y - kBoardClearance;
+    const float lowest = ui::SafeBorder().x + 58;
+    const float aboveBanner = GameStatus().CheckCanShowAds() ? lowest + 70 : lowest;
+    const Vec2 at{WindowSize().width - 75, std::clamp(underBoard, lowest, aboveBanner)};
     Button& panel = ui::AddButton(Layer(), {.pictures = "GameLayer/Level_GetMoney_Panel.png", .at = at, .z = 99},
                                   menuOpenRedCallback);
     ui::AddButton(panel, {.pictures = "GameLayer/Level_GetMoney_Btn", .at = {-13, panel.Height() / 2 - 16}},

@@ -102,7 +102,9 @@ bool RoundReferee::CheckGameStatusNomal(bool allowRiver)
         state.m_bSpecialItemChange || state.m_nRiverStatus == RiverStatus::Moving)
         return false;
     if (Rules().CheckHaveSomeElementCanErase()) {
-        Rules().CheckAndHandleDropErase();
+        // What broke before the targets are shown could not be counted.
+        if (Get<TargetBoard>().AreTargetsShown())
+            Rules().CheckAndHandleDropErase();
         return false;
     }
     if (Rules().Flow() != 0 || IsAnythingFlying())
@@ -114,6 +116,8 @@ bool RoundReferee::CheckGameStatusNomal(bool allowRiver)
     }
     if (state.m_nFlyingNum != 0)
         return false;
+    // A match in which nothing fell has no cascade whose end would close the round.
+    State().m_bInRound = false;
     Rules().ContinueEraseOver();
     return true;
 }

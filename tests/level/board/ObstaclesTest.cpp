@@ -112,6 +112,48 @@ TEST_F(ObstaclesTest, ASackBecomesItsOutcome)
     EXPECT_EQ(open({}).m_nSlotBlockType, BlockType::LuckySack);
 }
 
+TEST_F(ObstaclesTest, ARunOfSacksThatCannotOpenDoesNotKeepTheBoardBusy)
+{
+    Play("sack_bomb", [](StageInfo& level) {
+        level.LuckyGenerate.clear();
+        for (const int index : {2, 7, 8})
+            SetLayers(level.InitScene[index], {BlockType::LuckySack});
+    });
+    MakeFirstMatch();
+    Settle();
+    const int score = State().m_nScore;
+    m_game.Wait(5);
+    EXPECT_EQ(State().m_nScore, score);
+    EXPECT_EQ(CellsWith(BlockType::LuckySack), 3);
+}
+
+TEST_F(ObstaclesTest, ALockBreaksInAMatchWhateverItHoldsOrLayUnder)
+{
+    using namespace BlockType;
+    Play("sack_bomb", [](StageInfo& level) {
+        SetLayers(level.InitScene[7], {Lock, Chocolate1});
+        SetLayers(level.InitScene[8], {LuckySack, Lock});
+    });
+    Hit({1, 0});
+    MakeFirstMatch();
+    EXPECT_TRUE(m_game.WaitUntil([] { return CellsWith(Lock) == 0; }, 2)) << dev::BoardText();
+}
+
+TEST_F(ObstaclesTest, IceUnderTheOpeningCascadeCounts)
+{
+    Enter("plain", [](StageInfo& level) {
+        level.RandomInitElement = 0;
+        level.Target.Value = {{TargetKey::Ice, 4}};
+        // Three of a colour drop by one row onto ice.
+        for (const int col : {0, 1, 2}) {
+            level.InitScene[col].m_nColor = ElementColor::Last;
+            level.InitScene[7 + col].m_nExist = CellExist::StartsEmpty;
+            SetLayers(level.InitScene[7 + col], {BlockType::Ice});
+        }
+    });
+    EXPECT_TRUE(m_game.WaitUntil([] { return State().m_bStartOver && Collected(TargetKey::Ice) == 3; }));
+}
+
 TEST_F(ObstaclesTest, BeeCoversSpreadOnlyAfterAMoveThatBrokeNone)
 {
     Play("bees", [](StageInfo& level) { level.DropPoints.clear(); });

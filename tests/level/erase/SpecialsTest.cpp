@@ -53,6 +53,14 @@ TEST_F(SpecialsTest, ADoubleBombBlastsAgainBeforeTheMoveEnds)
     Settle();
 }
 
+TEST_F(SpecialsTest, ADoubleBombDoesNotWaitForTheCellOfAnObstacleToFill)
+{
+    Play("birdhouses", [](StageInfo& level) { level.InitScene[3 * 7 + 3].m_nSpecialKind = DoubleBomb; });
+    Swap({3, 3}, {3, 4});
+    Settle();
+    EXPECT_GE(State().m_nSpecialFireNum, 2);
+}
+
 TEST_F(SpecialsTest, AQueuedSpecialThatIsGoneOrSpentDoesNotHoldTheBoard)
 {
     PlayBlank();
