@@ -51,7 +51,7 @@ Drawing Pergola()
             frame.Put(x, y, Emoji("blossom", 30));
         }
     }
-    for (const double y : {24, 204, 384}) {
+    for (const double y : {24, 196, 368}) {
         frame = frame.AtHeight(y + 10, Box(600, 22, 8, kWood.light.Lighter(0.25), {kWood.rim, 3}))
                     .AtHeight(y - 4, Timber(620, 20));
     }
@@ -86,7 +86,8 @@ void Scenery(Book& out)
 
 Drawing Thought(const Drawing& icon)
 {
-    return Bubble(64, 76, Side::Bottom, 0.4).With(icon.Fit(44), 0, 9);
+    // Off centre, so that it leaves the flower in view.
+    return Drawing(112, 76).With(Bubble(64, 76, Side::Bottom, 0.4).With(icon.Fit(44), 0, 9), 24, 0);
 }
 
 void Bowls(Book& out)
@@ -197,15 +198,17 @@ void Notices(Book& out)
     out.Picture("GreenHouse/GreenHouse_UseShovel_Board.png",
                 Board(440, 400, "Dig it out?")
                     .AtHeight(236, Row({Emoji("wilted-flower", 104), Shovel(110).Rotated(30)}))
-                    .AtHeight(142, Paragraph("The plant and its seed will be lost.", 360, 64, 26)));
-    out.Button("GreenHouse/GreenHouse_UseShovel_Remove_0.png", Button(220, 66, kRed, "Dig out"));
+                    .AtHeight(142, Paragraph("The plant will be lost.", 360, 64, 26)));
+    out.Button("GreenHouse/GreenHouse_UseShovel_Remove_0.png", Button(220, 60, kRed, "Dig out"));
 }
 
 /// The three states of a video button, named as `stem` + state + "_0.png".
 void VideoButtons(Book& out, const std::string& stem, const std::string& ready, const std::string& label, double width)
 {
     constexpr double kHeight = 66;
-    out.Button(stem + ready + "_0.png", Button(width, kHeight, kBlue, label, VideoIcon(42)));
+    // The margin moves the red dot out to the corner.
+    out.Button(stem + ready + "_0.png",
+               Button(width, kHeight, kBlue, label, VideoIcon(42)).On(width + 16, kHeight + 22));
     out.Picture(stem + "Wait_0.png", Button(width, kHeight, kGrey, "No video"));
     out.Picture(stem + "Over_0.png", Button(width, kHeight, kGrey, "Tomorrow"));
 }
@@ -248,7 +251,7 @@ void SeedShop(Book& out)
             .At(84, 300, SeedPacket(84).Rotated(-12))
             .At(104, 296, SeedPacket(84).Rotated(10))
             .At(149, 339, Pill(44, 32))
-            .At(222, 339, Text("in stock", 22, kBrownText))
+            .At(212, 339, Text("owned", 22, kBrownText))
             .At(212, 288, Text("3 seeds", 30, kBrownText))
             .AtHeight(200, Text("What will yours grow into?", 24, kBrownText))
             .AtHeight(
