@@ -112,7 +112,7 @@ public:
     TaskTable BigSceneTasks;
     GardenDesInfo Garden;
 
-    // Read here, for the game state to take over.
+    // Settings and texts of the game state, which are read from here rather than copied into it.
     EditorConfig Editor;
     EconomyStateLists StateLists;
     PlainTextTable ChineseWords;

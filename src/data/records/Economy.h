@@ -34,7 +34,7 @@ struct sEconomicData {
     std::map<int, sShopData> ShopItems;
 };
 
-/// The lists of the economy file that the game state keeps.
+/// The plain number lists of the economy file.
 struct EconomyStateLists {
     std::vector<int> RankLevel;
     std::vector<int> SpNodeAwardNeed; ///< The turntable power at which each of its four node awards is due.
