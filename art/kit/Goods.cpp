@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <tinyxml.h>
 
+#include <limits>
 #include <sstream>
 
 namespace art {
@@ -18,14 +19,15 @@ bool IsUnlimitedLife(const Good& good)
     return good.type == Life && good.id >= 100;
 }
 
-/// "type,id,count|type,id,count"
+/// "type,id,count|type,id,count"; what follows a count, such as a weight, is skipped.
 std::vector<Good> Parse(const char* text)
 {
     std::vector<Good> goods;
     std::istringstream stream(text ? text : "");
     char separator = 0;
-    for (Good good{}; stream >> good.type >> separator >> good.id >> separator >> good.count; stream >> separator) {
+    for (Good good{}; stream >> good.type >> separator >> good.id >> separator >> good.count;) {
         goods.push_back(good);
+        stream.ignore(std::numeric_limits<std::streamsize>::max(), '|');
     }
     return goods;
 }
@@ -59,6 +61,15 @@ std::vector<Good> ShopItemGoods(int id)
 std::vector<Good> GiftBoxGoods(int id)
 {
     return Read("GameEcnomic.xml", "GiftBoxs", id, "Award");
+}
+
+std::vector<Good> WheelPrizes()
+{
+    TiXmlDocument document;
+    document.LoadFile(packages::Project() + "/Resources/config/GameEcnomic.xml");
+    const TiXmlElement* wheel =
+        TiXmlHandle(document.RootElement()).FirstChildElement("SinglePara").FirstChildElement("SpAward").ToElement();
+    return Parse(wheel ? wheel->Attribute("Award") : nullptr);
 }
 
 std::string AmountText(const Good& good)

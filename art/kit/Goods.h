@@ -17,6 +17,8 @@ struct Good {
 // An id that the file lacks has no goods.
 std::vector<Good> ShopItemGoods(int id);
 std::vector<Good> GiftBoxGoods(int id);
+/// By slot. The wheel has codes of its own for cash and unlimited lives.
+std::vector<Good> WheelPrizes();
 
 /// "1,500", "x3", or for unlimited lives "30min" and "2h".
 std::string AmountText(const Good& good);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/Folders.h"
 #include "app/RunModes.h"
 #include "app/scenes/DataErrorShowLayer.h"
 #include "base/CGameRunningDataMgr.h"
@@ -158,6 +159,7 @@ bool Game::Launch()
     CGameRunningDataMgr::instance()->InitWindowData(static_cast<int>(frame.width), static_cast<int>(frame.height),
                                                     GameStatus().m_nRunMode == RunModeLevelEditor);
     GameStatus().m_onDataError = DataErrorShowLayer::Raise;
+    Folders::instance()->home = m_options.home;
     StartRunMode(CurrentRunMode());
     return true;
 }

@@ -1,4 +1,6 @@
 #include "app/DeveloperScenes.h"
+#include "app/Folders.h"
+#include "tools/dialogue/ChatTestLayer.h"
 #include "tools/mapviewer/GameSceneEditorLayer.h"
 #include "tools/viewers/GrowingLayer.h"
 #include "tools/viewers/SkeletonViewerLayer.h"
@@ -19,6 +21,11 @@ void GoToSkeletonViewer(int model)
 {
     engine::ReplaceScene(SkeletonViewerLayer::createScene());
     SkeletonViewerLayer::g_SkeletonViewMgr->SetModel(model);
+}
+
+void GoToDialogueTest()
+{
+    engine::ReplaceScene(ChatTestLayer::createScene(Folders::instance()->home.string()));
 }
 
 } // namespace routes

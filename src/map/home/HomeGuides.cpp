@@ -2,7 +2,7 @@
 
 #include "core/CGameStatusMgr.h"
 #include "core/FeatureStages.h"
-#include "events/AnnorLayer.h"
+#include "events/honours/AnnorLayer.h"
 #include "map/home/GameUILayer.h"
 #include "map/home/HomeIcons.h"
 #include "map/home/HomePopups.h"

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "ui/ModalPanel.h"
-
-/// The mailbox.
-class MailLayer : public ui::ModalPanel {
-public:
-    bool init() override;
-};
