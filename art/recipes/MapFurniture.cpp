@@ -94,8 +94,8 @@ void TopBar(Book& out)
                    .AtHeight(68, RoundButton(106, kGreen, Glyph(Symbol::Play, 64, kGreen)))
                    .AtHeight(18, Tag(88, 34, "Play", kOrange)));
 
-    out.Picture("SelectStage/Select_ShowProfile_DefaultPic.png", Disc(36, kWhite));
-    out.Picture("RedEnvelope/Select_ShowProfile_DefaultPicFrame.png", Ring(38, 3, kGold.light));
+    out.Picture("SelectStage/Select_ShowProfile_DefaultPic.png", Disc(61, kWhite));
+    out.Picture("RedEnvelope/Select_ShowProfile_DefaultPicFrame.png", Ring(65, 5, kGold.light));
 }
 
 /// A plaque with a chest at one end.

@@ -48,8 +48,7 @@ void OpenCashListPanel(const Node& level)
 
 void OpenRedEnvelopePanel(const Node& level, float amount)
 {
-    constexpr int kLevelEnvelope = 2;
-    ui::OpenOver<FreeGetMoneyLayer>(level, ui::kTagLevelEnvelopePanel).ShowContent(kLevelEnvelope, amount);
+    ui::OpenOver<FreeGetMoneyLayer>(level, ui::kTagLevelEnvelopePanel).ShowContent(EnvelopeFlying, amount);
 }
 
 void OpenVictoryPanel(const Node& level, const VictoryResult& result)

@@ -27,15 +27,11 @@ void OpenHomeOverlay(Node& host, int z, std::function<void()> onReady)
 
 void OpenLevelEnvelope(Node& host, int z, int tag, int level, EnvelopeOpener opener)
 {
-    constexpr int kFromArrival = 2;
-    constexpr int kLevelEnvelope = 5;
-    constexpr int kFirstLevelEnvelope = 6;
-
     GameStatus().m_nRedLevel = level;
     FreeGetMoneyLayer& panel = ui::Open<FreeGetMoneyLayer>(host, z, tag);
     if (opener == EnvelopeOpener::Arrival)
-        panel.SetFrom(kFromArrival);
-    panel.ShowContent(level == 1 ? kFirstLevelEnvelope : kLevelEnvelope,
+        panel.SetFrom(FreeGetMoneyLayer::FromMapArrival);
+    panel.ShowContent(level == 1 ? EnvelopeNewPlayer : EnvelopeMap,
                       GameStatus().checkAndCaculateRedValue(RedValueLevel));
 }
 

@@ -147,15 +147,16 @@ void MapTopBar::DoTopUiAnimation(bool show)
 
 void MapTopBar::ShowProfilePicture(Picture picture)
 {
+    // The board is narrow, so the picture is shown small and the amount makes room.
+    constexpr float kWidth = 36;
     const Picture stencil = "SelectStage/Select_ShowProfile_DefaultPic.png";
-    const Vec2 at{stencil.GetSize().width / 2 + 6, m_pProfileBoardBtn->Height() / 2};
-    ClipNode& window = ui::AddClip(*m_pProfileBoardBtn, stencil, at, 0.1f).Z(100).Scaled(0.95f);
+    const float shrink = kWidth / stencil.GetSize().width;
+    const Vec2 at{kWidth / 2 + 6, m_pProfileBoardBtn->Height() / 2};
+    ClipNode& window = ui::AddClip(*m_pProfileBoardBtn, stencil, at, 0.1f).Z(100).Scaled(0.95f * shrink);
     window.Add<Sprite>(picture).Scaled(63 / picture.GetSize().width);
     ui::AddSprite(*m_pProfileBoardBtn, "RedEnvelope/Select_ShowProfile_DefaultPicFrame.png", at + Vec2(0, 1), 101)
-        .Scaled(1.04f);
-
-    // The board is narrow, so the amount makes room.
-    m_pCashLabel->FitWidth(56).SetX(at.x + stencil.GetSize().width / 2 + 29);
+        .Scaled(1.04f * shrink);
+    m_pCashLabel->FitWidth(56).SetX(at.x + kWidth / 2 + 29);
 }
 
 void MapTopBar::menuClickCashCallback()

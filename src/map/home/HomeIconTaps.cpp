@@ -25,7 +25,6 @@ using namespace engine;
 namespace {
 
 constexpr int kTagRemoveAdsPanel = 102;
-constexpr int kTimedEnvelopeKind = 7;
 
 /// In the order of UnlockTip.
 constexpr std::array kUnlockTips{
@@ -67,7 +66,7 @@ bool HomeIconTaps::ClickOpensFrom(int stage, UnlockTip tip)
 void HomeIconTaps::RedPackgeCallBack()
 {
     if (ClickOpens(GameStatus().CheckRedPackgeTimeOver(), UnlockTipRedPackge)) {
-        ui::OpenOver<FreeGetMoneyLayer>(m_home).ShowContent(kTimedEnvelopeKind,
+        ui::OpenOver<FreeGetMoneyLayer>(m_home).ShowContent(EnvelopeOnline,
                                                             GameStatus().checkAndCaculateRedValue(RedValueOnline));
         m_home.HideUi(HideForIcon);
     }

@@ -125,11 +125,10 @@ void GameVictoryLayer::DelayShowRedScueduler()
 void GameVictoryLayer::OpenFirstEnvelope()
 {
     constexpr int kTagEnvelope = 10001;
-    constexpr int kEnvelopeFirstVictory = 6;
     constexpr float kFirstCash = 8.88f;
     CUserDataMgr::SaveEnterGame();
     m_cash->WithdrawVideo();
-    ui::OpenOver<FreeGetMoneyLayer>(*this, kTagEnvelope).ShowContent(kEnvelopeFirstVictory, kFirstCash);
+    ui::OpenOver<FreeGetMoneyLayer>(*this, kTagEnvelope).ShowContent(EnvelopeNewPlayer, kFirstCash);
     keys::kNewPlayerRed.Write(1);
 }
 

@@ -1,6 +1,6 @@
 #include "panels/victory/VictoryRules.h"
 
-#include "base/Saturate.h"
+#include "cash/wallet/CashRows.h"
 #include "core/state/Numbered.h"
 #include "data/Lookup.h"
 
@@ -64,13 +64,7 @@ bool CashProgress::IsDue(int degree) const
 int CashProgress::Percent(int degree) const
 {
     const CashLevelData* entry = Find(degree);
-    if (!entry) {
-        return 0;
-    }
-    if (entry->videonumlimit <= 0) {
-        return m_nVideos > 0 ? 100 : 0;
-    }
-    return Saturate(std::int64_t{m_nVideos} * 100 / entry->videonumlimit);
+    return entry ? cash::VideoPercent(m_nVideos, entry->videonumlimit) : 0;
 }
 
 float CashProgress::Amount(int degree) const

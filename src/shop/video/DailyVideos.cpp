@@ -105,7 +105,8 @@ Node& DailyVideos::AddSlotNode(DailyVideoKind kind, Look look)
 void DailyVideos::menuVideoCallback(DailyVideoKind kind)
 {
     const Callback<> watched = m_hooks.onWatched ? m_hooks.onWatched : [this, kind] { Grant(kind); };
-    if (m_video.Start(m_panel, watched)) {
+    const VideoPoll poll = m_hooks.onWatched ? VideoPollForCash : VideoPollCounted;
+    if (m_video.Start(m_panel, watched, {}, {.pollArgument = poll})) {
         m_hooks.onStarted(kind);
     }
 }
