@@ -39,8 +39,8 @@ void Consent(Book& book)
                      .AtHeight(122, Box(496, 2, 1, Color(0xd9a85c, 0.6))));
     book.Picture("MainMenuLayer/InfoProtection_User.png", Link("User Agreement"));
     book.Picture("MainMenuLayer/InfoProtection_Privacy.png", Link("& Privacy Policy"));
-    book.Picture("MainMenuLayer/InfoProtection_NO_0.png", Button(200, 64, kRed, "Decline"));
-    book.Picture("MainMenuLayer/InfoProtection_OK_0.png", Button(200, 64, kGreen, "Agree"));
+    book.Picture("MainMenuLayer/InfoProtection_NO_0.png", Button(200, 54, kRed, "Decline"));
+    book.Picture("MainMenuLayer/InfoProtection_OK_0.png", Button(200, 54, kGreen, "Agree"));
     book.Picture("MainMenuLayer/InfoProtection_Tips0.png",
                  Notice("Are you sure?", "scroll",
                         "Glimmix can only be played once you agree to the User Agreement and the Privacy Policy. "

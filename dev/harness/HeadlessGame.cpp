@@ -51,6 +51,7 @@ HeadlessGame::HeadlessGame(GameOptions options)
     tzset();
     m_options.home = m_bOwnsHome ? MakeTemporaryFolder() : fs::absolute(m_options.home);
     m_options.resources = m_options.resources.empty() ? ResourcesOfThisBuild() : fs::absolute(m_options.resources);
+    m_options.overlay = OverlayFolder();
     m_options.clock = &m_clock;
     m_options.headless = true;
     fs::create_directories(m_options.home);
@@ -82,7 +83,6 @@ void HeadlessGame::Stop()
     m_pGame.reset();
     m_bLaunched = m_bLaunchFailed = m_bInBackground = false;
     m_pGame = std::make_unique<Game>(m_options);
-    engine::GetFiles().AddOverlay(OverlayFolder());
     m_outside.Attach(*m_pGame);
     const bool modeIsOffline = m_pGame->GetOptions().offline && !m_options.offline;
     if (modeIsOffline)

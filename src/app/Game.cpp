@@ -49,6 +49,8 @@ Game::Game(GameOptions options) : m_options(std::move(options)), m_random(m_opti
                                                                             .store = {},
                                                                             .useAudioDevice = !m_options.headless});
 
+    if (!m_options.overlay.empty())
+        engine::GetFiles().AddOverlay(m_options.overlay);
     ReadEditorConfig();
     if (CurrentRunMode().sandboxed) {
         m_options.memoryStore = true;

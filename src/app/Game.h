@@ -28,6 +28,8 @@ struct GameOptions {
     /// Holds the save and the settings; made if it is missing.
     std::filesystem::path home{};
     std::filesystem::path resources{};
+    /// A folder whose files take the place of the resources of the same path.
+    std::filesystem::path overlay{};
     /// In place of the editor configuration's run mode.
     std::optional<int> mode{};
     /// In place of the size that the run mode asks for.
