@@ -31,7 +31,7 @@ void TopBar(Book& out)
 {
     out.Picture("GameLayer/ui_GameLayer_TopUi.png",
                 BarPlate()
-                    .At(160, 100, Box(214, 132, 30, kCream, {0xffb53a, 5}))
+                    .At(163, 108, Box(198, 124, 34, kCream, {0xffb53a, 5}))
                     .At(523, 116, Box(122, 104, 26, kNight, {0xffb53a, 4}))
                     .At(632, 161, Pill(84, 28))
                     .At(604, 161, Text("Lv", 15, Flat(0xcdb8ff)))
@@ -58,8 +58,8 @@ void TopBar(Book& out)
     out.Font("GameLayer/Game_LvNoFont.fnt", 19, kPlainText);
 
     out.Picture("GameLayer/Game_BoostersIcon_MagicWand.png",
-                RoundButton(100, kBlue, Booster(4, 100)).At(82, 19, Badge(36)));
-    out.Picture("GameLayer/Game_Open_LockBooster0.png", RoundButton(78, kGrey, Padlock(78)));
+                RoundButton(86, kBlue, Booster(4, 100)).At(70, 19, Badge(32)));
+    out.Picture("GameLayer/Game_Open_LockBooster0.png", RoundButton(70, kGrey, Padlock(78)));
     out.Font("GameLayer/Game_BoosterNumFont.fnt", 22, kPlainText);
     out.Picture("GameLayer/Coin_CollectIcon.png", Coin(88));
     out.Font("GameLayer/Coin_CollectIconFont.fnt", 32);
@@ -94,8 +94,9 @@ void PauseRow(Book& out)
         return RoundButton(kSize, tone, Glyph(symbol, 64, tone));
     };
     const auto struck = [&](Symbol symbol) { return button(symbol, kGrey).With(Glyph(Symbol::Slash, 56, kRed), 0, 3); };
+    // The face is smaller than the tap area, and low in it, to keep clear of the targets' tray and the screen's edge.
     out.Button("PauseLayer/Game_Btn_Pause_1.png",
-               RoundButton(50, kBlue, Glyph(Symbol::Pause, 64, kBlue)).On(64, 64).Cropped());
+               Drawing(72, 72).With(RoundButton(44, kBlue, Glyph(Symbol::Pause, 64, kBlue)), 4, -12).Cropped());
     out.Button("PauseLayer/Game_Pause_SoundOpen_0.png", button(Symbol::Speaker, kBlue));
     out.Button("PauseLayer/Game_Pause_SoundClose_0.png", struck(Symbol::Speaker));
     out.Button("PauseLayer/Game_Pause_MusicOpen_0.png", button(Symbol::Music, kBlue));

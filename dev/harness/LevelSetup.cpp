@@ -16,7 +16,8 @@ namespace dev {
 
 void EnterLevel(int stage)
 {
-    if (stage > GameStatus().GetReachStage())
+    // The opening level is only ever played by someone who has reached no other.
+    if (stage == 0 || stage > GameStatus().GetReachStage())
         SetReachStage(stage);
     GameStatus().GotoStage(stage);
     // As the loading layer would.

@@ -65,7 +65,7 @@ void ColourBallBlast::BigColorMoveOverCallBack(int index)
     }
     const BlankIndexDes at = Board().CellOf(index);
     ShockWave& shock = Get<ShockWave>();
-    shock.Shake(2, 12, 0.02f);
+    shock.ShakeScene(2, 12, 0.02f);
     shock.DoneBombEffectShow(PositionOf(Cell(index)), SpecialKind::SquareBomb, kPairDetonator);
     shock.DoBombEffectShow(at.m_nRow, at.m_nCol, 15, 18, 1, /*bounce=*/true);
     Get<SpecialEffects>().DoSpecialErase({.kind = SpecialKind::ColorBall,

@@ -63,7 +63,7 @@ void ShockWave::DoneBombEffectShow(Vec2 at, int kind, int variant)
         .Z(kZBlast);
 }
 
-void ShockWave::Shake(int cycles, float range, float tickInterval)
+void ShockWave::ShakeScene(int cycles, float range, float tickInterval)
 {
     m_nShakeTimes = cycles;
     m_fShakeRange = range;

@@ -13,7 +13,7 @@ public:
     /// Plays the detonator. `variant` is 0 for a single bomb, else the effect's code.
     void DoneBombEffectShow(engine::Vec2 at, int kind, int variant);
     /// Shakes the layer, in place of any shake that is running.
-    void Shake(int cycles, float range, float tickInterval);
+    void ShakeScene(int cycles, float range, float tickInterval);
 
 private:
     void ShakyScheduleSelector();

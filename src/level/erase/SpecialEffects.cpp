@@ -109,7 +109,7 @@ void SpecialEffects::PlayOpening(const SpecialBlast& blast)
     ShockWave& shock = Get<ShockWave>();
     const bool alone = blast.effect == EraseSequence::OwnArea;
     if (alone && IsBomb(blast.kind)) {
-        shock.Shake(1, 6, kShakeTick);
+        shock.ShakeScene(1, 6, kShakeTick);
         shock.DoBombEffectShow(row, col, 4, 10, 2, false);
         shock.DoneBombEffectShow(PositionOf(cell), blast.kind, 0);
     } else if (alone && blast.kind == SpecialKind::Butterfly) {
@@ -118,7 +118,7 @@ void SpecialEffects::PlayOpening(const SpecialBlast& blast)
         Get<Butterflies>().HandleButterFlyBomb(row, col, SpecialKind::Plain, LineDirection::Column,
                                                blast.butterflyFlies);
     } else if (blast.effect == EraseSequence::Square) {
-        shock.Shake(1, 12, kShakeTick);
+        shock.ShakeScene(1, 12, kShakeTick);
         shock.DoBombEffectShow(row, col, 4, 12, 3, false);
     }
 }

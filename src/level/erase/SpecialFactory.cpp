@@ -9,7 +9,6 @@ using namespace engine;
 namespace {
 
 constexpr int kActionRaise = 101011;
-constexpr int kActionWobble = 101012;
 
 void AddWhirl(Sprite& sprite, int z, float degrees, float scale)
 {
@@ -39,12 +38,8 @@ void SpecialFactory::ShowCreation(const SpecialElementDes& special)
     if (special.m_nKind == SpecialKind::Plain)
         return;
 
-    sprite.SetPicture(ElementPicture(special.m_nKind, cell.m_nColor, special.m_nDirection));
-    AddSpecialSparkle(sprite);
-    const Action swell = Sequence(ScaleBy(0.5f, 1.5f), ScaleTo(0.5f, GetResScale()));
-    const Action wobble = Sequence(RotateBy(0.125f, -15), RotateBy(0.25f, 30), RotateBy(0.125f, -15));
+    ShowNewSpecial(sprite, ElementPicture(special.m_nKind, cell.m_nColor, special.m_nDirection), GetResScale());
     sprite.Run(Sequence(Delay(0.1f), SetZ(kZElement)), kActionRaise);
-    sprite.Run(Parallel(swell, wobble), kActionWobble);
     AddWhirl(sprite, 50, 360, 2);
     AddWhirl(sprite, 101, -360, 1.2f);
 }

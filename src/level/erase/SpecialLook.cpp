@@ -14,6 +14,15 @@ void RedrawAsElement(Sprite& sprite, const BlankDes& cell)
     DressElement(sprite, cell);
 }
 
+void ShowNewSpecial(Sprite& sprite, Picture picture, float restScale)
+{
+    sprite.SetPicture(std::move(picture));
+    AddSpecialSparkle(sprite);
+    const Action swell = Sequence(ScaleBy(0.5f, 1.5f), ScaleTo(0.5f, restScale));
+    const Action wobble = Sequence(RotateBy(0.125f, -15), RotateBy(0.25f, 30), RotateBy(0.125f, -15));
+    sprite.Run(Parallel(swell, wobble), kActionHint);
+}
+
 void PlayTransformation(Node& sprite)
 {
     std::vector<Picture> frames = NumberedFrames("GenerateItems.plist", "Transfermation", 14);

@@ -1,6 +1,7 @@
 #include "level/flow/Attempt.h"
 
 #include "core/CGameStatusMgr.h"
+#include "data/records/Items.h"
 #include "data/records/StageInfo.h"
 
 Attempt::Attempt(LevelContext& level) : LevelOwner(level)
@@ -35,6 +36,16 @@ bool Attempt::IsPortalFrontier() const
 bool Attempt::CheckCanShowStarProcess() const
 {
     return m_Statistics.m_nLevelSet == GameTypeMain && StageId() != 0 && Stage().Dif != kPortalLevelDif;
+}
+
+void Attempt::NoteStartItem(int boosterId)
+{
+    if (boosterId == BoosterBombButterfly)
+        m_nStartItem1Used = 1;
+    else if (boosterId == BoosterKing)
+        m_nStartItem3Used = 1;
+    else
+        m_nStartItem2Used = 1;
 }
 
 void Attempt::Report(bool won)

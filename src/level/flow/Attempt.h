@@ -18,6 +18,8 @@ public:
     /// The newest level of a portal, on which the portal's progress is at stake.
     bool IsPortalFrontier() const;
     bool CheckCanShowStarProcess() const;
+    /// Records that a booster chosen before the level has been applied.
+    void NoteStartItem(int boosterId);
     /// Hands the statistics record to the game state.
     void Report(bool won);
 
@@ -27,4 +29,8 @@ public:
     int m_nOldStarNum = 0;
     bool m_bNearSuccess = false;    ///< A continue was offered with little left to do.
     bool m_bUsedStartItems = false; ///< Boosters were chosen before the level.
+    int m_nStartItem1Used = 0;
+    int m_nStartItem2Used = 0;
+    int m_nStartItem3Used = 0;
+    int m_nVictoryLeftStep = 0;
 };

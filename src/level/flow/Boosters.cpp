@@ -36,6 +36,10 @@ void Boosters::menuUseItemCallback(Node& button)
         return;
     }
 
+    // A booster armed ahead of a tutorial could neither be put back nor armed again when the tutorial asks for it.
+    if (!State().m_bStartOver || Get<Tutorial>().ForbidsBoosters())
+        return;
+
     ui::PlaySound("sound/SelectItem.mp3");
     const int id = button.Tag();
     const CGameStatusMgr& status = GameStatus();

@@ -8,6 +8,7 @@
 #include "level/LevelNodes.h"
 #include "level/LevelTags.h"
 #include "level/board/ElementLook.h"
+#include "level/erase/SpecialLook.h"
 #include "level/flow/Attempt.h"
 #include "level/flow/LevelExit.h"
 #include "level/flow/LevelPanels.h"
@@ -181,11 +182,7 @@ void ContinueOffer::MakeSpecial(BlankDes& cell, int kind)
         cell.m_nSlotBlockType = BlockType::None;
 
     Sprite& element = *cell.m_pElementSprite;
-    element.SetPicture(ElementPicture(kind, cell.m_nColor));
-    AddSpecialSparkle(element);
-    Action swell = Sequence(ScaleBy(0.5f, 1.5f), ScaleTo(0.5f, GetResScale()));
-    Action wiggle = Sequence(RotateBy(0.125f, -15), RotateBy(0.25f, 30), RotateBy(0.125f, -15));
-    element.Run(Parallel(std::move(swell), std::move(wiggle)), kActionHint);
+    ShowNewSpecial(element, ElementPicture(kind, cell.m_nColor), GetResScale());
     AddPuff(element.Position());
 }
 

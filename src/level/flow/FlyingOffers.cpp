@@ -67,6 +67,9 @@ void FlyingOffers::ShowBalance()
 
 void FlyingOffers::OfferIfDue()
 {
+    // A gift's special could take the place of an element that the tutorial's swap needs.
+    if (State().m_bInGuide)
+        return;
     const bool due = !m_bRedGot && GameStatus().GetReachStage() >= kFirstStage && Get<Attempt>().IsAtFrontier() &&
                      ui::IsVideoReady() && SecondsSince(m_nLastFlyingTime) >= kPauseSeconds &&
                      m_nFlyingOfferCount < kOffersALevel && !Layer().ChildByTag(kTagFlyingOffer);
@@ -138,8 +141,8 @@ void FlyingOffers::menuClickFlyingGiftCallback()
                       [] { CJniCALLMgr::instance()->SendAdsEvent(AdsEventDelayedAd); });
     const int kind = Random().Below(5) == 0 ? int{SpecialKind::ColorBall}
                                             : Random().Between(SpecialKind::SquareBomb, SpecialKind::Butterfly);
-    AwardLayer::Open(Layer(), AwardKindFlyingGift, {{RewardBuffCard, kind, 1}},
-                     [this, kind] { Get<StartBoosters>().PlaceSpecials({kind}); });
+    const auto CheckGiftsItemCallBack = [this, kind] { Get<StartBoosters>().PlaceSpecials({kind}); };
+    AwardLayer::Open(Layer(), AwardKindFlyingGift, {{RewardBuffCard, kind, 1}}, CheckGiftsItemCallBack);
 }
 
 void FlyingOffers::NotifyGameRedOK(bool claimed, float amount)

@@ -57,5 +57,6 @@ void IdleHint::Nudge(const BlankDes& cell, Vec2 towards, Handle<Sprite>& hinted)
 
     const Vec2 home = element.Position();
     Action swing = Sequence(MoveTo(0.25f, Lerp(home, towards, 0.25f)), MoveTo(0.25f, home));
-    element.Run(Sequence(Repeat(std::move(swing), 2), Call([&hinted] { hinted.Reset(); })), kActionHint);
+    const auto NoticeOverCallBack = [&hinted] { hinted.Reset(); };
+    element.Run(Sequence(Repeat(std::move(swing), 2), Call(NoticeOverCallBack)), kActionHint);
 }

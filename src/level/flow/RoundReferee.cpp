@@ -7,6 +7,7 @@
 #include "level/board/obstacles/AroundObstacles.h"
 #include "level/board/obstacles/SnailCats.h"
 #include "level/erase/ComboFeedback.h"
+#include "level/erase/EffectRules.h"
 #include "level/flow/Attempt.h"
 #include "level/flow/ContinueOffer.h"
 #include "level/flow/EndBonus.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kWarningMoves = 5;
 constexpr int kSkyBonusLeavesAtMoves = 2;
-constexpr int kLowestPraise = 3;
 
 bool AnyCellIn(const std::vector<BlankDes>& cells, std::initializer_list<int> states)
 {
@@ -87,7 +87,7 @@ void RoundReferee::JudgePraise()
         return;
     const int grade = Get<ComboFeedback>().GetAwardNoticeTimes(state.m_nContinusEraseNum, state.m_nEraseElementNum,
                                                                state.m_nSpecialFireNum);
-    const bool praised = grade >= kLowestPraise && std::exchange(state.m_bCanPraise, false);
+    const bool praised = grade >= kLeastPraise && std::exchange(state.m_bCanPraise, false);
     if (!state.m_bInGuide || Get<Attempt>().StageId() != kEnergyTutorialStage)
         Get<Tutorial>().OverGuideStep(false);
     if (praised)
@@ -163,8 +163,9 @@ void RoundReferee::DeclareVictory()
     CellList specials;
     Rules().GetSpecialItems(specials);
     Attempt& attempt = Get<Attempt>();
+    attempt.m_nVictoryLeftStep = State().m_nLeftStep;
     attempt.m_nAwardMoney +=
-        LeftoverCoins(attempt.IsAtFrontier(), static_cast<int>(specials.size()), State().m_nLeftStep);
+        LeftoverCoins(attempt.IsAtFrontier(), static_cast<int>(specials.size()), attempt.m_nVictoryLeftStep);
 
     Rules().SetDataFlag(DataFlag::GameOver);
     Layer().After(0.2f, "GameOverTimer", [this] { Get<EndBonus>().HandleGameOverSpecialItems(); });

@@ -5,6 +5,8 @@
 #include "core/CJniCALLMgr.h"
 #include "level/LevelTags.h"
 #include "level/flow/Attempt.h"
+#include "level/flow/LevelMath.h"
+#include "level/flow/RoundReferee.h"
 #include "level/flow/SkyBonusOffer.h"
 #include "level/flow/TopBar.h"
 #include "ui/Ui.h"
@@ -191,14 +193,12 @@ void SkyBonus::Credit(int prize, Vec2 at)
 {
     const SkyBonusPrize& won = Get<SkyBonusOffer>().Prizes()[prize];
     if (won.kind == SkyBonusPrize::Steps) {
-        State().m_nLeftStep += won.amount;
-        State().m_bStepOver = false;
+        Get<RoundReferee>().AddStep(won.amount);
         Get<TopBar>().FlyToSteps(won.picture, at);
         return;
     }
 
-    constexpr int kImplausibleCoins = 200;
-    const int coins = won.amount < kImplausibleCoins ? won.amount : 50;
+    const int coins = CreditedCoins(won.amount);
     GameStatus().AddMoney(coins);
     CJniCALLMgr::instance()->SendDozaEvent(DozaEventCoinsGained, kSourceSkyBonus, coins, GameStatus().GetMoney());
     Get<TopBar>().AddPrizeLight(at);

@@ -82,11 +82,12 @@ void StartBoosters::ItemHandleScheduler()
     const std::vector<int>& chosen = Board().getUseItemData();
     Vec2 at = ui::ScreenCenter({-kSpacing * (static_cast<float>(chosen.size()) - 1) / 2, 180});
     for (const int id : chosen) {
-        const auto vanish = [this, at] { ui::PlayOnce(Layer(), kMonster, Puff, at, 100); };
+        Get<Attempt>().NoteStartItem(id);
+        const auto AddItemsShowOverCallBack = [this, at] { ui::PlayOnce(Layer(), kMonster, Puff, at, 100); };
         ui::AddSprite(Layer(), ui::RewardPicture({.Type = RewardItem, .Id = id}), at, 200)
             .Scaled(0.5f)
-            .Run(Sequence(ScaleTo(0.4f, 0.9f), ScaleTo(0.2f, 0.8f), Delay(0.5f), ScaleTo(0.3f, 0.4f), Call(vanish),
-                          RemoveSelf()));
+            .Run(Sequence(ScaleTo(0.4f, 0.9f), ScaleTo(0.2f, 0.8f), Delay(0.5f), ScaleTo(0.3f, 0.4f),
+                          Call(AddItemsShowOverCallBack), RemoveSelf()));
         ui::AddGiftBurst(Layer(), at).Z(199);
         at.x += kSpacing;
     }
@@ -132,13 +133,13 @@ void StartBoosters::StartReleaseParticleCallBack(const Node& from, int kind)
     Rules().GetOneAlonePos(1, cells);
     if (cells.empty())
         return;
-    const auto land = [this, kind, at = cells.front()] {
+    const auto FlyToElementCallBack = [this, kind, at = cells.front()] {
         if (Cell(at).IsAtRest() && !Cell(at).IsSpecial())
             Transform(Cell(at), kind);
     };
     Sprite& spark = ui::AddSprite(Layer(), kPlaceholderPicture, from.Position(), 200);
     spark.Add<Particles>("Tail_Fog.plist");
-    spark.Run(Sequence(MoveTo(0.5f, PositionOf(Cell(cells.front()))), Call(land), RemoveSelf()));
+    spark.Run(Sequence(MoveTo(0.5f, PositionOf(Cell(cells.front()))), Call(FlyToElementCallBack), RemoveSelf()));
     PlaySound("sound/fly0.mp3");
 }
 
@@ -155,12 +156,13 @@ void StartBoosters::DoAddAdsStep()
     const bool timed = Get<Attempt>().IsTimeLevel();
     State().m_bCanOperate = false;
     State().m_nLeftStep += timed ? 10 : 3;
-    const auto goOn = [this] {
+    const auto AdsGiftMoveOverCallBack = [this] {
         if (!Get<BuffCards>().CheckAndShowNewGift())
             Get<Tutorial>().CheckAndDoGuide();
     };
     Get<TopBar>()
-        .FlyToSteps(timed ? "OpenADS/OpenADS_Reward1.png" : "OpenADS/OpenADS_Reward0.png", ui::ScreenCenter(), goOn)
+        .FlyToSteps(timed ? "OpenADS/OpenADS_Reward1.png" : "OpenADS/OpenADS_Reward0.png", ui::ScreenCenter(),
+                    AdsGiftMoveOverCallBack)
         .Scaled(0.5f);
 }
 
@@ -180,8 +182,8 @@ bool StartBoosters::CheckAndHandleNeedOpenItem()
         if (GameStatus().GetItemOpenLevelInfo(id) != GameStatus().GetReachStage())
             continue;
         CJniCALLMgr::instance()->SendDozaEvent(DozaEventItemGained, kSourceUnlock, id - 1);
-        AwardLayer::Open(Layer(), AwardKindLevel, {{RewardItem, id, kFirstStock}},
-                         [this] { Get<Victory>().ShowVictory(); });
+        const auto CheckOpenItemCallBack = [this] { Get<Victory>().ShowVictory(); };
+        AwardLayer::Open(Layer(), AwardKindLevel, {{RewardItem, id, kFirstStock}}, CheckOpenItemCallBack);
         return true;
     }
     return false;
@@ -201,8 +203,9 @@ bool StartBoosters::CheckAndHandleFreshManAward()
     java.SendFireBaseEvent(FireBaseEventItemGained, kReportedItem, 3);
     java.SendDozaEvent(DozaEventCoinsGained, 0, kReportedCoins, status.GetMoney() + kReportedCoins);
     java.SendDozaEvent(DozaEventItemGained, 0, kReportedItem);
+    const auto FreshManAwardCallBack = [this] { Get<Victory>().ShowVictory(); };
     AwardLayer::Open(Layer(), AwardKindNewPlayer, {{RewardCoins, 0, 500}, {RewardLife, kUnlimitedLifeId, 1800}},
-                     [this] { Get<Victory>().ShowVictory(); });
+                     FreshManAwardCallBack);
     status.SaveGetNewPlayerGift();
     return true;
 }

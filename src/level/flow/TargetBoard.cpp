@@ -100,9 +100,10 @@ void TargetBoard::ShowStageTarget()
     constexpr float kSwingPeriod = 0.8f;
     const Vec2 above = ui::ScreenCenter({0, 200});
     Sprite& board = ui::AddSprite(Layer(), "GameLayer/ui_GameLayer_Target.png", above, 10000, kTagTargetBoard);
+    const auto StageTargetDownCallBack = [this](Node& node) { AddTargetShow(node); };
     board.Faded(1).Run(
         Sequence(Parallel(FadeTo(0.2f, 255), ElasticOut(MoveTo(0.8f, ui::ScreenCenter()), kSwingPeriod)), Delay(0.2f),
-                 Call([this](Node& node) { AddTargetShow(node); }), Delay(0.01f),
+                 Call(StageTargetDownCallBack), Delay(0.01f),
                  Parallel(Sequence(Delay(0.3f), FadeTo(0.5f, 0)), ElasticIn(MoveTo(0.8f, above), kSwingPeriod)),
                  Call([this](Node& node) { TargetShowDeleteCallBack(node); })));
 

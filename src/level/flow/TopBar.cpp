@@ -39,6 +39,12 @@ Vec2 FromMiddle(const Node& bar, Vec2 offset)
     return Vec2(bar.Width() / 2, 0) + offset;
 }
 
+std::string WandCountText()
+{
+    const int count = GameStatus().GetItemNum(BoosterMagicWand);
+    return count == 0 ? "+" : std::to_string(count);
+}
+
 } // namespace
 
 float TopBarLine()
@@ -120,21 +126,27 @@ void TopBar::AddBoosterButton(Node& bar)
         return;
     }
 
-    Button& button = ui::AddButton(bar,
+    m_vItemMenus.emplace_back(
+        ui::MenuOf(AddWandButton(bar, {633, 110}, kZBoosterMenu, kTagBoosterMenuBase + BoosterMagicWand)));
+}
+
+Button& TopBar::AddWandButton(Node& parent, Vec2 at, int z, int menuTag)
+{
+    Button& button = ui::AddButton(parent,
                                    {.pictures = "GameLayer/Game_BoostersIcon_MagicWand.png",
-                                    .at = {633, 110},
-                                    .z = kZBoosterMenu,
+                                    .at = at,
+                                    .z = z,
                                     .tag = BoosterMagicWand,
-                                    .menuTag = kTagBoosterMenuBase + BoosterMagicWand},
+                                    .menuTag = menuTag},
                                    [this](Button& tapped) { Get<Boosters>().menuUseItemCallback(tapped); });
-    button.SetScale(0.82f);
-    m_vItemMenus.emplace_back(ui::MenuOf(button));
-    button.Add<BitmapLabel>("GameLayer/Game_BoosterNumFont.fnt")
-        .SetKerning(-1)
-        .At(button.Width() - 16, 19)
-        .Z(3)
-        .Tagged(ui::kTagCountLabel);
-    ShowBoosterCount();
+    ui::AddLabel(button,
+                 {.font = "GameLayer/Game_BoosterNumFont.fnt",
+                  .at = {button.Width() - 16, 19},
+                  .z = 3,
+                  .tag = ui::kTagCountLabel,
+                  .kerning = -1},
+                 WandCountText());
+    return button.Scaled(0.82f);
 }
 
 Node* TopBar::BoosterButton(int id) const
@@ -145,17 +157,9 @@ Node* TopBar::BoosterButton(int id) const
 
 void TopBar::ItemUseCheckSheduler()
 {
-    if (!State().m_bGameOver)
-        ShowBoosterCount();
-}
-
-void TopBar::ShowBoosterCount()
-{
     const Node* button = BoosterButton(BoosterMagicWand);
-    Label* label = button ? button->ChildByTag<Label>(ui::kTagCountLabel) : nullptr;
-    const int count = GameStatus().GetItemNum(BoosterMagicWand);
-    if (label)
-        label->SetText(count == 0 ? "+" : std::to_string(count));
+    if (button && !State().m_bGameOver)
+        button->ChildByTag<Label>(ui::kTagCountLabel)->SetText(WandCountText());
 }
 
 void TopBar::Remove()

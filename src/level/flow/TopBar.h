@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace engine {
+class Button;
 class Menu;
-}
+} // namespace engine
 
 /// The y of the top bar's upper edge, under the device's notch.
 float TopBarLine();
@@ -35,6 +36,8 @@ public:
     /// Puts the coin counter in the place of the targets.
     void HandleTopUiChange();
 
+    /// The wand with its count, in a menu of its own: on the bar, or above a tutorial's shade.
+    engine::Button& AddWandButton(engine::Node& parent, engine::Vec2 at, int z, int menuTag);
     /// Null when the bar does not offer that booster.
     engine::Node* BoosterButton(int id) const;
     const std::vector<engine::Handle<engine::Menu>>& ItemMenus() const { return m_vItemMenus; }
@@ -47,7 +50,6 @@ private:
     void AddTargetSlots(engine::Node& bar);
     void AddStepCounter(engine::Node& bar);
     void AddBoosterButton(engine::Node& bar);
-    void ShowBoosterCount();
 
     engine::Handle<engine::Label> m_pStepLabel;
     engine::Vec2 m_StepLabelPoint;

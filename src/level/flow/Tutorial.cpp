@@ -3,7 +3,6 @@
 #include "core/CGameStatusMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "level/flow/Attempt.h"
-#include "level/flow/Boosters.h"
 #include "level/flow/SettingsRow.h"
 #include "level/flow/TopBar.h"
 #include "ui/Ui.h"
@@ -128,12 +127,13 @@ void Tutorial::AddAnimationBoard(Node& root, const StepInfo& step)
     Sprite& board = ui::AddSprite(root, "Guide/TutorialAnimation_Board.png", step.PanelIntPos, 1, ui::kTagBoard);
     board.Faded(0).Run(ui::GuideEntrance(step.PanelMovePos));
     ui::AddArmature(board, step.ExportJson, step.Other, step.BearPosX, ui::kGuideZ);
+    const auto menuGuideOkCallback = [this] { CompleteStep(); };
     ui::AddButton(board,
                   {.pictures = "Guide/TutorialAnimation_btnOK",
                    .at = step.TouchScreenPos,
                    .z = ui::kGuidePointerZ,
                    .menuTag = ui::kTagGuideButton},
-                  [this] { CompleteStep(); })
+                  menuGuideOkCallback)
         .Faded(0)
         .Run(Sequence(Delay(4), FadeIn(0.5f)));
 }
@@ -157,22 +157,7 @@ void Tutorial::PointAtBooster(int id)
     if (!original)
         return;
     const Vec2 at = original->WorldPosition();
-    Button& copy = ui::AddButton(Layer(),
-                                 {.pictures = "GameLayer/Game_BoostersIcon_MagicWand.png",
-                                  .at = at,
-                                  .z = ui::kGuidePointerZ,
-                                  .tag = id,
-                                  .menuTag = kTagBoosterCopy},
-                                 [this](Button& tapped) { Get<Boosters>().menuUseItemCallback(tapped); });
-    copy.SetScale(original->ScaleX());
-    copy.SetScale(original->Scale());
-    ui::AddLabel(copy,
-                 {.font = "GameLayer/Game_BoosterNumFont.fnt",
-                  .at = {copy.Width() - 16, 20},
-                  .z = 3,
-                  .tag = ui::kTagCountLabel,
-                  .kerning = -1},
-                 GameStatus().GetItemNum(id));
+    Get<TopBar>().AddWandButton(Layer(), at, ui::kGuidePointerZ, kTagBoosterCopy);
     ui::AddTappingHand(Layer(), at, HandRotation(90)).Z(10005);
 }
 
@@ -261,6 +246,11 @@ bool Tutorial::IsOnStep(int kind) const
 bool Tutorial::IsOnSwapStep() const
 {
     return IsOnStep(Swap) && m_Guide.Type() == BoosterGuide;
+}
+
+bool Tutorial::ForbidsBoosters() const
+{
+    return State().m_bInGuide && (m_bGuideStepClosing || !(IsOnStep(PickBooster) || IsOnSwapStep()));
 }
 
 bool Tutorial::CheckSomePosCanClickInGuide(int cell)

@@ -29,6 +29,8 @@ public:
     bool CheckSomePosCanClickInGuide(int cell);
     bool CheckTwoElementCanChangeInGuide(int from, int to);
     bool CheckSomeElementCanClick(int value) const;
+    /// Whether a tutorial runs whose step has no use for a booster.
+    bool ForbidsBoosters() const;
     /// The cells that a pending tutorial needs as they are.
     void GetGuidePos(std::vector<int>& cells);
     /// Whether a booster's tutorial runs and its current step asks for a cell.

@@ -34,7 +34,7 @@ void IcePieces::BigIceMoveCallBack()
 {
     PlaySound("sound/BigIce.mp3");
     PlaySound("sound/BigIceCold.mp3");
-    Get<ShockWave>().Shake(2, 16, 0.02f);
+    Get<ShockWave>().ShakeScene(2, 16, 0.02f);
 
     const BlankDes& middle = MiddleCell(Board());
     const auto add = [&](const char* picture, int z, float scale) -> Sprite& {
