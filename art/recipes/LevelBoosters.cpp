@@ -23,10 +23,10 @@ Track MagicTouch()
 
 void Wand(Book& out)
 {
-    out.Picture("GameLayer/MagicWandMask.png", Disc(112, kWhite));
+    out.Picture("GameLayer/MagicWandMask.png", Disc(84, kWhite));
     out.Animation("GameLayer/actions/BoosterMagicWand.ExportJson", 200, 200,
                   {Once(1, {MagicTouch().Delayed(0.58), WandStroke(0.58)}),
-                   Loop(2, {Track(Ring(120, 6, kSunlight)).Pulse(), Twinkles(150, 150, 6),
+                   Loop(2, {Track(Ring(86, 5, kSunlight)).Pulse(), Twinkles(90, 110, 6),
                             Track(Tip("Tap anything to break it!", 380, 70)).At(-272, -4)})});
     out.Audio("sound/ChuiItem.mp3", sfx::Shimmer(0.5) + (sfx::Crack() + sfx::Ding(7)).After(0.58));
 }

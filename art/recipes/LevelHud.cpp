@@ -32,7 +32,7 @@ void TopBar(Book& out)
     out.Picture("GameLayer/ui_GameLayer_TopUi.png",
                 BarPlate()
                     .At(163, 108, Box(198, 124, 34, kCream, {0xffb53a, 5}))
-                    .At(523, 116, Box(122, 104, 26, kNight, {0xffb53a, 4}))
+                    .At(523, 115, Box(122, 110, 24, kNight, {0xffb53a, 4}))
                     .At(632, 161, Pill(84, 28))
                     .At(604, 161, Text("Lv", 15, Flat(0xcdb8ff)))
                     .At(kWindow.x, kWindow.y, Disc(kWindowSize + 2, Color(0x1a1040, 0.18))));
@@ -54,7 +54,7 @@ void TopBar(Book& out)
                 Drawing(100, 90).With(Text("Time", 20, Flat(0xffe98a)), -2, 7).With(Emoji("stopwatch", 34), -3, -22));
     out.Picture("GameLayer/ui_GameLayer_TopUi_Txt_Portal.png", Tag(92, 30, "Portal", kPink));
     out.Font("GameLayer/Game_MovesFont.fnt", 54);
-    out.Font("GameLayer/Game_TimesFont.fnt", 30);
+    out.Font("GameLayer/Game_TimesFont.fnt", 27);
     out.Font("GameLayer/Game_LvNoFont.fnt", 19, kPlainText);
 
     out.Picture("GameLayer/Game_BoostersIcon_MagicWand.png",

@@ -7,9 +7,13 @@ using namespace engine;
 
 void BoardInput::ListenToBoard()
 {
+    // A tutorial's next step waits for the booster, so there a stray tap does not put it back.
+    const auto putBoosterBack = [this] {
+        if (!State().m_bInGuide)
+            Rules().SetDataFlag(DataFlag::AimBooster, 0);
+    };
     // The level editor's buttons lie behind its preview.
-    Layer().OnTouch({.ended = [this] { Rules().SetDataFlag(DataFlag::AimBooster, 0); },
-                     .swallows = CGameStatusMgr::instance()->m_nRunMode == RunModeGame});
+    Layer().OnTouch({.ended = putBoosterBack, .swallows = CGameStatusMgr::instance()->m_nRunMode == RunModeGame});
 }
 
 void BoardInput::AddTouchSprite(int index)

@@ -250,7 +250,7 @@ bool Tutorial::IsOnSwapStep() const
 
 bool Tutorial::ForbidsBoosters() const
 {
-    return State().m_bInGuide && (m_bGuideStepClosing || !(IsOnStep(PickBooster) || IsOnSwapStep()));
+    return State().m_bInGuide && (m_bGuideStepClosing || !IsOnStep(PickBooster));
 }
 
 bool Tutorial::CheckSomePosCanClickInGuide(int cell)

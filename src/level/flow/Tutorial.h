@@ -29,7 +29,7 @@ public:
     bool CheckSomePosCanClickInGuide(int cell);
     bool CheckTwoElementCanChangeInGuide(int from, int to);
     bool CheckSomeElementCanClick(int value) const;
-    /// Whether a tutorial runs whose step has no use for a booster.
+    /// Whether a tutorial runs whose step does not ask for a booster.
     bool ForbidsBoosters() const;
     /// The cells that a pending tutorial needs as they are.
     void GetGuidePos(std::vector<int>& cells);
