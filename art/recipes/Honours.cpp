@@ -50,7 +50,12 @@ void HonourFooter(Book& out)
         // The count overlaps the picture's right edge.
         out.Picture(Numbered("Annor/DuzeZurez_RewardPic%d.png", number++), icon.On(48, 36));
     }
-    out.Font("Annor/DuzeZurez_RewardsFont.fnt", 20);
+    // The row sets this font three points tight, which a thin space after each character gives back.
+    FontOptions spaced;
+    for (const char character : std::string("0123456789xminh")) {
+        spaced.substitutes.emplace_back(character, character + std::string("\u2009"));
+    }
+    out.Font("Annor/DuzeZurez_RewardsFont.fnt", 20, kWhiteText, spaced);
     out.Picture("Annor/DuzeZurez_Progress_0.png", BarTrack(140, 26));
     out.Picture("Annor/DuzeZurez_Progress_1.png", BarFill(134, 20, kGreen));
     out.Font("Annor/DuzeZurez_ProgressFont.fnt", 17);

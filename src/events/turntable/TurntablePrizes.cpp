@@ -1,6 +1,7 @@
 #include "events/turntable/TurntablePrizes.h"
 
 #include "cash/FreeGetMoneyLayer.h"
+#include "cash/envelope/EnvelopeKinds.h"
 #include "core/CAudioMgr.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int kTagPrizeMask = 100001;
 constexpr int kTagPrize = 100002;
 constexpr int kTagCashPanel = 10001;
-constexpr int kLuckyEnvelope = 4;
 /// A count of lives from here on is seconds of unlimited lives, whatever the id.
 constexpr int kLeastUnlimitedCount = 100;
 
@@ -120,7 +120,7 @@ void TurntablePrizes::HandOverCash(const sItemOutInfo& prize)
 {
     CAudioMgr::instance()->PlayBgMusic(PinkAwardLayer::kMapMusic, true);
     ui::Open<FreeGetMoneyLayer>(RunningScene(), m_screen.ZOrder() + 1, kTagCashPanel)
-        .ShowContent(kLuckyEnvelope, static_cast<float>(prize.Count) / 100);
+        .ShowContent(EnvelopeLucky, static_cast<float>(prize.Count) / 100);
     Java().SendDozaEvent(DozaEventItemGained, kDozaItemFromSpin, prize.Id - 1);
     m_screen.CloseNow();
 }
