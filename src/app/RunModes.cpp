@@ -7,6 +7,7 @@
 #include "app/DeveloperScenes.h"
 #include "app/GameStartup.h"
 #include "base/CGameRunningDataMgr.h"
+#include "core/CGameStatusMgr.h"
 #include "core/CUserDataMgr.h"
 #include "core/state/Session.h"
 #include "data/CConfigFileMgr.h"
@@ -33,6 +34,8 @@ void StartDailyAwardTest()
 
 void StartGiftCodeTest()
 {
+    // Some gifts stamp the save with the game clock, which would otherwise show the time since the computer started.
+    GameStatus().DoRequestTime();
     CUserDataMgr::LoadData();
     routes::GoToGiftCodeTest();
 }
