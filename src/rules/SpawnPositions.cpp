@@ -4,9 +4,11 @@
 
 namespace {
 
+/// A coloured block, such as a time bomb, is no plain element.
 bool IsPlainAtRest(const BlankDes& cell)
 {
-    return cell.m_nExist == CellExist::Open && cell.IsAtRest() && !cell.IsSpecial() && IsMatchColor(cell.m_nColor);
+    return cell.m_nExist == CellExist::Open && cell.IsAtRest() && !cell.IsSpecial() && IsMatchColor(cell.m_nColor) &&
+           cell.m_nSlotBlockType == BlockType::None;
 }
 
 bool IsWithinReach(const BlankDes& cell)
@@ -25,8 +27,8 @@ void SpawnPositions::GetOneAlonePos(int count, CellList& out)
     m_Host.GetGuidePos(guideCells);
     CellList candidates = CellsWhere([&](const BlankDes& cell, int index) {
         const auto [row, col] = m_Board.CellOf(index);
-        return IsPlainAtRest(cell) && cell.m_nSlotBlockType == BlockType::None && IsWithinReach(cell) &&
-               !HasSlime(index) && !CheckIntInArray(index, guideCells) && CheckPosAlone(row, col);
+        return IsPlainAtRest(cell) && IsWithinReach(cell) && !HasSlime(index) && !CheckIntInArray(index, guideCells) &&
+               CheckPosAlone(row, col);
     });
     AppendAtRandom(std::move(candidates), count, out);
 }
@@ -49,8 +51,8 @@ void SpawnPositions::GetGeneratePos(int count, CellList& out) const
     // The colour that a leaf tree releases: replacing it would change nothing.
     constexpr int kLeafColor = 2;
     CellList candidates = CellsWhere([this](const BlankDes& cell, int index) {
-        return IsPlainAtRest(cell) && cell.m_nColor != kLeafColor && cell.IsUncovered() &&
-               cell.m_nSlotBlockType == BlockType::None && cell.HasSprite() && !HasSlime(index);
+        return IsPlainAtRest(cell) && cell.m_nColor != kLeafColor && cell.IsUncovered() && cell.HasSprite() &&
+               !HasSlime(index);
     });
     AppendSomeOrAll(std::move(candidates), count, out);
 }

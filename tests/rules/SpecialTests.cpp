@@ -150,7 +150,7 @@ TEST(SpawnPositions, LeftoverMovesMostlyBecomeColumnLines)
 {
     std::map<char, int> made;
     for (int seed = 0; seed < 900; ++seed) {
-        FakeLevel level("1 2i 3L", {}, seed);
+        FakeLevel level("1 2i 3L 4T", {}, seed);
         CellList cells;
         ASSERT_EQ(level.rules->DoStepErase(5, cells), 2);
         for (const char letter : level.Picture())

@@ -8,9 +8,7 @@
 
 using namespace engine;
 
-namespace {
-
-std::string BackgroundPicture()
+std::string GameBgLayer::BackgroundPicture()
 {
     const CGameStatusMgr& status = *CGameStatusMgr::instance();
     if (status.m_nGameType == GameTypeLightSky)
@@ -19,8 +17,6 @@ std::string BackgroundPicture()
         return FindOrEmpty(CConfigFileMgr::instance()->SkyArenas, status.m_nSkyArenaTerms).BgImage;
     return "GameLayer/Game_Bg.png";
 }
-
-} // namespace
 
 Ref<Scene> GameBgLayer::createScene()
 {

@@ -8,6 +8,8 @@ public:
     static inline engine::Handle<GameBgLayer> p_sGameLayer;
 
     static engine::Ref<engine::Scene> createScene();
+    /// The event levels have skies of their own.
+    static std::string BackgroundPicture();
 
     bool init() override;
     void setMask(unsigned mask) { SetCameraMask(mask); }

@@ -5,6 +5,7 @@
 #include "data/records/StageInfo.h"
 #include "level/LevelNodes.h"
 #include "level/LevelTags.h"
+#include "level/board/GameBgLayer.h"
 #include "level/board/obstacles/CoinBank.h"
 #include "level/erase/EnergyBar.h"
 #include "level/flow/Attempt.h"
@@ -78,7 +79,7 @@ void TopBar::AddBackdrop()
     Ref<Node> hole = Make<Node>();
     ui::AddSprite(*hole, "GameLayer/ui_GameLayer_TopUi_0.png", {0, TopBarLine() - 83 - centre.y});
     ClipNode& clip = Layer().Add<ClipNode>(std::move(hole)).SetAlphaThreshold(0.5f).SetInverted().At(centre).Z(1);
-    clip.Add<Sprite>("GameLayer/Game_Bg.png").Scaled(1.5f).Z(2);
+    clip.Add<Sprite>(GameBgLayer::BackgroundPicture()).Scaled(1.5f).Z(2);
 }
 
 void TopBar::AddLevelNumber(Node& bar)
