@@ -17,6 +17,8 @@ constexpr std::array kExtensions{".png", ".jpg", ".fnt", ".plist", ".ExportJson"
 
 /// The loader can be asked for this second set of levels, but the game never asks and ships none.
 constexpr const char* kNeverRead = "config/NewSceneLevels.xml";
+/// Where the level editor writes its copies.
+constexpr const char* kOnlyWritten = "config/savefile/{}.xml";
 
 /// The texts between double quotes on a line, up to any comment. An include has none.
 std::vector<std::string> Quoted(const std::string& line)
@@ -90,7 +92,7 @@ std::vector<std::string> MissingResources(const std::vector<fs::path>& folders, 
 {
     const Inventory inventory(resources);
     std::vector<std::string> missing;
-    std::set<std::string> seen{kNeverRead};
+    std::set<std::string> seen{kNeverRead, kOnlyWritten};
     for (const fs::path& folder : folders) {
         for (const std::string& file : FilesUnder(folder)) {
             std::istringstream lines(ReadFile(folder / file));

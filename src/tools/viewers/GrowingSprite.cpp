@@ -20,7 +20,7 @@ Ref<GrowingSprite> GrowingSprite::create(int id)
 {
     if (const GrowingSpriteDes* description = FindDescription(id))
         return create(description->Source);
-    LogError("config/RenderScope.xml has no Render {}", id);
+    LogError("The growth test has no Render {}", id);
     return nullptr;
 }
 
@@ -34,7 +34,7 @@ void GrowingSprite::StartShow(int id)
     SetID(id);
     const GrowingSpriteDes* description = FindDescription(id);
     if (!description || description->Scopes.empty())
-        return LogError("config/RenderScope.xml has no Scope for Render {}", id);
+        return LogError("The growth test has no Scope for Render {}", id);
     m_vecOutline = description->Scopes.front();
     StartTicking(description->TimeInterval);
 }
