@@ -94,7 +94,7 @@ void OpenBooster(Session& session, Arguments& arguments)
 
 void OpenSkyBonus(Session& session, Arguments&)
 {
-    constexpr int kStageWithSkyBonus = 26;
+    constexpr int kStageWithSkyBonus = 28;
     SkyBonusOffer& offer = ReadyLevel(session, kStageWithSkyBonus).Get<SkyBonusOffer>();
     const auto comes = [&offer] {
         offer.OfferByChance();

@@ -61,3 +61,16 @@ TEST_F(MatchPassTest, BreaksAndMotesAfterTheTopBarHasGoneStillCount)
     m_game.Wait(4);
     EXPECT_EQ(TimesHeard("sound/Gemstone_PixieGem_Create.mp3"), 0);
 }
+
+TEST_F(MatchPassTest, ASecondPassSoundsHigherAndScoresMore)
+{
+    PlayBlank();
+    // The upper three meet in row 2 once the lower three have gone from under one of them.
+    Paint({{2, 0}, {2, 1}, {1, 2}, {3, 2}, {3, 3}, {4, 4}});
+    Swap({4, 4}, {3, 4});
+    ASSERT_TRUE(m_game.WaitUntil([] { return State().m_nContinusEraseNum == 2; }, 3));
+    EXPECT_EQ(State().m_nScore, 30);
+    EXPECT_EQ(TimesHeard("sound/comb_2.mp3"), 1);
+    m_game.Wait(0.12);
+    EXPECT_EQ(State().m_nScore, 30 + 45);
+}

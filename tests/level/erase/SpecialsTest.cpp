@@ -199,3 +199,24 @@ TEST_F(SpecialsTest, TheBigIceWhitensAndThenClearsTheBoard)
     EXPECT_EQ(Shown("Element_White_*"), 72);
     EXPECT_TRUE(m_game.WaitUntil([] { return State().m_nEraseElementNum >= 72; }));
 }
+
+TEST_F(SpecialsTest, ABombShakesTheLevelAndJoltsEachRingLess)
+{
+    PlayBlank();
+    PutSpecial({7, 0}, SquareBomb);
+    // In the bomb's row, beyond its blast: the third and fourth rings, and a cell outside them.
+    std::map<int, float> pushes{{3, 0}, {4, 0}, {5, 0}};
+    float shake = 0;
+    Fire({7, 0});
+    for (int frame = 0; frame < 20; ++frame) {
+        m_game.Step();
+        shake = std::max(shake, GameLayer::p_sGameLayer->Position().Length());
+        for (auto& [col, push] : pushes)
+            push = std::max(push, Cell(7, col).m_pElementSprite->X() - PositionOf(Cell(7, col)).x);
+    }
+    EXPECT_FLOAT_EQ(shake, 6);
+    EXPECT_EQ(GameLayer::p_sGameLayer->Position(), engine::Vec2());
+    EXPECT_NEAR(pushes[3], 6, 0.7);
+    EXPECT_NEAR(pushes[4], 4, 0.7);
+    EXPECT_FLOAT_EQ(pushes[5], 0);
+}
