@@ -56,6 +56,7 @@ void EventBoards(Book& out)
                 Drawing(170, 96).With(Pill(130, 48), 16, -20).With(Emoji("crossed-swords", 84), -42, -4));
     out.Font("SkyArena/SkyArena_ShowBattleFont.fnt", 30);
     out.Audio("sound/New/SkyArena_SwordMove.mp3", sfx::Whoosh(0.25) + sfx::Ding(7).After(0.2));
+    out.Audio("sound/New/SubLevelComplete.mp3", sfx::Pop(0) + sfx::Shimmer(0.4).After(0.05));
 }
 
 void BoosterSlots(Book& out)
@@ -98,7 +99,7 @@ void Failure(Book& out)
     out.Picture("BuyItem/ShowBooster_Board.png",
                 Board(640, 396, "Need a hand?").At(210, 233, Rays(190)).At(210, 233, Halo(150)));
     out.Picture("BuyItem/ShowBooster_Txt_TooHard.png", Text("Too hard? This booster will help!", 26, kBrownText));
-    out.Button("BuyItem/ShowBooster_Btn_Use_0.png", Button(220, 84, kGreen, "Use"));
+    out.Button("BuyItem/ShowBooster_Btn_Use_0.png", Drawing(220, 76).AtHeight(42, Button(220, 68, kGreen, "Use")));
 }
 
 void Reminder(Book& out)

@@ -117,9 +117,9 @@ void BoosterPurchase(Book& out)
     out.Picture("BuyItem/BuyBooster_Close_Light.png", Rays(220, 0xffa21f));
     // It is placed over the booster's left half, and shows at the lower right.
     out.Picture("BuyItem/BuyBooster_Pic_BoosterNum.png", Drawing(230, 150).At(194, 28, Tag(68, 46, "x3")));
-    const auto raised = [](const Drawing& button) { return Drawing(220, 80).AtHeight(42, button); };
-    out.Button("BuyItem/BuyBooster_Btn_Buy_0.png", raised(Button(220, 76, kGold)).At(56, 48, Coin(46)));
-    out.Button("BuyItem/BuyBooster_FreeBooster_4_0.png", raised(Button(220, 76, kBlue, "1 free", VideoIcon(48))));
+    const auto raised = [](const Drawing& button) { return Drawing(220, 76).AtHeight(42, button); };
+    out.Button("BuyItem/BuyBooster_Btn_Buy_0.png", raised(Button(220, 68, kGold)).At(56, 46, Coin(42)));
+    out.Button("BuyItem/BuyBooster_FreeBooster_4_0.png", raised(Button(220, 68, kBlue, "1 free", VideoIcon(44))));
     out.Font("BuyItem/BuyBooster_Font_Price.fnt", 38, TextOn(kGold));
 
     out.Picture("BuyItem/Game_Store_BuyBtn_0.png",
@@ -129,7 +129,7 @@ void BoosterPurchase(Book& out)
     out.Picture(
         "BuyItem/Game_Store_NoCoinsTips.png",
         Board(460, 300).AtHeight(200, Row({Coin(72), Paragraph("You need more coins for that.", 290, 90, 30)})));
-    out.Picture("BuyItem/Game_Store_NoCoins_OK_0.png", Button(190, 76, kGreen, "OK"));
+    out.Picture("BuyItem/Game_Store_NoCoins_OK_0.png", Button(190, 68, kGreen, "OK"));
     // It covers the amount that the shop's tile has of its own.
     out.Picture("shop/New/FreeCoin_Txt1.png", Pill(220, 62, kNight.dark).With(Text("90 coins", 38, kGoldText)));
 }

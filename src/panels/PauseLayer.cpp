@@ -34,14 +34,14 @@ void ReportGivenUp()
     java.SendAdsEvent(AdsEventLevelLeave);
 }
 
-} // namespace
-
-Button& PauseLayer::Switch::Show(bool isOn) const
+Button& ShowOneOf(Button& on, Button& off, bool isOn)
 {
-    on->SetVisible(isOn);
-    off->SetVisible(!isOn);
-    return isOn ? *on : *off;
+    on.SetVisible(isOn);
+    off.SetVisible(!isOn);
+    return isOn ? on : off;
 }
+
+} // namespace
 
 Ref<Scene> PauseLayer::createScene()
 {
@@ -76,18 +76,30 @@ void PauseLayer::AddButtons(Menu& menu)
                         [this](Button& button) { menuRetryCallback(button); });
     Button& leave = add("PauseLayer/Game_Pause_Leave_0.png", {373, kRowY}, TagLeave,
                         [this](Button& button) { menuLeaveCallback(button); });
-    m_sound.on = add("PauseLayer/Game_Pause_SoundOpen_0.png", {268, kRowY}, TagSoundOn, [this] { SoundOnCallBack(); });
-    m_sound.off =
+    m_pSoundOnItem =
+        add("PauseLayer/Game_Pause_SoundOpen_0.png", {268, kRowY}, TagSoundOn, [this] { SoundOnCallBack(); });
+    m_pSoundOffItem =
         add("PauseLayer/Game_Pause_SoundClose_0.png", {268, kRowY}, TagSoundOff, [this] { SoundOffCallBack(); });
-    m_music.on = add("PauseLayer/Game_Pause_MusicOpen_0.png", {163, kRowY}, TagMusicOn, [this] { MusicOnCallBack(); });
-    m_music.off =
+    m_pMusicOnItem =
+        add("PauseLayer/Game_Pause_MusicOpen_0.png", {163, kRowY}, TagMusicOn, [this] { MusicOnCallBack(); });
+    m_pMusicOffItem =
         add("PauseLayer/Game_Pause_MusicClose_0.png", {163, kRowY}, TagMusicOff, [this] { MusicOffCallBack(); });
 
     ui::DoSoftAnimationAfter(close, 0.6f);
-    ui::DoSoftAnimationAfter(m_music.Show(GameStatus().GetMusicStatus() == 1), 0.6f);
-    ui::DoSoftAnimationAfter(m_sound.Show(GameStatus().GetSoundStatus() == 1), 0.65f);
+    ui::DoSoftAnimationAfter(ShowMusicItem(), 0.6f);
+    ui::DoSoftAnimationAfter(ShowSoundItem(), 0.65f);
     ui::DoSoftAnimationAfter(retry, 0.65f);
     ui::DoSoftAnimationAfter(leave, 0.7f);
+}
+
+Button& PauseLayer::ShowSoundItem()
+{
+    return ShowOneOf(*m_pSoundOnItem, *m_pSoundOffItem, GameStatus().GetSoundStatus() == 1);
+}
+
+Button& PauseLayer::ShowMusicItem()
+{
+    return ShowOneOf(*m_pMusicOnItem, *m_pMusicOffItem, GameStatus().GetMusicStatus() == 1);
 }
 
 bool PauseLayer::onKeyReleased1(Key key)
@@ -127,13 +139,13 @@ void PauseLayer::menuLeaveCallback(Button& button)
 void PauseLayer::SoundOnCallBack()
 {
     GameStatus().SetSoundStatus(0);
-    Act(m_sound.Show(false));
+    Act(ShowSoundItem());
 }
 
 void PauseLayer::SoundOffCallBack()
 {
     GameStatus().SetSoundStatus(1);
-    Act(m_sound.Show(true));
+    Act(ShowSoundItem());
 }
 
 void PauseLayer::MusicOnCallBack()
@@ -141,7 +153,7 @@ void PauseLayer::MusicOnCallBack()
     ui::PlayClick();
     GameStatus().SetMusicStatus(0);
     CAudioMgr::instance()->StopCurrentBgMusic(false);
-    Act(m_music.Show(false));
+    Act(ShowMusicItem());
 }
 
 void PauseLayer::MusicOffCallBack()
@@ -149,7 +161,7 @@ void PauseLayer::MusicOffCallBack()
     ui::PlayClick();
     GameStatus().SetMusicStatus(1);
     CAudioMgr::instance()->PlayBgMusic("sound/arcade.mp3", true);
-    Act(m_music.Show(true));
+    Act(ShowMusicItem());
 }
 
 void PauseLayer::Act(Button& button)

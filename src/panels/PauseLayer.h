@@ -19,15 +19,11 @@ public:
 private:
     enum ButtonTag : int { TagRetry, TagLeave, TagSoundOn, TagSoundOff, TagMusicOn, TagMusicOff };
 
-    /// Two buttons in one place, of which the one for the present setting shows.
-    struct Switch {
-        engine::Button& Show(bool isOn) const;
-
-        engine::Handle<engine::Button> on;
-        engine::Handle<engine::Button> off;
-    };
-
     void AddButtons(engine::Menu& menu);
+    // These show the button for the present setting, and return it.
+    engine::Button& ShowSoundItem();
+    engine::Button& ShowMusicItem();
+
     bool onKeyReleased1(engine::Key key);
     void menuContinueCallback();
     void menuRetryCallback(engine::Button& button);
@@ -41,6 +37,9 @@ private:
     void ReShowNotification();
 
     bool m_bBusy = false; ///< One action at a time: from the tap until the button has stopped wobbling.
-    Switch m_sound;
-    Switch m_music;
+    // Each pair shares one place.
+    engine::Handle<engine::Button> m_pSoundOnItem;
+    engine::Handle<engine::Button> m_pSoundOffItem;
+    engine::Handle<engine::Button> m_pMusicOnItem;
+    engine::Handle<engine::Button> m_pMusicOffItem;
 };

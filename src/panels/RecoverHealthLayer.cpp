@@ -62,6 +62,11 @@ int OpeningState(const CGameStatusMgr& status)
     return status.GetMoney() >= RecoverHealthLayer::kRefillPrice ? 1 : 0;
 }
 
+void CloseLayerCallBack()
+{
+    Post(ui::notify::kShowUiOver);
+}
+
 } // namespace
 
 Ref<Scene> RecoverHealthLayer::scene()
@@ -216,7 +221,7 @@ void RecoverHealthLayer::menuSendHealthCallBack()
 void RecoverHealthLayer::menuCloseCallback()
 {
     ui::PlaySound(ui::kSoundClose);
-    ShrinkOut([] { Post(ui::notify::kShowUiOver); });
+    ShrinkOut(CloseLayerCallBack);
 }
 
 void RecoverHealthLayer::menuResumeCallBack()

@@ -67,35 +67,35 @@ bool Guide::Start(const GuideInfo& guide)
     }
     PutBack();
     m_info = guide;
-    m_nStep = 0;
-    m_bRunning = true;
+    m_nGuideStep = 0;
+    m_bGuideShowing = true;
     return true;
 }
 
 void Guide::Stop()
 {
     PutBack();
-    m_bRunning = false;
+    m_bGuideShowing = false;
 }
 
 bool Guide::Advance()
 {
     PutBack();
-    m_bRunning = m_bRunning && m_nStep + 1 < std::ssize(m_info.Steps);
-    if (m_bRunning) {
-        ++m_nStep;
+    m_bGuideShowing = m_bGuideShowing && m_nGuideStep + 1 < std::ssize(m_info.Steps);
+    if (m_bGuideShowing) {
+        ++m_nGuideStep;
     }
-    return m_bRunning;
+    return m_bGuideShowing;
 }
 
 const StepInfo& Guide::Step() const
 {
-    return m_info.Steps.at(static_cast<std::size_t>(m_nStep));
+    return m_info.Steps.at(static_cast<std::size_t>(m_nGuideStep));
 }
 
 bool Guide::EndStep(Node& host, float pause, Callback<> showNext)
 {
-    if (!m_bRunning) {
+    if (!m_bGuideShowing) {
         return false;
     }
     RemoveGuideNodes(host);
@@ -103,7 +103,7 @@ bool Guide::EndStep(Node& host, float pause, Callback<> showNext)
         return false;
     }
     host.After(pause, "GuideDelayTimeSheduler", [this, showNext = std::move(showNext)] {
-        if (m_bRunning) {
+        if (m_bGuideShowing) {
             showNext();
         }
     });

@@ -29,14 +29,14 @@ public:
     /// Puts the lifted nodes back and moves on. After the last step it stops and returns false.
     bool Advance();
 
-    bool IsRunning() const { return m_bRunning; }
+    bool IsRunning() const { return m_bGuideShowing; }
     int Type() const { return m_info.Type; }
-    int StepIndex() const { return m_nStep; }
-    bool IsAtStep(int index) const { return m_bRunning && m_nStep == index; }
+    int StepIndex() const { return m_nGuideStep; }
+    bool IsAtStep(int index) const { return m_bGuideShowing && m_nGuideStep == index; }
     /// The current step; only once a guide has been started.
     const StepInfo& Step() const;
     /// Whether a tap anywhere ends the current step.
-    bool EndsOnTap() const { return m_bRunning && Step().Type == 0; }
+    bool EndsOnTap() const { return m_bGuideShowing && Step().Type == 0; }
 
     /// Removes the step's nodes from `host` and advances; if a step follows, `showNext` runs after `pause`.
     /// Returns whether one does. Does nothing while no guide runs.
@@ -54,8 +54,8 @@ private:
     void PutBack();
 
     GuideInfo m_info;
-    int m_nStep = 0;
-    bool m_bRunning = false;
+    int m_nGuideStep = 0;
+    bool m_bGuideShowing = false;
     std::vector<Lifted> m_vecLifted;
 };
 

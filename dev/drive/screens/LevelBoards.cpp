@@ -1,6 +1,7 @@
 #include "core/CGameStatusMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "drive/Screens.h"
+#include "engine/nodes/Menu.h"
 #include "harness/PlayerSetup.h"
 #include "panels/failure/GameFailureLayer.h"
 #include "panels/start/ChooseItemLayer.h"
@@ -62,6 +63,8 @@ void OpenLevelStart(Session&, Arguments& arguments)
     auto& panel = ui::Open<ChooseItemLayer>(engine::RunningScene(), kPanelZ, ui::PanelOverlayTag);
     if (arguments.Accept("soon"))
         panel.ShowAleadyPassAllLevels();
+    else if (arguments.Accept("puff"))
+        panel.After(1.2f, "puff", [&panel] { panel.DelayDispearCallBack(panel.PlayItem()); });
     ShowExtra(panel, arguments);
 }
 
@@ -78,7 +81,8 @@ void OpenFailure(Session&, Arguments& arguments)
 
 const drive::Screens kScreens{
     {"ChooseItemLayer",
-     {"1", "3", "17", "50", "51", "lightsky", "arena", "30 bubble", "30 gift", "30 clouds", "30 full", "30 soon"},
+     {"1", "3", "17", "50", "51", "lightsky", "arena", "30 bubble", "30 gift", "30 clouds", "30 full", "30 soon",
+      "30 puff"},
      OpenLevelStart},
     {"GameFailureLayer", {"30", "13", "52", "30 tip 1 2", "lightsky", "arena"}, OpenFailure},
 };

@@ -12,6 +12,19 @@
 
 using namespace engine;
 
+namespace {
+
+/// The level runs on under the pause panel and can end there, which leaves nothing to go back to.
+void ClosePausePanel(const Node& level)
+{
+    for (Node* screen : ui::ParentOrScene(level).Children()) {
+        if (auto* pause = dynamic_cast<PauseLayer*>(screen))
+            pause->CloseNow();
+    }
+}
+
+} // namespace
+
 void OpenPausePanel(const Node& level, int tag)
 {
     ui::OpenOver<PauseLayer>(level, tag);
@@ -33,11 +46,13 @@ void OpenContinuePanel(const Node& level, RecoverType type, int offerNumber, con
 
 void OpenFailurePanel(const Node& level)
 {
+    ClosePausePanel(level);
     ui::OpenOver<GameFailureLayer>(level);
 }
 
 void OpenLevelStartPanel(const Node& level)
 {
+    ClosePausePanel(level);
     routes::OpenLevelStart(ui::ParentOrScene(level), level.ZOrder() + 1, kNoTag);
 }
 
@@ -53,6 +68,7 @@ void OpenRedEnvelopePanel(const Node& level, float amount)
 
 void OpenVictoryPanel(const Node& level, const VictoryResult& result)
 {
+    ClosePausePanel(level);
     GameVictoryLayer& panel = ui::OpenOver<GameVictoryLayer>(level, ui::kTagVictoryPanel);
     panel.setScore(result.score);
     panel.setCoins(result.coins);

@@ -16,6 +16,7 @@ inline constexpr int kTagMainButton = 4;
 inline constexpr const char* kPlayPictures = "ChooseItemLayer/Game_Open_Play";
 inline constexpr const char* kClosePictures = "ChooseItemLayer/Game_Open_Close";
 inline constexpr const char* kCloudExport = "ChooseItemLayer/actions/GameOpenShowCloud.ExportJson";
+inline constexpr int kCloudPuff = 6;
 inline constexpr const char* kLockExport = "ChooseItemLayer/actions/Portal_LockButton.ExportJson";
 inline constexpr const char* kPortalWindowShape = "ChooseItemLayer/Game_OpenPortal_Board_Mask.png";
 /// Transparent; it only carries a listener.

@@ -171,7 +171,6 @@ void BoosterSlots::ItemNumberChangeSheduler()
 
 void BoosterSlots::ItemNumCheckSheduler()
 {
-    constexpr int kPuffMovement = 6;
     for (LabelDes& record : m_vItemLabels) {
         if (record.PendingNums.empty())
             continue;
@@ -181,7 +180,7 @@ void BoosterSlots::ItemNumCheckSheduler()
             label->SetText(std::to_string(record.PendingNums.front()));
         record.PendingNums.pop_front();
         shown.Run(ui::Pulse(1.4f, 0.25f, 0.25f));
-        ui::PlayOnce(*shown.Parent(), kCloudExport, kPuffMovement, shown.Position(), 100);
+        ui::PlayOnce(*shown.Parent(), kCloudExport, kCloudPuff, shown.Position(), 100);
         if (record.PendingNums.empty())
             m_onCountedUp();
     }

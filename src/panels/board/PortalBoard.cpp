@@ -168,9 +168,9 @@ void PortalBoard::menuUnlockCallback()
     if (GameStatus().GetMoney() >= UnlockPrice(m_iPortalPassed))
         Pay();
     else if (m_panel.IsStartPanel())
-        ParkForFreeGift(m_panel, FreeGiftFromUnlock, ui::kTagBoosterPurchasePanel);
+        ParkForFreeGift(m_panel, FreeGiftFromUnlock, kTagFreeGift);
     else
-        OpenFreeGift(m_panel, FreeGiftFromUnlock, ui::kTagBoosterPurchasePanel);
+        OpenFreeGift(m_panel, FreeGiftFromUnlock, kTagFreeGift);
 }
 
 void PortalBoard::Pay()

@@ -65,9 +65,7 @@ void OfferFreeCoins(ui::ModalPanel& panel, ui::RewardedVideo& video, const FreeC
         return;
     }
     const auto menuVideoCallback = [&panel, &video] {
-        if (video.Start(panel, [&panel] { GrantFreeCoins(panel); })) {
-            ReportPanelVideo(kPlaceFreeCoins);
-        }
+        StartPanelVideo(panel, video, kPlaceFreeCoins, [&panel] { GrantFreeCoins(panel); });
     };
     Node& strip =
         ui::AddSprite(panel, "shop/New/Shop_Ticrys1.png", {ui::ScreenCenter().x, style.y}, style.z, kTagFreeCoinsOffer);
@@ -83,10 +81,14 @@ void OfferFreeCoins(ui::ModalPanel& panel, ui::RewardedVideo& video, const FreeC
     }
 }
 
-void ReportPanelVideo(int place)
+void StartPanelVideo(Node& panel, ui::RewardedVideo& video, int place, Callback<> onRewarded)
 {
     constexpr int kOfferPlacePanels = 10;
+    if (video.IsPending()) {
+        return;
+    }
     CJniCALLMgr::instance()->SendFireBaseEvent(FireBaseEventVideoOffer, kOfferPlacePanels);
+    video.Start(panel, [onRewarded = std::move(onRewarded)] { onRewarded(); });
     CJniCALLMgr::instance()->SendDozaEvent(DozaEventVideoStarted, 1, place);
 }
 

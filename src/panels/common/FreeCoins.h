@@ -7,6 +7,9 @@
 /// The two ways in which a panel leads a player who is short of coins to more.
 namespace panels {
 
+/// What the level boards, the continue panel and the store layout tag the free-gift panel with.
+inline constexpr int kTagFreeGift = 102;
+
 /// Opens the free-gift panel just above `panel`.
 void OpenFreeGift(engine::Node& panel, FreeGiftFrom from, int tag = engine::kNoTag);
 /// The same, while `panel` waits out of sight until it has closed.
@@ -26,7 +29,7 @@ struct FreeCoinsStyle {
 /// `video` must be a member of `panel`.
 void OfferFreeCoins(ui::ModalPanel& panel, ui::RewardedVideo& video, const FreeCoinsStyle& style);
 
-/// Reports that a video of the continue or booster purchase panel has started.
-void ReportPanelVideo(int place);
+/// Starts and reports a video of the continue or booster purchase panel, unless one is pending.
+void StartPanelVideo(engine::Node& panel, ui::RewardedVideo& video, int place, engine::Callback<> onRewarded);
 
 } // namespace panels

@@ -23,7 +23,7 @@ void ShowNotice(Node& panel, int z, int tag, const char* picture, ui::ButtonStyl
         return;
     }
     Sprite& notice = ui::AddSprite(panel, picture, ui::ScreenCenter(), z, tag);
-    ok.at = {notice.Width() / 2, 80};
+    ok.at = {notice.Width() / 2, 66};
     ok.sound = ui::kSoundClick;
     ui::AddButton(notice, ok, [&notice] { notice.RemoveFromParent(); });
 }
@@ -42,7 +42,7 @@ std::string BoosterDescription(int itemId)
 
 std::string BoosterDetail(int itemId)
 {
-return fmt::format("BuyItem/ui_Item_Detail_{}.png", itemId);
+    return fmt::format("BuyItem/ui_Item_Detail_{}.png", itemId);
 }
 
 int BoosterCoinPrice(int itemId)

@@ -54,17 +54,18 @@ void ContinuePacks::OpenPiggyBank()
 {
     const int coins = payments::BreakPiggy();
     payments::ShowPiggyOpening(m_panel);
-    
+
     // The counter would jump to the new balance by itself.
     auto& counter = *m_panel.ChildByTag<ui::CoinCounter>(kTagCoinCounter);
     counter.StopAllTimers();
-    counter.Add<CoinCountUp>(*counter.ChildByTag<Label>(ui::kTagCountLabel), coins, [&counter] { counter.RefreshEvery(kCoinRefreshSeconds); });
+    counter.Add<CoinCountUp>(*counter.ChildByTag<Label>(ui::kTagCountLabel), coins,
+                             [&counter] { counter.RefreshEvery(kCoinRefreshSeconds); });
 }
 
 void ContinuePacks::GrantPack()
 {
     payments::RecordPack(m_nGiftType, packs::ProductOf(m_nGiftType, m_nOption));
-const auto AwardShowOverCallBack = [this] { m_panel.Unpark(); };
+    const auto AwardShowOverCallBack = [this] { m_panel.Unpark(); };
     AwardLayer::Open(m_panel, AwardKindPlain, packs::GoodsOf(m_nGiftType, m_nOption), AwardShowOverCallBack,
                      AwardOfferNone, AwardLayer::kTagOverPanel);
     m_panel.Park();

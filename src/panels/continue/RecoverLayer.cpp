@@ -9,11 +9,11 @@
 
 using namespace engine;
 using panels::ContinueBonus;
+using panels::kTagFreeGift;
 
 namespace {
 
 constexpr int kTagClose = 5;
-constexpr int kTagFreeGift = 102;
 constexpr int kGoodsZ = 200;
 constexpr float kJellyDelay = 0.7f;
 /// What the level is told when the answer is not about the offer on the board.
@@ -77,20 +77,24 @@ bool RecoverLayer::init()
 
 void RecoverLayer::SetFailType(int kind, int attempt)
 {
-    m_terms = panels::TermsForAttempt(attempt);
+    const panels::ContinueTerms terms = panels::TermsForAttempt(attempt);
+    m_nAttempt = attempt;
+    m_nPrice = terms.price;
+    m_nBonusIndex = terms.bonusIndex;
+
     const FailLook look = LookOf(kind);
     ui::AddSprite(Board(), look.title, {Board().Width() / 2, 430}, 1);
-    AddGoods(look.extra);
-    AddPayButtons();
+    AddGoods(look.extra, terms.bonuses);
+    AddPayButtons(ui::IsVideoReady() && terms.byVideo);
 }
 
-void RecoverLayer::AddGoods(const char* extra)
+void RecoverLayer::AddGoods(const char* extra, const std::vector<ContinueBonus>& bonuses)
 {
     constexpr Vec2 kHalfPitch{75, 0};
     Sprite& board = Board();
-    Vec2 at = Vec2(board.Width() / 2, 287) - kHalfPitch * static_cast<float>(m_terms.bonuses.size());
+    Vec2 at = Vec2(board.Width() / 2, 287) - kHalfPitch * static_cast<float>(bonuses.size());
     ui::AddSprite(board, extra, at, kGoodsZ);
-    for (const ContinueBonus bonus : m_terms.bonuses) {
+    for (const ContinueBonus bonus : bonuses) {
         at += kHalfPitch;
         ui::AddSprite(board, "Recover/Game_Continue_AddSymbol.png", at, kGoodsZ);
         at += kHalfPitch;
@@ -98,7 +102,7 @@ void RecoverLayer::AddGoods(const char* extra)
     }
 }
 
-void RecoverLayer::AddPayButtons()
+void RecoverLayer::AddPayButtons(bool withVideo)
 {
     const float middle = Board().Width() / 2;
     Menu& menu = ui::AddMenu(Board());
@@ -106,8 +110,8 @@ void RecoverLayer::AddPayButtons()
                                   [this](Button& button) { DiamondBuyCallBack(button); });
     ui::AddLabel(coins,
                  {.font = "Recover/Game_Store_BuyBtnFont.fnt", .at = {223, coins.Height() / 2 + 3}, .kerning = -3},
-                 m_terms.price);
-    if (!ui::IsVideoReady() || !m_terms.byVideo) {
+                 m_nPrice);
+    if (!withVideo) {
         ui::DoSoftAnimationAfter(coins, kJellyDelay);
         return;
     }
@@ -140,22 +144,21 @@ void RecoverLayer::DelayJumpCallBack()
         return;
     }
     CGameStatusMgr& status = GameStatus();
-    if (status.GetMoney() < m_terms.price) {
-        status.UpdateCrystalUseInfo(m_terms.statisticCode, 0);
+    const int statisticCode = panels::TermsForAttempt(m_nAttempt).statisticCode;
+    if (status.GetMoney() < m_nPrice) {
+        status.UpdateCrystalUseInfo(statisticCode, 0);
         panels::ParkForFreeGift(*this, FreeGiftFromContinue, kTagFreeGift);
         return;
     }
-    status.AddMoney(-m_terms.price);
-    status.UpdateCrystalUseInfo(m_terms.statisticCode, 1);
-    CJniCALLMgr::instance()->SendDozaEvent(DozaEventCoinsSpent, kPurposeContinue, m_terms.price, status.GetMoney());
-    Accept(m_terms.bonusIndex);
+    status.AddMoney(-m_nPrice);
+    status.UpdateCrystalUseInfo(statisticCode, 1);
+    CJniCALLMgr::instance()->SendDozaEvent(DozaEventCoinsSpent, kPurposeContinue, m_nPrice, status.GetMoney());
+    Accept(m_nBonusIndex);
 }
 
 void RecoverLayer::menuVideoCallback()
 {
-    if (m_video.Start(*this, [this] { Accept(m_terms.bonusIndex); })) {
-        panels::ReportPanelVideo(kPlaceContinueVideo);
-    }
+    panels::StartPanelVideo(*this, m_video, kPlaceContinueVideo, [this] { Accept(m_nBonusIndex); });
 }
 
 void RecoverLayer::Accept(int bonusIndex)

@@ -39,15 +39,17 @@ public:
     bool GetBigFontCanUse() const { return false; }
 
 private:
-    void AddGoods(const char* extra);
-    void AddPayButtons();
+    void AddGoods(const char* extra, const std::vector<panels::ContinueBonus>& bonuses);
+    void AddPayButtons(bool withVideo);
     void DiamondBuyCallBack(engine::Node& button);
     void DelayJumpCallBack();
     void menuVideoCallback();
     void Accept(int bonusIndex);
     void CloseCallBack();
 
-    panels::ContinueTerms m_terms;
+    int m_nAttempt = 0;
+    int m_nPrice = 0;
+    int m_nBonusIndex = 0;
     panels::TargetProgressMap m_mapTargetShow;
     int m_nNearFlag = 0;
     bool m_bTargetShowBusy = false;

@@ -10,8 +10,6 @@
 #include "panels/common/StoreParts.h"
 #include "ui/Ui.h"
 
-#include <fmt/core.h>
-
 using namespace engine;
 
 namespace panels {
@@ -68,9 +66,8 @@ void BoosterOffer::ShowCanUseItems()
     m_pBoard = board.Run(ui::Swing(ui::ScreenCenter({0, 50})));
     const float middle = board.Width() / 2;
     ui::AddSprite(board, "BuyItem/ShowBooster_Txt_TooHard.png", {middle, 123});
-    Sprite& picture =
-        ui::AddSprite(board, fmt::format("BuyItem/ui_Item_{}.png", m_nItem), {middle - 110, 233}, 1, kTagPicture);
-    ui::AddSprite(board, fmt::format("BuyItem/ui_Item_Des_{}.png", m_nItem), {middle + 110, 223});
+    Sprite& picture = ui::AddSprite(board, BoosterPicture(m_nItem), {middle - 110, 233}, 1, kTagPicture);
+    ui::AddSprite(board, BoosterDescription(m_nItem), {middle + 110, 223});
     ui::AddButton(board, {.pictures = "BuyItem/BuyBooster_Close", .at = {610, 345}}, [this] { CloseItem(); });
 
     if (GameStatus().GetItemNum(m_nItem) != 0) {
@@ -125,8 +122,8 @@ void BoosterOffer::BuyItem()
     }
 
     ui::PlayClick();
-    if (!HasSibling(m_panel, ui::kTagBoosterPurchasePanel))
-        OpenFreeGift(m_panel, FreeGiftFromBoosterPurchase, ui::kTagBoosterPurchasePanel);
+    if (!HasSibling(m_panel, kTagFreeGift))
+        OpenFreeGift(m_panel, FreeGiftFromBoosterPurchase, kTagFreeGift);
 }
 
 void BoosterOffer::Pay(int price)

@@ -17,6 +17,7 @@ constexpr int kTagClose = 5;
 constexpr int kNoticeZ = 2;
 // A price is written on the button that has its type for a tag.
 constexpr int kTagBuy = RewardCoins;
+constexpr int kTagFreeBooster = 1;
 constexpr int kTagStoreVideo = 100;
 
 // Analytics
@@ -111,15 +112,15 @@ void BuyItemLayer::AddCoinLayout()
     Button& buy = ui::AddButton(
         menu, {.pictures = "BuyItem/BuyBooster_Btn_Buy", .at = {middle, 63}, .tag = kTagBuy, .sound = ui::kSoundClick},
         [this] { MoneyBuyCallBack(); });
+    if (m_nItemId == BoosterMagicWand && ui::IsVideoReady()) {
+        buy.SetX(middle - 120);
+        ui::AddButton(
+            menu, {.pictures = "BuyItem/BuyBooster_FreeBooster_4", .at = {middle + 120, 63}, .tag = kTagFreeBooster},
+            [this] { menuVideoCallback1(); });
+    }
     panels::AddPriceLabels(menu, m_nItemId, [](const Node&) {
         return ui::LabelStyle{.font = "BuyItem/BuyBooster_Font_Price.fnt", .at = {135, 46}, .kerning = -2};
     });
-    // Added after the prices: its tag is also the type of a diamond price, and a free booster has none.
-    if (m_nItemId == BoosterMagicWand && ui::IsVideoReady()) {
-        buy.SetX(middle - 120);
-        ui::AddButton(menu, {.pictures = "BuyItem/BuyBooster_FreeBooster_4", .at = {middle + 120, 63}, .tag = 1},
-                      [this] { menuVideoCallback1(); });
-    }
 }
 
 void BuyItemLayer::MoneyBuyCallBack()
@@ -195,7 +196,7 @@ void BuyItemLayer::DiamondBuyCallBack()
     if (payment == Payment::Affordable) {
         ShowBought(kPackSize, panels::BoosterCoinPrice(m_nItemId));
     } else if (payment == Payment::TooDear) {
-        panels::OpenFreeGift(*this, FreeGiftFromBoosterPurchase, ui::kTagBoosterPurchasePanel);
+        panels::OpenFreeGift(*this, FreeGiftFromBoosterPurchase, panels::kTagFreeGift);
     }
 }
 

@@ -115,3 +115,11 @@ void ChooseItemLayer::ShowAleadyPassAllLevels()
     ShowBottomClound();
     Post(ui::notify::kCloseUiOver);
 }
+
+void ChooseItemLayer::DelayDispearCallBack(Node& node)
+{
+    ui::PlaySound("sound/New/SubLevelComplete.mp3");
+    ui::PlayOnce(*this, kCloudExport, kCloudPuff, ToLocal(node.WorldPosition()), 100);
+    if (m_pDispearParent)
+        m_pDispearParent->Add(Hold(node));
+}

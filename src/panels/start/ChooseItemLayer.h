@@ -21,8 +21,15 @@ public:
     void CheckAndDoGuide() override { m_guide.CheckAndDoGuide(); }
     void OverGuideStep(bool longDelay) override { m_guide.OverGuideStep(longDelay); }
 
-    /// Replaces the board by one that promises more levels. No screen calls it at present.
+    // No screen uses the rest at present.
+
+    /// Replaces the board by one that promises more levels.
     void ShowAleadyPassAllLevels();
+    /// A node leaves its place in a puff of cloud, for `m_pDispearParent` if that is set.
+    void DelayDispearCallBack(engine::Node& node);
+    void ArrowDispearCallBack(engine::Node& arrow) { DelayDispearCallBack(arrow); }
+
+    engine::Handle<engine::Node> m_pDispearParent;
 
 private:
     void menuPlayCallback(engine::Node& pressed) override;

@@ -147,22 +147,23 @@ void VictoryCash::SpeedUpCallBack()
     }
     WithdrawVideo();
     m_panel.m_bBusy = true;
-    const float amount = GameStatus().checkAndCaculateRedValue(RedValueFresh);
+    m_fVideoCash = GameStatus().checkAndCaculateRedValue(RedValueFresh);
     const auto settle = [this] { m_panel.m_bBusy = false; };
-    const auto settleAndPay = [this, settle, amount] {
+    const auto settleAndPay = [this, settle] {
         settle();
-        Pay(amount);
+        Pay();
     };
     m_panel.m_video.Start(m_panel, settleAndPay, settle, {.pollArgument = VideoPollForCash});
 }
 
-void VictoryCash::Pay(float amount)
+void VictoryCash::Pay()
 {
     constexpr int kSourceVictoryVideo = 6;
     CGameStatusMgr& status = GameStatus();
-    status.AddCashValue(amount);
-    CJniCALLMgr::instance()->SendDozaEvent(DozaEventCashGained, kSourceVictoryVideo, static_cast<int>(amount * 100));
-    ShowMoneyFlyUp(amount);
+    status.AddCashValue(m_fVideoCash);
+    CJniCALLMgr::instance()->SendDozaEvent(DozaEventCashGained, kSourceVictoryVideo,
+                                           static_cast<int>(m_fVideoCash * 100));
+    ShowMoneyFlyUp(m_fVideoCash);
     status.UpdateCashAllData();
     status.AddNewPlayTotalVideoTimes();
 }

@@ -34,7 +34,7 @@ private:
     void Announce(int degree);
     void CheckCashValueSelector();
     void SpeedUpCallBack();
-    void Pay(float amount);
+    void Pay();
     void MoneyMoveOverCallBack();
 
     GameVictoryLayer& m_panel;
@@ -48,6 +48,7 @@ private:
     engine::Handle<engine::ProgressBar> m_pBar;
     engine::Handle<engine::Label> m_pPercentLabel;
     int m_nShownDegree = 0;
+    float m_fVideoCash = 0; ///< What the running video will pay.
 };
 
 } // namespace panels

@@ -39,6 +39,12 @@ float BonusShift(int coins)
     return coins <= 99 ? 65 : 105;
 }
 
+void OpacityCallBack1(Node& stamp)
+{
+    ui::PlaySound("sound/NewRecord.mp3");
+    stamp.SetVisible(true);
+}
+
 } // namespace
 
 VictoryResults::VictoryResults(Node& board) : m_board(board)
@@ -133,8 +139,7 @@ void VictoryResults::ThirdStarCallBack()
     ui::AddSprite(m_board, "GameVictory/End_NewRecordShow.png", {m_board.Width() / 2 - 201, 241}, 1)
         .Scaled(3)
         .Hidden()
-        .Run(Sequence(Delay(0.8f), Call([] { ui::PlaySound("sound/NewRecord.mp3"); }), Show(), ScaleTo(0.4f, 1),
-                      Call(RecordCallBack)));
+        .Run(Sequence(Delay(0.8f), Call(OpacityCallBack1), ScaleTo(0.4f, 1), Call(RecordCallBack)));
 }
 
 void VictoryResults::DoGetDiamondShow()
