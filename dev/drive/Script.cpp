@@ -19,6 +19,8 @@ void RequireNoTrouble(dev::HeadlessGame& game)
         throw Failure("the game ended with status {}", *status);
 }
 
+} // namespace
+
 void RunCommand(Session& session, Arguments& arguments)
 {
     const std::string name = arguments.Text();
@@ -36,8 +38,6 @@ void RunCommand(Session& session, Arguments& arguments)
         throw Failure("`{}` has no use for \"{}\"", name, arguments.Text());
     std::fflush(stdout);
 }
-
-} // namespace
 
 bool RunScript(Session& session, std::istream& script, const std::string& name)
 {

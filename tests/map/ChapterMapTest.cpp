@@ -5,7 +5,9 @@
 #include "harness/HeadlessGame.h"
 #include "harness/NodeSearch.h"
 #include "harness/PlayerSetup.h"
+#include "map/chapter/MapChapters.h"
 #include "map/chapter/MapFlights.h"
+#include "map/chapter/MapLevelEntry.h"
 #include "map/chapter/MapPages.h"
 #include "map/chapter/MapStory.h"
 #include "ui/Ui.h"
@@ -96,6 +98,44 @@ TEST_F(ChapterMap, ChestsThatCannotPayStayClosed)
         EXPECT_TRUE(dev::IsVisible("Home/Home_PixieChest.png") && dev::IsVisible("Home/Home_StarChest.png"));
     }
     EXPECT_EQ(dev::FindVisible("Home/Home_PixieChest.png").at(0)->ChildCount(), 0);
+}
+
+TEST_F(ChapterMap, TheArrowEndsItsMoveInViewEvenAcrossPages)
+{
+    for (const int reachStage : {5, 9, 17, 25}) {
+        GameStatus().SetMoveFlag(1);
+        Open(reachStage);
+        game.Wait(1.02);
+        const std::vector<engine::Node*> arrows = dev::FindVisible("SelectStage/Select_LevelButton_arrow.png");
+        ASSERT_EQ(arrows.size(), 1U) << reachStage;
+        EXPECT_EQ(arrows.front()->Parent()->Tag(), reachStage);
+        EXPECT_LT(arrows.front()->WorldPosition().y, ui::ScreenTop() - 250) << reachStage;
+    }
+}
+
+TEST_F(ChapterMap, TheAwardsThatNothingHandsOutPayWhatIsConfigured)
+{
+    sEconomicData& economy = CConfigFileMgr::instance()->getEcnomicInfo();
+    economy.ThreeStarAward = {{RewardCoins, 0, 57}};
+    economy.StageAward[2] = {{RewardCoins, 0, 300}};
+    economy.PassChapter[1] = {{RewardCoins, 0, 1000}};
+    BigSelectStageLayer& map = Open(2);
+    auto& stage = dynamic_cast<engine::Button&>(*dev::FindVisible("SelectStage/Select_LevelButton_Now_0.png").front());
+    const int coins = GameStatus().GetMoney();
+
+    GameStatus().UpdateStageStarNum(2, 3);
+    map.Flights().NeedStarMoveCallBack(stage);
+    map.Flights().NeedCoinMoveCallBack(stage);
+    map.Chapters().CheckAddItemShowInStage(stage, 2);
+    game.Wait(1.5);
+    EXPECT_TRUE(dev::IsVisible("SelectStage/ui_SelectStage_Golden.png"));
+    EXPECT_TRUE(dev::IsVisible(":300"));
+    EXPECT_EQ(GameStatus().GetMoney(), coins + 57);
+
+    map.LevelEntry().CurMoveOverCallBack(stage);
+    map.Chapters().HandleChapterPassAward(stage);
+    game.Wait(5);
+    EXPECT_EQ(GameStatus().GetMoney(), coins + 1357);
 }
 
 TEST_F(ChapterMap, OnlyADecodableAvatarIsShown)

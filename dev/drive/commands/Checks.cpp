@@ -1,4 +1,5 @@
 #include "drive/Commands.h"
+#include "drive/Script.h"
 #include "engine/services/Audio.h"
 #include "engine/services/KeyValueStore.h"
 #include "harness/NodeSearch.h"
@@ -17,6 +18,15 @@ void Until(Session& session, Arguments& arguments)
     const double seconds = arguments.Number(kDefaultPatience);
     if (!session.game.WaitUntil([&] { return dev::IsVisible(what) == wanted; }, seconds))
         throw Failure("\"{}\" did not {} within {} s", what, wanted ? "appear" : "go", seconds);
+}
+
+void If(Session& session, Arguments& arguments)
+{
+    const bool wanted = !arguments.Accept("not");
+    if (dev::IsVisible(arguments.Text()) == wanted)
+        return RunCommand(session, arguments);
+    while (!arguments.IsEmpty())
+        arguments.Text();
 }
 
 void ExpectKey(Arguments& arguments, bool wanted)
@@ -84,6 +94,7 @@ void Expect(Session& session, Arguments& arguments)
 
 const Commands kCommands{
     {"until", "[not] WHAT [SECONDS]: step until it is visible, or gone", When::WhileRunning, Until},
+    {"if", "[not] WHAT COMMAND: run the command only if it is visible, or is not", When::WhileRunning, If},
     {"expect",
      "[not] WHAT | [not] key KEY [VALUE] | [not] music [PATH] | [not] event TEXT | error TEXT | exit N: check",
      When::Always, Expect},

@@ -162,6 +162,7 @@ void BigSelectStageLayer::ShowUiNotification()
 
 void BigSelectStageLayer::GetCashOverNotification()
 {
+    Pages().RemoveBubble(GameStatus().CaculateCurrentBigStageForLevel(GameStatus().m_nRedLevel));
     // A running flight shows the new total itself, when it lands.
     if (!Flights().IsMoneyFlying())
         TopBar().ShowCash();

@@ -5,6 +5,7 @@
 #include "map/chapter/MapLevelEntry.h"
 #include "map/chapter/MapPanels.h"
 #include "map/chapter/MapStory.h"
+#include "map/chapter/MapTopBar.h"
 #include "ui/Ui.h"
 
 using namespace engine;
@@ -28,7 +29,8 @@ void MapArrival::AwaitOverlay()
 
 void MapArrival::GameUiSystemTimeSheduler()
 {
-    if (Map().Flights().IsStarShowing() || Map().Flights().IsMoneyFlying())
+    // Icons that arrived after a panel had opened would lie on top of it.
+    if (Map().Flights().IsStarShowing() || Map().Flights().IsMoneyFlying() || !Map().TopBar().IsShown())
         return;
     Map().StopTimer(kOverlayTimer);
     OpenHomeOverlay(Host(), ZAbove(10), [this] { UiPrepareOkCallBack(); });
@@ -40,7 +42,7 @@ void MapArrival::OpenPendingScreen()
     switch (std::exchange(GameStatus().m_nPendingScreen, PendingScreenNone)) {
     case PendingScreenNone: return;
     case PendingScreenSkyExpress: OpenSkyExpress(Host(), z); break;
-    case PendingScreenFreeGifts: OpenFreeGifts(Host(), z, kNoTag, FreeGiftOpener::Suggestion); break;
+    case PendingScreenFreeGifts: OpenFreeGifts(Host(), z, kNoTag, FreeGiftFromHome); break;
     case PendingScreenTurntable: OpenTurntable(Host(), z); break;
     default: FadeToGarden(); return;
     }

@@ -8,7 +8,7 @@ class MapArrival : public MapPart {
 public:
     explicit MapArrival(BigSelectStageLayer& map);
 
-    /// Builds the home overlay as soon as nothing is in flight.
+    /// Builds the home overlay as soon as nothing is in flight and the top bar is in view.
     void AwaitOverlay();
     void OpenPendingScreen();
     /// The overlay has no more pop-ups of its own.

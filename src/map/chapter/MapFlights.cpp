@@ -98,6 +98,8 @@ void MapFlights::StarMoveOverCallBack()
     int& stars = GameStatus().m_nNewStarNum;
     stars = std::max(stars - 1, 0);
     Map().Chests().ReceiveStar();
+    // The old chest may have been on its way in or out.
+    Map().TopBar().DoTopUiAnimation(Map().TopBar().IsShown());
     if (stars == 0 && std::exchange(m_bStarShowing, false))
         Map().Pages().StartLvMove();
 }

@@ -22,7 +22,8 @@ constexpr int kBubbleZ = 1000;
 constexpr int kTagBubbleMenu = 1000011;
 
 constexpr float kCloudParallax = 3;
-constexpr float kViewDrop = 20; ///< The view starts this far below the window.
+constexpr float kViewDrop = 20;      ///< The view starts this far below the window.
+constexpr float kTopClearance = 320; ///< The bar, the chests and the arrow's own height.
 constexpr float kTiltDegrees = -15;
 /// The colour in which every page begins and ends.
 constexpr Color kOpenSky{0x6c, 0xc4, 0xff};
@@ -174,6 +175,10 @@ void MapPages::AddStage(Menu& menu, const SelectStageInfo& info, int page, Vec2 
     } else {
         m_pNewLockBtn = button;
         m_pNewNowBtn = successor;
+        // Across a bridge, the arrow would otherwise end its move behind the chests or off the screen.
+        const float headroom = WindowSize().height / 2 - kTopClearance;
+        m_fStartOffset =
+            std::min(m_fStartOffset, m_geometry.OffsetCentredOn(page, at.y, WindowSize().height) + headroom);
     }
 }
 
@@ -209,6 +214,14 @@ void MapPages::AddBubble(Button& button)
                                    [this](Button& sender) { Map().LevelEntry().menuClickBubbleCallback(sender); });
     bubble.Anchored(anchors::kBottom).Run(BubbleBob());
     m_vecTapMenus.emplace_back(ui::MenuOf(bubble));
+}
+
+void MapPages::RemoveBubble(int mapStage)
+{
+    for (const Handle<Menu>& menu : m_vecTapMenus) {
+        if (menu && menu->Tag() == kTagBubbleMenu && menu->ChildByTag(mapStage))
+            menu->RemoveFromParent();
+    }
 }
 
 void MapPages::StartLvMove()

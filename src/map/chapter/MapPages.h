@@ -22,6 +22,7 @@ public:
 
     /// Moves the clouds three times as far as `dy` and, if `apply`, the map by `dy`.
     void setScorllOffect(float dy, bool apply);
+    void RemoveBubble(int mapStage);
     /// Fires the first bubble or stage button under the finger.
     void ForwardTap(const engine::Touch& touch);
 

@@ -11,7 +11,6 @@
 #include "map/panels/SkyExpressLayer.h"
 #include "shop/daily/DailyAwardLayer.h"
 #include "shop/packs/GiftLayer.h"
-#include "shop/video/FreeGiftLayer.h"
 #include "shop/video/VideoLayer.h"
 #include "ui/Screen.h"
 
@@ -40,11 +39,9 @@ void OpenCashList(Node& host, int z, int tag)
     ui::Open<GetCashListLayer>(host, z, tag);
 }
 
-void OpenFreeGifts(Node& host, int z, int tag, FreeGiftOpener opener)
+void OpenFreeGifts(Node& host, int z, int tag, FreeGiftFrom from)
 {
-    FreeGiftLayer& panel = ui::Open<FreeGiftLayer>(host, z, tag);
-    if (opener != FreeGiftOpener::Unnamed)
-        panel.SetFrom(opener == FreeGiftOpener::CoinButton ? FreeGiftFromCoinCounter : FreeGiftFromHome);
+    ui::Open<FreeGiftLayer>(host, z, tag).SetFrom(from);
 }
 
 void OpenVideoOffer(Node& host, int z, int tag)

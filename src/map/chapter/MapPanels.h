@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "shop/video/FreeGiftLayer.h"
 
 // Opens the screens that lie over the map.
 
@@ -9,13 +10,12 @@ inline constexpr int kLivesPanelRise = 11;
 inline constexpr int kCashPanelRise = 1100;
 
 enum class EnvelopeOpener { Tap, Arrival };
-enum class FreeGiftOpener { Unnamed, Suggestion, CoinButton };
 
 /// `onReady` is called when the overlay has no more pop-ups of its own to show.
 void OpenHomeOverlay(engine::Node& host, int z, std::function<void()> onReady);
 void OpenLevelEnvelope(engine::Node& host, int z, int tag, int level, EnvelopeOpener opener);
 void OpenCashList(engine::Node& host, int z, int tag);
-void OpenFreeGifts(engine::Node& host, int z, int tag, FreeGiftOpener opener);
+void OpenFreeGifts(engine::Node& host, int z, int tag, FreeGiftFrom from = FreeGiftFromHome);
 void OpenVideoOffer(engine::Node& host, int z, int tag);
 void OpenGiftPack(engine::Node& host, int z, int tag);
 void OpenDailyAward(engine::Node& host, int z, int tag);

@@ -138,6 +138,7 @@ void MapTopBar::CheckTime()
 
 void MapTopBar::DoTopUiAnimation(bool show)
 {
+    m_bShown = show;
     const float barHeight = m_pTopBoard->Height();
     Slide(m_pTopBoard.Get(), TopBoardHome() + Vec2(0, show ? 0 : barHeight), barHeight);
     Slide(m_pQuickLevelBtn.Get(), QuickLevelPlace(show));
@@ -170,7 +171,7 @@ void MapTopBar::menuAddDiamondCallback()
     ui::PlayClick();
     if (IsOpen(kTagFreeGifts))
         return;
-    OpenFreeGifts(Host(), ZAbove(1), kTagFreeGifts, FreeGiftOpener::CoinButton);
+    OpenFreeGifts(Host(), ZAbove(1), kTagFreeGifts, FreeGiftFromCoinCounter);
     Post(ui::notify::kCloseUiOver);
 }
 

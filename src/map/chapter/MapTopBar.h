@@ -16,6 +16,8 @@ public:
     void CheckTime();
     /// Slides the bar, the chests and the quick-level button into view or out of it.
     void DoTopUiAnimation(bool show);
+    /// False while a panel or a drag has sent it away.
+    bool IsShown() const { return m_bShown; }
     void ShowProfilePicture(engine::Picture picture);
 
     /// Where the cash label is while the bar is in view.
@@ -41,4 +43,5 @@ private:
     engine::Handle<engine::Node> m_pHeartInfinite;
     engine::Handle<engine::Node> m_pHeartFull;
     engine::Vec2 m_cashLabelWorldPos;
+    bool m_bShown = true;
 };

@@ -9,7 +9,7 @@
 #include "events/honours/AnnorLayer.h"
 #include "events/mail/MailLayer.h"
 #include "events/turntable/PinkAwardLayer.h"
-#include "garden/GardenLayer.h"
+#include "map/chapter/MapPanels.h"
 #include "map/home/GameUILayer.h"
 #include "map/home/HomeGuides.h"
 #include "map/home/HomeIcons.h"
@@ -123,7 +123,7 @@ void HomeIconTaps::GreenHouseCallBack()
 {
     if (ClickOpensFrom(kGardenFromStage, UnlockTipGreenHouse)) {
         m_home.Guides().OverGuideStep();
-        ReplaceScene(GardenLayer::createScene(), {0.5f, colors::kWhite});
+        FadeToGarden();
     }
 }
 

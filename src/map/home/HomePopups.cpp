@@ -28,7 +28,8 @@ ItemList WelcomeBackAwards(int tier)
     case 2: return {{RewardCoins, 0, 500}, {RewardLife, kUnlimitedLifeId, 1800}};
     case 3: return {{RewardCoins, 0, 800}, {RewardItem, BoosterBombButterfly, 1}, endlessHour};
     default:
-        return {{RewardCoins, 0, 1000}, {RewardItem, BoosterDestructionBall, 1}, {RewardItem, BoosterKing, 1}, endlessHour};
+        return {
+            {RewardCoins, 0, 1000}, {RewardItem, BoosterDestructionBall, 1}, {RewardItem, BoosterKing, 1}, endlessHour};
     }
 }
 
@@ -93,7 +94,7 @@ bool HomePopups::SignIn()
         m_home.Guides().CheckAndDoGuide();
         return true;
     }
-    if (status.CheckIfShowDailyAward() && !IsOpen(ui::kTagDailyAwardPanel)) {
+    if (status.CheckIfShowDailyAward()) {
         ShowDailyAward(&GameUILayer::ReShowOverCallBack, HideForPopup);
     }
     return IsOpen(ui::kTagDailyAwardPanel);
@@ -124,6 +125,10 @@ void HomePopups::Finish()
 
 void HomePopups::ShowDailyAward(void (GameUILayer::*onClosed)(), int hideReason)
 {
+    // The chain may open it while the icon's own request is still under way.
+    if (IsOpen(ui::kTagDailyAwardPanel)) {
+        return;
+    }
     ui::OpenOver<DailyAwardLayer>(m_home, ui::kTagDailyAwardPanel).SetCallBackFun([this, onClosed] {
         (m_home.*onClosed)();
     });

@@ -158,9 +158,8 @@ void ChapterUnlockLayer::HandleNoEnoughMoney()
 
 void ChapterUnlockLayer::HandleNoDiamond()
 {
-    ShowShortage("Chapter/ui_Chapter_No_Money_0.png", kTagNoDiamond, [this] {
-        OpenFreeGifts(ui::ParentOrScene(*this), ZOrder() + 1, kTagPanelAbove, FreeGiftOpener::Unnamed);
-    });
+    ShowShortage("Chapter/ui_Chapter_No_Money_0.png", kTagNoDiamond,
+                 [this] { OpenFreeGifts(ui::ParentOrScene(*this), ZOrder() + 1, kTagPanelAbove); });
 }
 
 void ChapterUnlockLayer::ShowShortage(const char* picture, int tag, Callback<> onOk)

@@ -41,9 +41,14 @@ void TitleBackground::LightOverCallBack()
 
 void TitleBackground::FirstLightCallBack()
 {
+    NeedLightMoveCallBack();
+    BeginSun();
+}
+
+void TitleBackground::NeedLightMoveCallBack()
+{
     if (auto* title = ui::ParentOrScene(*this).ChildByTag<MainMenuLayer>(MainMenuLayer::kTag))
         title->StartLightMove();
-    BeginSun();
 }
 
 void TitleBackground::CrossFade(int fromTag, int toTag)

@@ -31,6 +31,7 @@ private:
     void BeginLight();
     void LightOverCallBack();
     void FirstLightCallBack();
+    void NeedLightMoveCallBack();
     void CrossFade(int fromTag, int toTag);
     void RunOnChild(int tag, engine::Action action);
 
