@@ -8,7 +8,7 @@ constexpr double kBoardWidth = 560;
 /// The level's number follows the word, so the word stands left of the middle.
 Drawing Banner(const Tone& tone, const std::string& word)
 {
-    return Drawing(600, 200).AtHeight(134, Ribbon(440, 100, "", tone)).At(250, 136, Text(word, 46, TextOn(tone)));
+    return Drawing(600, 200).AtHeight(134, Ribbon(440, 100, "", tone)).At(239, 136, Text(word, 46, TextOn(tone)));
 }
 
 void Frame(Book& out)

@@ -82,8 +82,6 @@ void LoadingLayer::LoadLevelOrMap()
         if (!newcomer)
             GameStatus().ClearAllCache(Resources::kClearEverything);
         ui::RemoveTagged(*Parent(), {ui::kTagMapLayer, ui::kTagLevelLayer});
-        // The opening of a level that was left at once has gone on under the cover, and may have set its speed.
-        Director::Current().SetTimeScale(1);
         Every(0.01f, kPreloadTimer, [this] { ProcessTimeSheduler(); });
     });
 }

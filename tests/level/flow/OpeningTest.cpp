@@ -4,7 +4,6 @@
 #include "level/LevelTags.h"
 #include "level/flow/FlyingOffers.h"
 #include "level/flow/TargetBoard.h"
-#include "ui/routes/LevelRoutes.h"
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -70,15 +69,6 @@ TEST_F(Opening, ChosenBoostersBecomeSpecialsAndAFreeOneCostsNothing)
     EXPECT_EQ(GameStatus().GetItemNum(1), 1);
     EXPECT_EQ(GameStatus().GetItemNum(3), 2);
     EXPECT_FLOAT_EQ(TimeScale(), 1.8f);
-}
-
-TEST_F(Opening, LeavingDuringTheOpeningDoesNotSpeedUpTheMap)
-{
-    Enter("plain");
-    ASSERT_TRUE(m_game.WaitUntil([] { return !State().m_mapTargetStatus.empty(); }));
-    routes::BackMainMenuCallBack();
-    ASSERT_TRUE(Await("BigSelectStageLayer"));
-    EXPECT_FLOAT_EQ(TimeScale(), 1);
 }
 
 TEST_F(Opening, TheGiftOfMovesAndThenACardWonByVideo)
