@@ -60,6 +60,10 @@ void OpenMap(Session&, Arguments& arguments)
     if (arguments.Accept("pending"))
         GameStatus().m_nPendingScreen = arguments.Int();
 
+    // Or the first level's envelope would cover what is to be shown.
+    if (!arguments.IsEmpty())
+        GameStatus().SetLevelCashGetStatus(1);
+
     const auto scene = BigSelectStageLayer::createScene();
     BigSelectStageLayer& map = *scene->ChildByTag<BigSelectStageLayer>(ui::kTagMapLayer);
     if (arguments.Accept("cash")) {
