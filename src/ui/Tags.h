@@ -7,6 +7,8 @@ namespace ui {
 // Children of the running scene.
 inline constexpr int kTagLevelLayer = 100;
 inline constexpr int kTagMapLayer = 101;
+/// The map's icons and the panels that open on arrival: what removes the map removes it too.
+inline constexpr int kTagHomeOverlay = 1002;
 inline constexpr int kTagRewardPanel = 101;
 inline constexpr int kTagContinuePanel = 101;
 inline constexpr int kTagBoosterPurchasePanel = 102;

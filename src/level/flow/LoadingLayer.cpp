@@ -81,7 +81,7 @@ void LoadingLayer::LoadLevelOrMap()
     PlayAnimation(kLoadingAnimation, status.m_nLoadingAnimIndex, [this, newcomer] {
         if (!newcomer)
             GameStatus().ClearAllCache(Resources::kClearEverything);
-        ui::RemoveTagged(*Parent(), {ui::kTagMapLayer, ui::kTagLevelLayer});
+        ui::RemoveTagged(*Parent(), {ui::kTagMapLayer, ui::kTagHomeOverlay, ui::kTagLevelLayer});
         Every(0.01f, kPreloadTimer, [this] { ProcessTimeSheduler(); });
     });
 }
@@ -174,7 +174,7 @@ void LoadingLayer::SetDispearMode()
 
 void LoadingLayer::DelayErasePreSceneTimeSheduler()
 {
-    ui::ParentOrScene(*this).RemoveChildByTag(ui::kTagMapLayer);
+    ui::RemoveTagged(ui::ParentOrScene(*this), {ui::kTagMapLayer, ui::kTagHomeOverlay});
 }
 
 void LoadingLayer::LoadingTimeSheduler()

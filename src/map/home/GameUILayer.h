@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "ui/Tags.h"
 
 #include <memory>
 
@@ -20,7 +21,7 @@ enum HideReason : int { HideForPopup = 0, HideForIcon = 100 };
 class GameUILayer : public engine::Chainable<GameUILayer, engine::Layer> {
 public:
     /// On the map's scene.
-    static constexpr int kTag = 1002;
+    static constexpr int kTag = ui::kTagHomeOverlay;
     static inline engine::Handle<GameUILayer> p_sGameLayer;
 
     static engine::Ref<engine::Scene> createScene();
