@@ -78,13 +78,18 @@ PlayResult Bot::Play()
     if (!m_game.WaitUntil([] { return RunningLevel() != nullptr; }))
         return {.fault = "no level is running"};
     LevelContext& level = *RunningLevel();
+    m_level = level.Layer();
     const double start = m_game.GetClock().SteadySeconds();
 
     bool ended = PlayMoves(level);
+    if (!LevelLives())
+        return Closed();
     const bool won = level.Get<RoundReferee>().IsWon();
     m_result.stepsLeft = level.State().m_nLeftStep;
     if (ended && won)
         ended = WatchEndBonus(level);
+    if (!LevelLives())
+        return Closed();
 
     m_result.score = level.State().m_nScore;
     m_result.seconds = m_game.GetClock().SteadySeconds() - start;
@@ -92,6 +97,12 @@ PlayResult Bot::Play()
         m_result.outcome = won ? Outcome::Won : Outcome::Lost;
     else
         m_result.fault += "\n" + BoardText() + RoundText(level.State());
+    return m_result;
+}
+
+PlayResult Bot::Closed()
+{
+    m_result.fault = "the level closed before it ended";
     return m_result;
 }
 
@@ -110,6 +121,8 @@ bool Bot::PlayMoves(LevelContext& level)
         if (!m_result.fault.empty())
             return false;
         m_game.Wait(kGlance);
+        if (!LevelLives())
+            return false;
     }
     return true;
 }
@@ -152,7 +165,7 @@ bool Bot::MakeMove(LevelContext& level, MoveJudge& judge)
     SwapCells(m_game, move.from, move.to);
 
     // The slide outlasts the drag.
-    const bool taken = level.State().m_bInAction;
+    const bool taken = LevelLives() && level.State().m_bInAction;
     m_result.movesMade += taken ? 1 : 0;
     return taken;
 }
@@ -192,8 +205,8 @@ bool Bot::TapIfShown(const std::string& what)
 bool Bot::WatchEndBonus(LevelContext& level)
 {
     const Victory& victory = level.Get<Victory>();
-    if (m_game.WaitUntil([&victory] { return victory.IsHandled(); }, kEndBonusPatience))
-        return true;
+    if (m_game.WaitUntil([&] { return !LevelLives() || victory.IsHandled(); }, kEndBonusPatience))
+        return LevelLives();
     m_result.fault = "the end bonus does not end";
     return false;
 }

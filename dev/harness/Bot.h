@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/scene/Handle.h"
+#include "engine/scene/Node.h"
+
 #include <cstdint>
 #include <random>
 #include <string>
@@ -51,7 +54,8 @@ public:
 
     explicit Bot(HeadlessGame& game, BotOptions options = {});
 
-    /// Returns when a victory has been booked, when the level asks whether to continue, or when it is stuck.
+    /// Returns when a victory has been booked, when the level asks whether to continue, when it is stuck, or when
+    /// something else has closed it, such as a scene change that was under way.
     PlayResult Play();
 
 private:
@@ -64,8 +68,12 @@ private:
     bool TapIfShown(const std::string& what);
     /// False when the end bonus does not end.
     bool WatchEndBonus(LevelContext& level);
+    /// Every step of the game may have closed the level, and its context with it.
+    bool LevelLives() const { return static_cast<bool>(m_level); }
+    PlayResult Closed();
 
     HeadlessGame& m_game;
+    engine::Handle<engine::Node> m_level;
     BotOptions m_options;
     std::minstd_rand m_chance;
     PlayResult m_result;
