@@ -48,7 +48,9 @@ bool Monkey::FindMap()
     for (int tries = 0; tries < kTriesToFindMap && KeepRunning(); ++tries) {
         if (IsOnBareMap())
             return true;
-        constexpr std::array kWaysOut{&Monkey::TapButton, &Monkey::TapButton, &Monkey::TapAnywhere, &Monkey::MakeMove};
+        // The back key closes what a tap keeps opening again, such as the wallet's pages over a level.
+        constexpr std::array kWaysOut{&Monkey::TapButton, &Monkey::TapButton, &Monkey::TapAnywhere, &Monkey::MakeMove,
+                                      &Monkey::PressBack};
         if (tries % 100 == 99)
             FinishLevel();
         else

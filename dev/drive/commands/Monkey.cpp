@@ -1,5 +1,6 @@
 #include "harness/Monkey.h"
 #include "drive/Commands.h"
+#include "harness/NodeSearch.h"
 
 namespace drive {
 namespace {
@@ -9,10 +10,21 @@ dev::Monkey MonkeyFor(dev::HeadlessGame& game)
     return {game, static_cast<std::uint32_t>(game.Options().seed * 7919 + game.FrameCount())};
 }
 
+/// The screens and panels that are up, back to front.
+std::string Shown()
+{
+    std::string names;
+    dev::ForEachShown([&names](const engine::Node& node, int depth) {
+        if (depth == 1)
+            names += " " + dev::ClassName(node);
+    });
+    return names;
+}
+
 void FindMap(Session& session, Arguments&)
 {
     if (!MonkeyFor(session.game).FindMap() && session.game.Errors().empty())
-        throw Failure("no touch leads back to the map");
+        throw Failure("no touch leads back to the map from{}", Shown());
 }
 
 const Commands kCommands{
