@@ -161,7 +161,8 @@ void Monkey::UpsetStandIns()
 {
     using backend::Link;
     using desktop::Course;
-    constexpr std::array kLinks{Link::Online, Link::Online, Link::Online, Link::Offline, Link::Silent, Link::Truncated};
+    constexpr std::array kLinks{Link::Online, Link::Online, Link::Online,   Link::Offline,
+                                Link::Silent, Link::Slow,   Link::Truncated};
     constexpr std::array kCourses{Course::Normal,    Course::Succeeds, Course::Succeeds,
                                   Course::Cancelled, Course::Silent,   Course::Unavailable};
     const auto anyCourse = [&] { return kCourses[Below(kCourses.size())]; };

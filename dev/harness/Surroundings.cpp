@@ -54,7 +54,7 @@ void Surroundings::SetBackend(backend::Switches switches)
 {
     m_backend = std::move(switches);
     m_pGame->GetStandIns().Server().SetSwitches(m_backend);
-    const bool silent = m_backend.link == backend::Link::Silent;
+    const bool silent = m_backend.link == backend::Link::Silent || m_backend.link == backend::Link::Slow;
     m_pGame->GetServices().GetHttp().SetLockStep(silent ? kPatienceWithSilence : kPatience);
 }
 

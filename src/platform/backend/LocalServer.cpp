@@ -113,10 +113,11 @@ private:
     using Response = httplib::Response;
     using Handler = void (Impl::*)(const Request&, Response&);
 
+    /// Whether the next request waits before its answer.
     bool IsSilent()
     {
         const std::lock_guard lock(m_mutex);
-        return m_switches.link == Link::Silent;
+        return m_switches.link == Link::Silent || m_switches.link == Link::Slow;
     }
 
     void Listen()
@@ -149,8 +150,14 @@ private:
         return [this, handler](const Request& request, Response& response) {
             std::unique_lock lock(m_mutex);
             const Link link = m_switches.link;
-            if (link == Link::Silent) {
-                m_switched.wait_for(lock, kSilence, [this] { return m_switches.link != Link::Silent; });
+            if (link == Link::Slow) {
+                (this->*handler)(request, response);
+            }
+            if (link == Link::Silent || link == Link::Slow) {
+                m_switched.wait_for(lock, kSilence, [this, link] { return m_switches.link != link; });
+            }
+            if (link == Link::Slow) {
+                return;
             }
             if (link == Link::Silent || link == Link::Offline) {
                 response.status = kStatusUnavailable;

@@ -5,8 +5,8 @@
 
 namespace backend {
 
-/// What becomes of every request.
-enum class Link { Online, Offline, Silent, Truncated, Oversized };
+/// What becomes of every request. A slow link does what it is asked, and answers once the game has stopped waiting.
+enum class Link { Online, Offline, Silent, Slow, Truncated, Oversized };
 
 /// Ways to make the local back-end misbehave.
 struct Switches {
