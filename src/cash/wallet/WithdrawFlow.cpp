@@ -109,7 +109,8 @@ void WithdrawFlow::RequestCashCallBack(const net::Reply& reply)
     if (const std::optional<CashTip> tip = cash::FindTip(kVerdicts, verdict)) {
         ShowNeedUnlock(*tip);
     }
-    if (verdict == TierPaid) {
+    // A withdrawal that was made before, when its answer was lost, has taken its amount off the back-end's total.
+    if (verdict == TierPaid || verdict == TierAlreadyWithdrawn) {
         CGameStatusMgr& status = GameStatus();
         status.SaveCashValue(reply["totalcash"].Float().value_or(status.GetCashValue()));
         status.DoRequestCashValue();
