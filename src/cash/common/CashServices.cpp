@@ -28,6 +28,12 @@ bool HasPlayerID()
     return GameStatus().m_nPlayerID != Account::kNoPlayerID;
 }
 
+std::optional<float> TotalOf(const net::Reply& reply)
+{
+    const std::optional<float> total = reply["totalcash"].Float();
+    return total && *total >= 0 ? total : std::nullopt;
+}
+
 bool IsBound()
 {
     return keys::kBindWechatOpenID.Read() != 0;

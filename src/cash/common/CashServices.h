@@ -4,6 +4,8 @@
 #include "net/Backend.h"
 #include "platform/JavaEvents.h"
 
+#include <optional>
+
 /// What all the cash screens ask of the back-end and the Java side.
 namespace cash {
 
@@ -16,6 +18,8 @@ void DoRequestPlayID(engine::Node& screen, std::function<void(bool loggedIn)> ha
 
 bool HasPlayerID();
 bool IsBound();
+/// The "totalcash" of a reply, in its own unit; none when it is missing or could be no balance.
+std::optional<float> TotalOf(const net::Reply& reply);
 /// Empty until the player has authorised the game.
 std::string OpenID();
 std::string Nickname();

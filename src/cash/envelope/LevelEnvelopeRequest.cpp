@@ -66,7 +66,7 @@ void LevelEnvelopeRequest::LevelMoneyCallBack(const net::Reply& reply)
         return;
     }
     m_wait.Finish();
-    const std::optional<float> totalCents = reply["totalcash"].Float();
+    const std::optional<float> totalCents = cash::TotalOf(reply);
     m_fLevelCash = reply["cash"].Float().value_or(0) / kCentsPerYuan;
     m_fTotalCash = totalCents ? *totalCents / kCentsPerYuan : GameStatus().GetCashValue();
     GameStatus().SaveCashValue(m_fTotalCash);

@@ -112,7 +112,7 @@ void WithdrawFlow::RequestCashCallBack(const net::Reply& reply)
     // A withdrawal that was made before, when its answer was lost, has taken its amount off the back-end's total.
     if (verdict == TierPaid || verdict == TierAlreadyWithdrawn) {
         CGameStatusMgr& status = GameStatus();
-        status.SaveCashValue(reply["totalcash"].Float().value_or(status.GetCashValue()));
+        status.SaveCashValue(cash::TotalOf(reply).value_or(status.GetCashValue()));
         status.DoRequestCashValue();
         status.GetCashRecords();
     }
