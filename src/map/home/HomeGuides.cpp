@@ -28,19 +28,24 @@ struct FeatureGuide {
     GuideId id;
     int fromStage;
     int CGameStatusMgr::*shown;
-    void (CGameStatusMgr::*saveShown)();
+    // A plain function: a member pointer into one of the status's bases moves `this`, which the sanitisers take for a
+    // misaligned call.
+    void (*saveShown)(CGameStatusMgr&);
     HomeGuides::Kind kind = HomeGuides::KindNone;
 };
 
 /// In the order in which they are tried.
 const std::array<FeatureGuide, 5> kFeatureGuides{{
-    {GuideDailyAward, kDailyAwardFromStage, &CGameStatusMgr::m_nFirstDaily, &CGameStatusMgr::SaveEnterDaily},
-    {GuideTurntable, kTurntableFromStage, &CGameStatusMgr::m_nUiSpinShow, &CGameStatusMgr::SaveUiArrowGuide},
-    {GuideSkyExpress, kSkyExpressFromStage, &CGameStatusMgr::m_nSkyExpressShow, &CGameStatusMgr::SaveSkyExpressShow},
-    {GuideHonours, kHonoursFromStage, &CGameStatusMgr::m_nAnnorUiShow, &CGameStatusMgr::SaveAnnorUiShow,
-     HomeGuides::KindHonours},
-    {GuideGreenHouse, kGardenFromStage, &CGameStatusMgr::m_nGreenHouseShow, &CGameStatusMgr::SaveGreenHouseShow,
-     HomeGuides::KindGreenHouse},
+    {GuideDailyAward, kDailyAwardFromStage, &CGameStatusMgr::m_nFirstDaily,
+     [](CGameStatusMgr& status) { status.SaveEnterDaily(); }},
+    {GuideTurntable, kTurntableFromStage, &CGameStatusMgr::m_nUiSpinShow,
+     [](CGameStatusMgr& status) { status.SaveUiArrowGuide(); }},
+    {GuideSkyExpress, kSkyExpressFromStage, &CGameStatusMgr::m_nSkyExpressShow,
+     [](CGameStatusMgr& status) { status.SaveSkyExpressShow(); }},
+    {GuideHonours, kHonoursFromStage, &CGameStatusMgr::m_nAnnorUiShow,
+     [](CGameStatusMgr& status) { status.SaveAnnorUiShow(); }, HomeGuides::KindHonours},
+    {GuideGreenHouse, kGardenFromStage, &CGameStatusMgr::m_nGreenHouseShow,
+     [](CGameStatusMgr& status) { status.SaveGreenHouseShow(); }, HomeGuides::KindGreenHouse},
 }};
 
 /// Where an arrow stands in relation to its target.
@@ -116,7 +121,7 @@ void HomeGuides::CheckAndDoGuide()
     if (!guide) {
         return;
     }
-    (status.*due->saveShown)();
+    due->saveShown(status);
     if (due->id == GuideSkyExpress) {
         m_bSkyExpressGuide = true;
         status.StartSkyExpress();
