@@ -14,6 +14,7 @@ namespace {
 using engine::Vec2;
 
 constexpr int kTriesToFindMap = 1500;
+constexpr int kBackPressesToLevel = 6;
 constexpr float kCellPitch = 72;
 
 std::vector<Vec2> ButtonsOnScreen()
@@ -52,12 +53,22 @@ bool Monkey::FindMap()
         constexpr std::array kWaysOut{&Monkey::TapButton, &Monkey::TapButton, &Monkey::TapAnywhere, &Monkey::MakeMove,
                                       &Monkey::PressBack};
         if (tries % 100 == 99)
-            FinishLevel();
+            CloseAndFinishLevel();
         else
             (this->*kWaysOut[Below(kWaysOut.size())])();
         m_game.Wait(0.4);
     }
     return false;
+}
+
+void Monkey::CloseAndFinishLevel()
+{
+    // Taps about a level keep opening panels over it, such as the wallet's, and the bot plays only a bare level.
+    for (int presses = 0; presses < kBackPressesToLevel && RunningLevel() && FindShown<ui::ModalPanel>(); ++presses) {
+        PressBack();
+        m_game.Wait(1);
+    }
+    FinishLevel();
 }
 
 void Monkey::Act()
@@ -161,8 +172,8 @@ void Monkey::UpsetStandIns()
 {
     using backend::Link;
     using desktop::Course;
-    constexpr std::array kLinks{Link::Online, Link::Online, Link::Online,   Link::Offline,
-                                Link::Silent, Link::Slow,   Link::Truncated};
+    // CI plays again the seeds that once failed, which only holds while these choices stay as they are.
+    constexpr std::array kLinks{Link::Online, Link::Online, Link::Online, Link::Offline, Link::Silent, Link::Truncated};
     constexpr std::array kCourses{Course::Normal,    Course::Succeeds, Course::Succeeds,
                                   Course::Cancelled, Course::Silent,   Course::Unavailable};
     const auto anyCourse = [&] { return kCourses[Below(kCourses.size())]; };

@@ -31,6 +31,7 @@ private:
     void Dawdle();
     void MakeMove();
     void FinishLevel();
+    void CloseAndFinishLevel();
     void TypeSomething();
     void JumpClock();
     void UpsetStandIns();
