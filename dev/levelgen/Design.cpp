@@ -1074,7 +1074,9 @@ std::vector<Design> DesignCampaign(std::uint32_t seed, const StageTable& levels,
     for (const auto& [number, record] : levels)
         if (number < kFirstMadeLevel)
             seen.insert(Fingerprint(record));
-    const StageInfo& base = levels.contains(kFirstMadeLevel) ? levels.at(kFirstMadeLevel) : levels.begin()->second;
+    // The last hand-made level lends the fields that no design sets.
+    const auto last = levels.lower_bound(kFirstMadeLevel);
+    const StageInfo& base = last == levels.begin() ? last->second : std::prev(last)->second;
     std::string previousShape;
     int previousMechanic = -1;
     for (int number = kFirstMadeLevel; number <= kLastLevel; ++number) {
