@@ -10,8 +10,7 @@ namespace editor {
 namespace {
 
 constexpr std::size_t kLongestFileName = 107;
-constexpr std::string_view kSaveFolder = "config/savefile/";
-constexpr std::string_view kSaveExtension = ".xml";
+constexpr const char* kSaveAsPattern = "config/savefile/{}.xml";
 
 StageTable& Levels()
 {
@@ -79,18 +78,19 @@ bool IsFileName(std::string_view name)
 /// A name that would overflow or leave the folder makes no copy.
 bool IsSaveAsPath(std::string_view path)
 {
-    if (!path.starts_with(kSaveFolder) || !path.ends_with(kSaveExtension))
+    const std::string_view pattern = kSaveAsPattern;
+    const std::string_view folder = pattern.substr(0, pattern.find("{}"));
+    const std::string_view extension = pattern.substr(folder.size() + 2);
+    if (path.size() < folder.size() + extension.size() || !path.starts_with(folder) || !path.ends_with(extension))
         return false;
-    path.remove_prefix(kSaveFolder.size());
-    path.remove_suffix(kSaveExtension.size());
-    return IsFileName(path);
+    return IsFileName(path.substr(folder.size(), path.size() - folder.size() - extension.size()));
 }
 
 } // namespace
 
 std::string SaveAsPath(const std::string& name)
 {
-    return fmt::format("{}{}{}", kSaveFolder, name, kSaveExtension);
+    return fmt::format(kSaveAsPattern, name);
 }
 
 EditorDocument::EditorDocument() : m_nEditStage(GameStatus().GetCurrentStage())
