@@ -159,9 +159,10 @@ std::vector<PlayedLevel> ReadPlaytest(const std::string& output)
 std::string CurveSvg(const std::vector<PlayedLevel>& played, const StageTable& levels)
 {
     constexpr int kWidth = 1200;
-    constexpr int kHeight = 420;
+    constexpr int kHeight = 440;
     constexpr int kLeft = 50;
-    constexpr int kTop = 20;
+    constexpr int kTop = 40;
+    constexpr std::size_t kRun = 8; ///< Levels in the running mean: one saw-tooth.
     constexpr int kPlotHeight = 340;
     const int lastLevel = played.empty() ? 600 : std::ranges::max(played, {}, &PlayedLevel::level).level;
     const double perLevel = static_cast<double>(kWidth - kLeft - 20) / std::max(1, lastLevel);
@@ -194,7 +195,16 @@ std::string CurveSvg(const std::vector<PlayedLevel>& played, const StageTable& l
     for (const PlayedLevel& level : played) {
         line += fmt::format("{}{:.1f},{:.1f}", line.empty() ? "M" : " L", x(level.level), y(level.winRate));
     }
-    svg += fmt::format("<path d=\"{}\" fill=\"none\" stroke=\"#8a6ad0\" stroke-width=\"1\"/>\n", line);
+    svg += fmt::format("<path d=\"{}\" fill=\"none\" stroke=\"#b8a8e0\" stroke-width=\"0.8\"/>\n", line);
+    std::string mean;
+    for (std::size_t k = kRun; k <= played.size(); ++k) {
+        double sum = 0;
+        for (std::size_t j = k - kRun; j < k; ++j)
+            sum += played[j].winRate;
+        mean += fmt::format("{}{:.1f},{:.1f}", mean.empty() ? "M" : " L", x(played[k - 1].level - kRun / 2.0),
+                            y(sum / kRun));
+    }
+    svg += fmt::format("<path d=\"{}\" fill=\"none\" stroke=\"#5030a0\" stroke-width=\"2\"/>\n", mean);
     for (const PlayedLevel& level : played) {
         const int dif = levels.contains(level.level) ? levels.at(level.level).Dif : 0;
         const char* color = level.stuck > 0          ? "#000"
@@ -204,8 +214,9 @@ std::string CurveSvg(const std::vector<PlayedLevel>& played, const StageTable& l
         svg += fmt::format("<circle cx=\"{:.1f}\" cy=\"{:.1f}\" r=\"{}\" fill=\"{}\"/>\n", x(level.level),
                            y(level.winRate), dif != 0 ? 2.6 : 1.6, color);
     }
-    svg += fmt::format("<text x=\"{}\" y=\"14\">bot's win rate by level: green ordinary (band 45-85%), red hard "
-                       "(20-45%), blue portal (75-90%)</text>\n</svg>\n",
+    svg += fmt::format("<text x=\"{}\" y=\"20\">The bot's win rate by level, without boosters: green ordinary (band "
+                       "45-85%), red hard (20-45%), blue portal (75-90%); the thick line is the mean of eight</text>\n"
+                       "</svg>\n",
                        kLeft);
     return svg;
 }
