@@ -753,8 +753,12 @@ void Bridge(Board& board, StageInfo& record)
 
 bool Mixes(const std::vector<int>& chosen, int mechanic)
 {
-    return std::ranges::none_of(chosen,
-                                [&](int other) { return kMechanicInfo[other].group == kMechanicInfo[mechanic].group; });
+    // A key must reach the foot of its column, which a fixture never leaves.
+    const auto blocksKeys = [](int a, int b) { return a == Keys && kMechanicInfo[b].group == Group::Fixture; };
+    return std::ranges::none_of(chosen, [&](int other) {
+        return kMechanicInfo[other].group == kMechanicInfo[mechanic].group || blocksKeys(other, mechanic) ||
+               blocksKeys(mechanic, other);
+    });
 }
 
 /// Whether the level counts down seconds instead of moves.
@@ -886,7 +890,8 @@ Design DesignLevel(int number, Band band, const StageInfo& base, Dice& dice, con
         const int count = dice.Between(1, most);
         // A mechanic that arrived lately comes back more often.
         for (const Arrival& arrival : kArrivals)
-            if (arrival.level < number && number - arrival.level <= 12 && dice.Chance(60))
+            if (arrival.level < number && number - arrival.level <= 12 && dice.Chance(60) &&
+                Mixes(chosen, arrival.mechanic))
                 chosen.push_back(arrival.mechanic);
         for (int tries = 0; std::ssize(chosen) < count && tries < 40; ++tries) {
             const int pick = pool[dice.Below(static_cast<int>(pool.size()))];

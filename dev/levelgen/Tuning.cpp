@@ -41,6 +41,13 @@ bool HasFreeTargets(const Design& design)
     });
 }
 
+/// A level whose board asks too little gets gems of its first colour to collect besides.
+void AddColourTarget(Design& design)
+{
+    constexpr int kColourTarget = 12;
+    design.baseTargets[design.record.BallSeq.front()] = kColourTarget;
+}
+
 /// Each design played `runs` times, all at once; the results come in the designs' order.
 std::vector<std::vector<dev::PlayResult>> Play(const std::vector<Design*>& designs, const TuneOptions& options,
                                                std::uint32_t seed, dev::BotOptions::Aim aim)
@@ -135,8 +142,10 @@ std::vector<Measure> Tune(std::vector<Design*> designs, const TuneOptions& optio
         for (std::size_t k = 0; k < open.size(); ++k) {
             Design& design = *open[k];
             const std::optional<int> steps = StepsFor(design, results[k]);
-            if (steps && *steps < Fewest(design) && HasFreeTargets(design) && design.scale < 4) {
+            if (steps && *steps < Fewest(design) && design.scale < 4) {
                 // Too easy even with the fewest steps: ask for more.
+                if (!HasFreeTargets(design))
+                    AddColourTarget(design);
                 design.scale *= std::min(2.0, 1.2 * Fewest(design) / std::max(1, *steps));
                 ApplyScale(design);
                 again.push_back(&design);
@@ -175,7 +184,9 @@ std::vector<Measure> Tune(std::vector<Design*> designs, const TuneOptions& optio
                 settled[where[k]] = true;
                 continue;
             }
-            if (design.record.Step == Fewest(design) && missed < 0 && HasFreeTargets(design)) {
+            if (design.record.Step == Fewest(design) && missed < 0) {
+                if (!HasFreeTargets(design))
+                    AddColourTarget(design);
                 design.scale *= 1.3;
                 ApplyScale(design);
                 continue;

@@ -159,6 +159,7 @@ int main(int argc, char** argv)
     app.add_option("--runs", options.tuning.runs, "Games a level per round of tuning (default 16)");
     app.add_option("--tune-seed", options.tuning.seed, "The bot's first seed in tuning (default 1000)");
     app.add_option("--jobs", options.tuning.jobs, "Games at a time (default 6)");
+    app.add_option("--rounds", options.tuning.rounds, "Rounds of fair games in tuning (default 3)");
     app.add_option("--file", options.file, "The level file (default the game's)");
     app.add_flag("--coverage", options.coverage, "Count the levels of each shape, mechanic, target and drop method");
     app.add_option("--sheet", options.sheet, "Draw the boards into this PNG, ten a row, and make nothing");
