@@ -93,9 +93,10 @@ void Boards(Book& out)
     out.Picture("ChooseItemLayer/Game_OpenPortal_LockLight_0.png", Halo(150, kNight.rim.Alpha(0.7)));
     out.Picture("ChooseItemLayer/Game_OpenPortal_LockLight_1.png", Rays(180).With(Halo(160)));
     out.Picture("ChooseItemLayer/Game_OpenPortal_Arrow.png", Arrow(52, kGreen).Scaled(1, -1).Outlined());
-    out.Button(
-        "ChooseItemLayer/Game_OpenPortal_Unlock_0.png",
-        Button(108, 92, kViolet).With(Emoji("key", 46), 0, 14).With(FitText("Unlock", 86, 26, TextOn(kViolet)), 0, -19));
+    out.Button("ChooseItemLayer/Game_OpenPortal_Unlock_0.png",
+               Button(108, 92, kViolet)
+                   .With(Emoji("key", 46), 0, 14)
+                   .With(FitText("Unlock", 86, 26, TextOn(kViolet)), 0, -19));
     out.Picture("ChooseItemLayer/Game_OpenPortal_Why_0.png", RoundButton(84, kBlue, Text("?", 48, TextOn(kBlue))));
     out.Picture("ChooseItemLayer/Game_OpenPortal_TutorialTips.png", Explanation());
 

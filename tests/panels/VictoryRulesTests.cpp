@@ -9,8 +9,8 @@ namespace {
 TEST(VictoryRules, NextLeadsToTheMapOnlyAtItsMilestones)
 {
     using enum NextDestination;
-    const std::pair<int, NextDestination> cases[] = {{2, Level},       {5, Level},       {9, Level}, {10, Map},
-                                                     {11, LevelStart}, {15, Map},        {20, Map},  {24, LevelStart},
+    const std::pair<int, NextDestination> cases[] = {{2, Level},       {5, Level},      {9, Level}, {10, Map},
+                                                     {11, LevelStart}, {15, Map},       {20, Map},  {24, LevelStart},
                                                      {25, Map},        {30, LevelStart}};
     for (const auto& [reachStage, destination] : cases) {
         EXPECT_EQ(DestinationOfNext(reachStage), destination) << reachStage;
@@ -28,7 +28,8 @@ TEST(VictoryRules, AdvertisingStartsLaterWithoutCashOnOffer)
     } cases[] = {{2, true, false, FirstEnvelope}, {2, true, true, None},   {2, false, false, None},
                  {3, true, false, Advertisement}, {5, false, false, None}, {6, false, false, Advertisement}};
     for (const auto& each : cases) {
-        EXPECT_EQ(PopupAfterVictory(each.reachStage, each.cashOnOffer, each.hadEnvelope), each.popup) << each.reachStage;
+        EXPECT_EQ(PopupAfterVictory(each.reachStage, each.cashOnOffer, each.hadEnvelope), each.popup)
+            << each.reachStage;
     }
 }
 

@@ -5,9 +5,9 @@
 
 #include "base/CGamePublic.h"
 #include "core/CGameStatusMgr.h"
-#include "core/FeatureStages.h"
 #include "core/CJniCALLMgr.h"
 #include "core/CUserDataMgr.h"
+#include "core/FeatureStages.h"
 #include "core/GameTime.h"
 #include "platform/Settings.h"
 
@@ -17,7 +17,6 @@ namespace {
 constexpr std::uint32_t kEarliestEntry = 1000000000;
 /// The days away from which each come-back tier applies.
 constexpr int kBackAwardDays[] = {4, 8, 16, 31};
-
 
 std::int64_t AsUnsigned(int time)
 {

@@ -5,14 +5,13 @@
 
 #include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
-#include "core/FeatureStages.h"
 #include "core/CUserDataMgr.h"
+#include "core/FeatureStages.h"
 #include "core/state/Numbered.h"
 #include "data/CConfigFileMgr.h"
 #include "data/Lookup.h"
 
 namespace {
-
 
 const AnnorTable& Table()
 {

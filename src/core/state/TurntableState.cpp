@@ -4,8 +4,8 @@
 
 #include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
-#include "core/FeatureStages.h"
 #include "core/CUserDataMgr.h"
+#include "core/FeatureStages.h"
 #include "core/GameTime.h"
 #include "data/Lookup.h"
 

@@ -26,12 +26,9 @@ Ref<GameUILayer> GameUILayer::create()
 }
 
 GameUILayer::GameUILayer()
-    : m_pIcons(std::make_unique<HomeIcons>(*this)),
-      m_pTaps(std::make_unique<HomeIconTaps>(*this)),
-      m_pBadges(std::make_unique<HomeBadges>(*this)),
-      m_pPopups(std::make_unique<HomePopups>(*this)),
-      m_pGuides(std::make_unique<HomeGuides>(*this)),
-      m_pOffers(std::make_unique<HomeOffers>(*this)),
+    : m_pIcons(std::make_unique<HomeIcons>(*this)), m_pTaps(std::make_unique<HomeIconTaps>(*this)),
+      m_pBadges(std::make_unique<HomeBadges>(*this)), m_pPopups(std::make_unique<HomePopups>(*this)),
+      m_pGuides(std::make_unique<HomeGuides>(*this)), m_pOffers(std::make_unique<HomeOffers>(*this)),
       m_pTimeRequest(std::make_unique<HomeTimeRequest>(*this))
 {
 }

@@ -154,8 +154,9 @@ void HomeIcons::CheckAndHandleAnnor()
 void HomeIcons::CheckAndShowGreenHouse()
 {
     const bool open = HasReached(kGardenFromStage);
-    const Look look = open ? Look{"GreenHouse/GreenHouse_Icon_0.png", "GreenHouse/GreenHouse_Icon_1.png", MenuGreenHouse}
-                           : Look{.picture = "Home/GreenHouse_Icon_Lock.png", .menuTag = MenuGreenHouse};
+    const Look look = open
+                          ? Look{"GreenHouse/GreenHouse_Icon_0.png", "GreenHouse/GreenHouse_Icon_1.png", MenuGreenHouse}
+                          : Look{.picture = "Home/GreenHouse_Icon_Lock.png", .menuTag = MenuGreenHouse};
     m_pGreenHouseBtn = Add(Column::Left, look, [this] { m_home.Taps().GreenHouseCallBack(); }).Tagged(MenuGreenHouse);
     if (!open) {
         return;
@@ -211,8 +212,9 @@ void HomeIcons::CheckAndHandleLightStar()
         return;
     }
     const bool open = GameStatus().CheckLightSkyOpen() && GameStatus().m_nLightCompleted == 0;
-    const Look look = open ? Look{"Star/StarryNight_Icon_1.png", "Star/StarryNight_Icon_2.png", MenuLightSky}
-                           : Look{"Star/StarryNight_Empty_Icon_0.png", "Star/StarryNight_Empty_Icon_1.png", MenuLightSky};
+    const Look look =
+        open ? Look{"Star/StarryNight_Icon_1.png", "Star/StarryNight_Icon_2.png", MenuLightSky}
+             : Look{"Star/StarryNight_Empty_Icon_0.png", "Star/StarryNight_Empty_Icon_1.png", MenuLightSky};
     const auto onTap = [this] { m_home.Taps().LightStarCallBack(); };
     m_pLightStarBtn = Add(Column::Left, look, onTap, kCloseSlotStep);
     if (open) {

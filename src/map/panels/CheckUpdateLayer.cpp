@@ -69,9 +69,9 @@ void CheckUpdateLayer::ShowNotice(const char* picture)
 {
     Board().SetPosition(kNearParkPosition);
     ui::ShowTip(*this, picture, {.onDismissed = [this] {
-                    Board().At(ui::ScreenCenter()).RemoveChildByTag(kTagWaiting);
-                    m_pButtons->SetVisible(true);
-                }});
+        Board().At(ui::ScreenCenter()).RemoveChildByTag(kTagWaiting);
+        m_pButtons->SetVisible(true);
+    }});
 }
 
 void CheckUpdateLayer::CheckNetWork()

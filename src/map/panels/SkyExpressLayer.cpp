@@ -51,7 +51,9 @@ void Report(const sItemOutInfo& reward)
                            reward.Id == award::kSingleLifeId ? award::kReportedLife : award::kReportedUnlimitedLife);
         break;
     case RewardItem: java.SendDozaEvent(DozaEventItemGained, kItemSource, reward.Id - 1); break;
-    case RewardCoins: java.SendDozaEvent(DozaEventCoinsGained, kCoinSource, reward.Count, GameStatus().GetMoney()); break;
+    case RewardCoins:
+        java.SendDozaEvent(DozaEventCoinsGained, kCoinSource, reward.Count, GameStatus().GetMoney());
+        break;
     default: break;
     }
 }
@@ -116,8 +118,8 @@ void SkyExpressLayer::AddClaimButton()
 
 void SkyExpressLayer::AddCountdown()
 {
-    Sprite& plate =
-        ui::AddSprite(Board(), "SkyExpress/SkyExpress_ShowTime.png", {Board().Width() / 2, 105}, 100, kTagCountdownPlate);
+    Sprite& plate = ui::AddSprite(Board(), "SkyExpress/SkyExpress_ShowTime.png", {Board().Width() / 2, 105}, 100,
+                                  kTagCountdownPlate);
     m_pTimeLabel = ui::AddLabel(
         plate, {.font = "SkyExpress/SkyExpress_ShowTimeFont.fnt", .at = plate.Center() + Vec2(74, 4), .kerning = -1},
         "00:00:00");
