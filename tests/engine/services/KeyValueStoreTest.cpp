@@ -20,6 +20,42 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// Counts the commits that reach its disk.
+class CountingStore : public KeyValueStore {
+public:
+    int commits = 0;
+    std::size_t written = 0;
+
+private:
+    bool Persist(const Keys& changed, bool /*durable*/) override
+    {
+        ++commits;
+        written += changed.size();
+        return true;
+    }
+};
+
+TEST(Store, AWriteIsReadableAtOnceAndAnUnchangedOneCostsNothing)
+{
+    CountingStore store;
+    store.SetInt("coins", 5);
+    store.SetFloat("speed", 1.5f);
+    store.SetInt("coins", 6);
+    EXPECT_EQ(store.GetInt("coins"), 6);
+    EXPECT_EQ(store.GetFloat("speed"), 1.5f);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(store.written, 2u);
+
+    store.SetInt("coins", 6);
+    store.SetString("speed", "1.5");
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(store.commits, 1);
+    store.Flush();
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(store.commits, 2) << "a flush asks for a commit of its own";
+    EXPECT_EQ(store.written, 2u);
+}
+
 class StoreOnDisk : public testing::Test {
 protected:
     TempFolder m_folder;
