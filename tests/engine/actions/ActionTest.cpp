@@ -22,6 +22,21 @@ TEST_F(ActionTest, AFrameRunsInputThenActionsThenAnimationsThenTimers)
     EXPECT_EQ(log, "touch first second animation timer");
 }
 
+TEST_F(ActionTest, WhatACallbackStartsWaitsForTheNextFrame)
+{
+    Node& other = Root().Add<Node>();
+    node.Run(Call([&] {
+        Note("started")();
+        other.Run(Call(Note("action")));
+        other.After(0, "timer", Note("timer"));
+        node.Run(Call(Note("own")));
+    }));
+    Step();
+    EXPECT_EQ(TakeLog(), "started");
+    Step();
+    EXPECT_EQ(TakeLog(), "action own timer");
+}
+
 TEST_F(ActionTest, ActionsAndTimersWaitForTheRunningSceneButNotForVisibility)
 {
     const Ref<Node> outside = Make<Node>();
