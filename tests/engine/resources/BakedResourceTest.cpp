@@ -8,7 +8,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -20,9 +19,6 @@ protected:
     static constexpr Size kScreen{400, 400};
 
     BakedResourceTest() { ForgetLoggedErrors(); }
-
-    /// Where there is no sound card, the mixer still decodes every sound for a silent device.
-    static bool UseSilentDeviceIfNone() { return setenv("SDL_AUDIODRIVER", "dummy", 0) == 0; }
 
     /// How many pixels the node draws in anything but the background's black, some frames after it is shown.
     int Inked(Node& node)
@@ -37,7 +33,6 @@ protected:
     }
 
     LoggedErrors errors;
-    bool m_bSilentDevice = UseSilentDeviceIfNone();
     Services services{{.resources = GLIMMIX_RESOURCES_DIR, .useAudioDevice = true}};
     Director director{kScreen};
 };
@@ -78,6 +73,7 @@ TEST_F(BakedResourceTest, EveryKindOfFileLoadsAndShows)
 
 TEST_F(BakedResourceTest, SoundsDecodeAndTakeTheirTime)
 {
+    // The tests' silent device decodes every sound that it is given, as a sound card would.
     Audio& audio = GetAudio();
     const Audio::EffectId effect = audio.PlayEffect("sound/GiftBoxOpen.mp3");
     audio.PlayMusic("sound/MainMenuBg.mp3", true);
