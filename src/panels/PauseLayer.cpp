@@ -94,12 +94,14 @@ void PauseLayer::AddButtons(Menu& menu)
 
 Button& PauseLayer::ShowSoundItem()
 {
-    return ShowOneOf(*m_pSoundOnItem, *m_pSoundOffItem, GameStatus().GetSoundStatus() == 1);
+    m_pShownSoundItem = ShowOneOf(*m_pSoundOnItem, *m_pSoundOffItem, GameStatus().GetSoundStatus() == 1);
+    return *m_pShownSoundItem;
 }
 
 Button& PauseLayer::ShowMusicItem()
 {
-    return ShowOneOf(*m_pMusicOnItem, *m_pMusicOffItem, GameStatus().GetMusicStatus() == 1);
+    m_pShownMusicItem = ShowOneOf(*m_pMusicOnItem, *m_pMusicOffItem, GameStatus().GetMusicStatus() == 1);
+    return *m_pShownMusicItem;
 }
 
 bool PauseLayer::onKeyReleased1(Key key)

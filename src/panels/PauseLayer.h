@@ -20,7 +20,7 @@ private:
     enum ButtonTag : int { TagRetry, TagLeave, TagSoundOn, TagSoundOff, TagMusicOn, TagMusicOff };
 
     void AddButtons(engine::Menu& menu);
-    // These show the button for the present setting, and return it.
+    // These show the button for the present setting, and keep and return it.
     engine::Button& ShowSoundItem();
     engine::Button& ShowMusicItem();
 
@@ -42,4 +42,7 @@ private:
     engine::Handle<engine::Button> m_pSoundOffItem;
     engine::Handle<engine::Button> m_pMusicOnItem;
     engine::Handle<engine::Button> m_pMusicOffItem;
+    // The visible one of each pair.
+    engine::Handle<engine::Button> m_pShownSoundItem;
+    engine::Handle<engine::Button> m_pShownMusicItem;
 };

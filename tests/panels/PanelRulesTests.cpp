@@ -1,4 +1,6 @@
+#include "data/CConfigFileMgr.h"
 #include "panels/board/PanelRules.h"
+#include "ui/TargetIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -35,4 +37,33 @@ TEST(PanelRules, TargetsAreCentredAndAFourthLiesOnTheThird)
         for (int index = 0; index < count; ++index)
             EXPECT_EQ(TargetOffset(index, count), row[index]) << index << " of " << count;
     }
+}
+
+TEST(PanelRules, TargetsWithoutAPictureOfTheirOwnShowTheDot)
+{
+    SpecialCollectTable& statues = CConfigFileMgr::instance()->getSpecialCollectData();
+    const SpecialCollectTable saved = statues;
+    statues.clear();
+    statues[1].Icon = "Statue/Icon_1.png";
+
+    const struct {
+        int kind;
+        const char* picture;
+    } cases[] = {
+        {3, "ChooseItemLayer/Element_3.png"},
+        {12, "ChooseItemLayer/MagicDrop_CollectIcon.png"},
+        {34, "ChooseItemLayer/SpecialElement_Arrow_1.png"},
+        {51, "Statue/Icon_1.png"},
+        {101, "GameLayer/FirstStage/FirstLevel_TargetShow.png"},
+        // No icon is drawn for these, nor for a statue that the table lacks.
+        {0, "dian.png"},
+        {31, "dian.png"},
+        {41, "dian.png"},
+        {43, "dian.png"},
+        {52, "dian.png"},
+        {8, "dian.png"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(ui::TargetIconPicture(each.kind), each.picture) << each.kind;
+    statues = saved;
 }

@@ -159,6 +159,13 @@ void MailLayer::ShowNeedUnlock()
     ui::ShowTip(*this, "SettingLayer/Settings_Tips_NewFeature.png");
 }
 
+void MailLayer::LastDeleteCallBack()
+{
+    if (m_pRows) {
+        m_pRows->RaiseAll();
+    }
+}
+
 void MailLayer::CloseCallBack()
 {
     ShrinkOut([] { Post(ui::notify::kShowUiOver, 1); });

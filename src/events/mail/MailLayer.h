@@ -18,6 +18,8 @@ public:
 
     bool init() override;
     void ShowNeedUnlock();
+    /// After the last of several removals: back to the top, every row a place higher.
+    void LastDeleteCallBack();
 
 private:
     /// What shows only while its list does.

@@ -109,3 +109,11 @@ void MailRows::Dismiss(Node& row, Callback<> onGone)
     const float offset = m_pList->Offset();
     m_pList->SetRange(static_cast<float>(m_nLowestOffset), static_cast<float>(m_nHighestOffset)).Rows().SetY(offset);
 }
+
+void MailRows::RaiseAll()
+{
+    m_pList->SetOffset(static_cast<float>(m_nLowestOffset));
+    for (Node* row : m_vRows) {
+        row->Run(MoveBy(0.2f, {0, kRowPitch}));
+    }
+}

@@ -24,6 +24,8 @@ public:
 
     /// Slides the row out; the older ones close the gap.
     void Dismiss(engine::Node& row, engine::Callback<> onGone);
+    /// Scrolls back to the newest mails and moves every row one place up.
+    void RaiseAll();
 
 private:
     void FillGiftRow(engine::Node& row, const MailDataDes& gift);

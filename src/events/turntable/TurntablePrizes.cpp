@@ -5,7 +5,6 @@
 #include "core/CAudioMgr.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
-#include "data/records/Mail.h"
 #include "engine/Engine.h"
 #include "events/turntable/PinkAwardLayer.h"
 #include "events/turntable/TurntableRules.h"
@@ -53,9 +52,7 @@ void CreditLives(const sItemOutInfo& prize)
     const bool unlimited = prize.Count >= kLeastUnlimitedCount;
     const sItemOutInfo lives{RewardLife, unlimited ? kUnlimitedLifeId : award::kSingleLifeId, prize.Count};
     if (unlimited) {
-        MailDataDes mail(GameStatus().UseMailID(), 0, "OK", "Get You One Heart!");
-        mail.Items.push_back({lives.Type, lives.Id, lives.Count});
-        GameStatus().AddMail(MailKindGift, mail);
+        award::GiftMail({lives.Type, lives.Id, lives.Count}, "OK");
     } else {
         award::MailLives(lives);
     }

@@ -139,10 +139,10 @@ void FlyingOffers::menuClickFlyingGiftCallback()
     if (AdFollowsGift())
         Layer().After(1, "menuDelayAdsScheduleSelector",
                       [] { CJniCALLMgr::instance()->SendAdsEvent(AdsEventDelayedAd); });
-    const int kind = Random().Below(5) == 0 ? int{SpecialKind::ColorBall}
-                                            : Random().Between(SpecialKind::SquareBomb, SpecialKind::Butterfly);
-    const auto CheckGiftsItemCallBack = [this, kind] { Get<StartBoosters>().PlaceSpecials({kind}); };
-    AwardLayer::Open(Layer(), AwardKindFlyingGift, {{RewardBuffCard, kind, 1}}, CheckGiftsItemCallBack);
+    m_nFlyingGiftKind = Random().Below(5) == 0 ? int{SpecialKind::ColorBall}
+                                               : Random().Between(SpecialKind::SquareBomb, SpecialKind::Butterfly);
+    const auto CheckGiftsItemCallBack = [this] { Get<StartBoosters>().PlaceSpecials({m_nFlyingGiftKind}); };
+    AwardLayer::Open(Layer(), AwardKindFlyingGift, {{RewardBuffCard, m_nFlyingGiftKind, 1}}, CheckGiftsItemCallBack);
 }
 
 void FlyingOffers::NotifyGameRedOK(bool claimed, float amount)

@@ -30,4 +30,5 @@ private:
     int m_nFlyingShowTime = 0;
     int m_nFlyingOfferCount = 0;
     bool m_bRedGot = false;
+    int m_nFlyingGiftKind = SpecialKind::ColorBall; ///< Of the opened gift.
 };

@@ -68,7 +68,7 @@ void ShowUnchosen(Node& slot)
 
 void BoosterSlots::Build(Node& board, const Callback<int>& onTap)
 {
-    for (std::size_t position = 0; position < m_slots.size(); ++position) {
+    for (std::size_t position = 0; position < SlotItems().size(); ++position) {
         const int id = kSlotOrder[position].item;
         const bool open = IsBoosterOpen(id);
         const std::string picture = open ? fmt::format("ChooseItemLayer/Game_Open_OpenBooster{}.png", position + 1)
@@ -77,7 +77,7 @@ void BoosterSlots::Build(Node& board, const Callback<int>& onTap)
         Node& slot = ui::AddButton(
             board, {.pictures = picture, .at = {x, kSlotY}, .tag = id, .menuTag = m_traits.menuTags[position]},
             [onTap, id] { onTap(id); });
-        m_slots[position] = slot;
+        *SlotItems()[position] = slot;
         if (open)
             AddCount(slot, position);
     }
@@ -114,9 +114,9 @@ Node& BoosterSlots::AddFreeMarks(Node& slot, std::size_t position)
 
 Node* BoosterSlots::SlotOf(int boosterId) const
 {
-    for (const Handle<Node>& slot : m_slots) {
+    for (Node* slot : SlotItems()) {
         if (slot && slot->Tag() == boosterId)
-            return &*slot;
+            return slot;
     }
     return nullptr;
 }

@@ -54,9 +54,20 @@ private:
     engine::Node& AddFreeMarks(engine::Node& slot, std::size_t position);
     void ItemNumberChangeSheduler();
     void ItemNumCheckSheduler();
+    std::array<engine::Handle<engine::Node>*, 3> SlotItems()
+    {
+        return {&m_pBoosterSlot1, &m_pBoosterSlot2, &m_pBoosterSlot3};
+    }
+    std::array<engine::Node*, 3> SlotItems() const
+    {
+        return {m_pBoosterSlot1.Get(), m_pBoosterSlot2.Get(), m_pBoosterSlot3.Get()};
+    }
 
     SlotTraits m_traits;
-    std::array<engine::Handle<engine::Node>, 3> m_slots;
+    // By position, so boosters 1, 3 and 2.
+    engine::Handle<engine::Node> m_pBoosterSlot1;
+    engine::Handle<engine::Node> m_pBoosterSlot2;
+    engine::Handle<engine::Node> m_pBoosterSlot3;
     std::vector<LabelDes> m_vItemLabels;
     engine::Callback<> m_onCountedUp;
 };

@@ -53,13 +53,16 @@ void FailureStory::CheckAndHandleGuide()
 
     m_nStoryStep = 0;
     m_bStoryShowing = true;
+    m_nStoryType = m_pLevel->number;
+    const int firstWords = kFirstDialogue + kLineCount * (m_nStoryType - 1);
+    m_vStoryWords = {firstWords, firstWords + 1};
     ShowStory();
     GameStatus().SaveHardGuide(m_pLevel->number);
 }
 
 void FailureStory::ShowStory()
 {
-    if (m_nStoryStep >= kLineCount) {
+    if (m_nStoryStep >= std::ssize(m_vStoryWords)) {
         m_bStoryShowing = false;
         m_onOver();
         return;
@@ -86,7 +89,7 @@ void FailureStory::AddSpeech() const
     const float x = ui::Origin().x + 355;
 
     StepInfo line;
-    line.Words = kFirstDialogue + kLineCount * (m_pLevel->number - 1) + m_nStoryStep;
+    line.Words = m_vStoryWords[m_nStoryStep];
     line.PanelIntPos = {x, isFirst ? ui::Origin().y + 680 : 280};
     line.PanelMovePos = {x, isFirst ? ui::Origin().y + 480 : 180};
     line.BearSource = isFirst ? "Guide/Pixie_Sad.png" : "Guide/Pixie_Cheering.png";
@@ -102,7 +105,7 @@ void FailureStory::RevealFreeBooster()
     if (Node* count = slot.ChildByTag(BoosterSlots::kTagStoryCount))
         count->Run(Sequence(Parallel(FadeTo(0.2f, 10), ScaleTo(0.2f, 1.5f)), RemoveSelf()));
 
-    ui::AddSprite(slot, "ChooseItemLayer/Game_Open_BigInfinite.png", kInfinitePoints[m_pLevel->number - 1], 5,
+    ui::AddSprite(slot, "ChooseItemLayer/Game_Open_BigInfinite.png", kInfinitePoints[m_nStoryType - 1], 5,
                   BoosterSlots::kTagStoryCount)
         .Scaled(0.6f)
         .Run(Sequence(ScaleTo(0.3f, 0.125f), ScaleTo(0.1f, 0.14f), ScaleTo(0.1f, 0.125f),

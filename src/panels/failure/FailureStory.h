@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <vector>
+
 struct HardLevel;
 
 namespace panels {
@@ -35,7 +37,9 @@ private:
     engine::Callback<> m_onOver;
     const HardLevel* m_pLevel = nullptr;
     bool m_bStoryShowing = false;
-    int m_nStoryStep = 0; ///< Lines shown so far.
+    int m_nStoryType = 0;           ///< The running story's number, 1 to 3.
+    std::vector<int> m_vStoryWords; ///< Its dialogues, in order.
+    int m_nStoryStep = 0;           ///< Lines shown so far.
 };
 
 } // namespace panels

@@ -77,10 +77,11 @@ void VictoryResults::AddTitle(int mapStage)
 
 void VictoryResults::AddStars()
 {
-    for (const StarPlace& place : kStars) {
+    for (std::size_t index = 0; index < std::size(kStars); ++index) {
+        const StarPlace& place = kStars[index];
         const Vec2 at = place.at + Vec2(m_board.Width() / 2, 0);
         ui::AddSprite(m_board, place.empty, at, 1);
-        m_vecStars.emplace_back(ui::AddSprite(m_board, place.won, at, 4, place.tag).Hidden());
+        *Stars()[index] = ui::AddSprite(m_board, place.won, at, 4, place.tag).Hidden();
     }
 }
 
@@ -97,14 +98,14 @@ void VictoryResults::SetCoins(int coins)
 
 void VictoryResults::ShowStars(int stars, int bonus, bool record)
 {
-    if (stars <= 0 || m_vecStars.empty()) {
+    if (stars <= 0 || !m_pStar1) {
         return;
     }
     m_nRecordBonus = bonus;
     CJniCALLMgr::instance()->SendAdsEvent(AdsEventLevelReport, GameStatus().GetCurrentStage(),
                                           kReportStarsBase + stars);
 
-    const std::size_t count = std::min(static_cast<std::size_t>(stars), m_vecStars.size());
+    const std::size_t count = std::min(static_cast<std::size_t>(stars), std::size(kStars));
     for (std::size_t index = 0; index < count; ++index) {
         const bool endsInRecord = record && index + 1 == count;
         const auto land = [this, index, endsInRecord](Node& star) {
@@ -113,9 +114,10 @@ void VictoryResults::ShowStars(int stars, int bonus, bool record)
                 ThirdStarCallBack();
             }
         };
-        m_vecStars[index]->Scaled(3).Run(Sequence(Delay(kStars[index].delay),
-                                                  Call([this](Node& star) { OpacityCallBack(star); }), ScaleTo(0.5f, 1),
-                                                  Call(land)));
+        (*Stars()[index])
+            ->Scaled(3)
+            .Run(Sequence(Delay(kStars[index].delay), Call([this](Node& star) { OpacityCallBack(star); }),
+                          ScaleTo(0.5f, 1), Call(land)));
     }
 }
 
@@ -145,8 +147,9 @@ void VictoryResults::ThirdStarCallBack()
 void VictoryResults::DoGetDiamondShow()
 {
     constexpr int kSourceRecord = 1;
-    CJniCALLMgr::instance()->SendDozaEvent(DozaEventCoinsGained, kSourceRecord, m_nRecordBonus,
-                                           m_nRecordBonus + GameStatus().GetMoney());
+    m_nRecordCoinsToFly = m_nRecordBonus;
+    CJniCALLMgr::instance()->SendDozaEvent(DozaEventCoinsGained, kSourceRecord, m_nRecordCoinsToFly,
+                                           m_nRecordCoinsToFly + GameStatus().GetMoney());
     StartDiamondMove();
 }
 
@@ -156,7 +159,7 @@ void VictoryResults::StartDiamondMove()
     const Vec2 start = m_pScoreLabel->Position();
     const Vec2 bend = (start + kEnd) / 2 - Vec2(50, 0);
     const auto NotifyDiamondShow = [this](Node& coin) { SetCoins(m_nCoins + coin.Tag()); };
-    for (int index = 0; index < m_nRecordBonus; ++index) {
+    for (int index = 0; index < m_nRecordCoinsToFly; ++index) {
         // The tag is what the coin is worth.
         ui::AddSprite(m_board, kCoinPicture, start, 1001, 1)
             .Faded(0)

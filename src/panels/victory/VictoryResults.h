@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 
-#include <vector>
+#include <array>
 
 namespace engine {
 class Label;
@@ -30,15 +30,20 @@ private:
     void ThirdStarCallBack();
     void DoGetDiamondShow();
     void StartDiamondMove();
+    std::array<engine::Handle<engine::Node>*, 3> Stars() { return {&m_pStar1, &m_pStar2, &m_pStar3}; }
 
     engine::Node& m_board;
     engine::Handle<engine::Label> m_pScoreLabel;
     engine::Handle<engine::Label> m_pCoinLabel;
     engine::Handle<engine::Node> m_pCoinIcon;
-    std::vector<engine::Handle<engine::Node>> m_vecStars; ///< A portal has none.
+    // Hidden until each lands; a portal has none.
+    engine::Handle<engine::Node> m_pStar1;
+    engine::Handle<engine::Node> m_pStar2;
+    engine::Handle<engine::Node> m_pStar3;
     int m_nStarSoundIndex = 0;
     int m_nCoins = 0;
     int m_nRecordBonus = 0;
+    int m_nRecordCoinsToFly = 0; ///< The record bonus as it was when its coins set off.
 };
 
 } // namespace panels

@@ -16,9 +16,7 @@ constexpr int kReportedPeriodSeconds = 1800;
 void SendGiftMails(int mails, ThreeElementDes gift)
 {
     for (int i = 0; i < mails; ++i) {
-        MailDataDes mail(GameStatus().UseMailID(), 0, "Hello", "Get You One Heart!");
-        mail.Items.push_back(gift);
-        GameStatus().AddMail(MailKindGift, mail);
+        GiftMail(gift);
     }
 }
 
@@ -48,6 +46,13 @@ ReportedUnits UnitsOf(const sItemOutInfo& reward)
 }
 
 } // namespace
+
+void GiftMail(ThreeElementDes gift, const char* title)
+{
+    MailDataDes mail(GameStatus().UseMailID(), 0, title, "Get You One Heart!");
+    mail.Items.push_back(gift);
+    GameStatus().AddMail(MailKindGift, mail);
+}
 
 void Credit(const sItemOutInfo& reward)
 {

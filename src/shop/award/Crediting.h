@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/records/Items.h"
+#include "data/records/Numbers.h"
 
 /// What a reward writes into the game state.
 namespace award {
@@ -13,6 +14,9 @@ inline constexpr int kReportedUnlimitedLife = 5;
 
 /// Coins, boosters, seeds and waterings are stored and lives are mailed; any other type gives nothing.
 void Credit(const sItemOutInfo& reward);
+
+/// Adds one mail with one gift to the mailbox's gift list.
+void GiftMail(ThreeElementDes gift, const char* title = "Hello");
 
 /// Sends a life reward to the mailbox, one gift mail for each life or unlimited period, so that it can never push the
 /// lives past their maximum. The ids 2 to 99 give nothing.

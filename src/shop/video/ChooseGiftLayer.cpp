@@ -78,10 +78,10 @@ void ChooseGiftLayer::OpenGift()
 
 void ChooseGiftLayer::ShowReward()
 {
-    m_pGift->Play(GiftOpen);
     if (std::exchange(m_bRewardShown, true)) {
         return;
     }
+    m_pGift->Play(GiftOpen);
     ui::AddSprite(Board(), IsTimedLevel() ? "OpenADS/OpenADS_Reward1.png" : "OpenADS/OpenADS_Reward0.png",
                   m_pGift->Position() - Vec2(0, 36), 20000);
     m_pOpenButton->SetVisible(false);

@@ -2,6 +2,7 @@
 
 #include "base/CGameRunningDataMgr.h"
 #include "core/CGameStatusMgr.h"
+#include "data/CActionMgr.h"
 #include "data/xml/NumberText.h"
 #include "engine/Engine.h"
 #include "tools/editor/BoardPainter.h"
@@ -73,6 +74,7 @@ bool GameEditorLayer::init()
     AddLevelInputs(m_context, [this](int blankType) { ChangeShape(blankType); });
     m_preview.ShowItemChoose();
     LoadStageData();
+    CActionMgr::instance()->LoadDebriActionData();
     AddModeSwitch();
     UpdateButtons();
     return true;
