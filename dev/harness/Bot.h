@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/geometry/Vec2.h"
+
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -42,6 +45,17 @@ struct BotOptions {
     /// faults.
     bool hasty = false;
 };
+
+/// A touch that moves from one point to another, in the window; a tap where the two are the same.
+struct Gesture {
+    engine::Vec2 from;
+    engine::Vec2 to;
+
+    bool IsTap() const { return from == to; }
+};
+
+/// What the running level's tutorial asks of the player now; nothing while it shows no step.
+std::optional<Gesture> TutorialGesture(LevelContext& level);
 
 /// Plays the running level by touches and without boosters. It follows tutorials and turns down offers.
 class Bot {
