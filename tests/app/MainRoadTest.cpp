@@ -33,7 +33,7 @@ namespace {
 using engine::Vec2;
 using Clock = std::chrono::steady_clock;
 
-/// The game's own default, as a phone would have it.
+/// A phone's screen, in pixels; the virtual display has room for the window whole.
 constexpr engine::Size kFrame{640, 960};
 /// A returning player whose map shows no offer yet.
 constexpr int kReachedStage = 4;
@@ -79,7 +79,12 @@ public:
             Leave(fmt::format("the road took too long, at {}", m_road[m_nStep].name));
             return;
         }
-        if (m_road[m_nStep].reached(*this) && ++m_nStep == m_road.size()) {
+        if (!m_road[m_nStep].reached(*this))
+            return;
+        // The next step may act at once.
+        m_lastAction = {};
+        m_lastSeen = {-1, -1};
+        if (++m_nStep == m_road.size()) {
             arrived = true;
             engine::Director::Current().Quit();
         }
