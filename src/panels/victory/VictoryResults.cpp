@@ -17,6 +17,8 @@ constexpr int kReportStarsBase = 1000;
 /// The new best score blinks in the place of the cash rewards' title, which makes way for it meanwhile.
 constexpr float kRecordBlinkSeconds = 1;
 constexpr int kRecordBlinks = 5;
+/// Over the glow of the coins' row.
+constexpr int kStampZ = 3;
 
 struct StarPlace {
     const char* won;
@@ -142,7 +144,10 @@ void VictoryResults::ThirdStarCallBack()
     m_pMoneyTitle->Run(Sequence(Hide(), Delay(kRecordBlinkSeconds), Show()));
     ui::PlaySound("sound/cheers.mp3");
     const auto RecordCallBack = [this](Node& stamp) { ui::DoSoftAnimation(stamp, [this] { DoGetDiamondShow(); }); };
-    ui::AddSprite(m_board, "GameVictory/End_NewRecordShow.png", {m_board.Width() / 2 - 201, 241}, 1)
+    // Beside the coins, where it covers neither the cash rewards nor the ribbon.
+    constexpr Vec2 kStampFromMiddle{-180, 395};
+    ui::AddSprite(m_board, "GameVictory/End_NewRecordShow.png", kStampFromMiddle + Vec2(m_board.Width() / 2, 0),
+                  kStampZ)
         .Scaled(3)
         .Hidden()
         .Run(Sequence(Delay(0.8f), Call(OpacityCallBack1), ScaleTo(0.4f, 1), Call(RecordCallBack)));
