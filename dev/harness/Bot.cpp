@@ -44,7 +44,19 @@ double GameSeconds(double seconds)
     return seconds * engine::Director::Current().TimeScale();
 }
 
-/// Whether a touch on the cell could land on an offer that lies over the board, now or after some thought.
+/// What can keep a board closed.
+std::string RoundText(const LevelState& state)
+{
+    return fmt::format(
+        "locks {}, in action {}, can operate {}, in round {}, end pending {}, in tutorial {}, conveyors {}, "
+        "flying {}, butterflies {}, fireworks {}, queued {}\n",
+        state.m_nActionLockCount, state.m_bInAction, state.m_bCanOperate, state.m_bInRound,
+        state.m_bContinueOverPending, state.m_bInGuide, static_cast<int>(state.m_nRiverStatus), state.m_nFlyingNum,
+        state.m_nButterFlyNum, state.m_nFireworksNum, state.m_vSpecialEraseQueue.size());
+}
+
+} // namespace
+
 bool IsUnderOffer(LevelContext& level, BlankIndexDes cell)
 {
     const float drift = level.Stage().TimeMode != 0 ? kFlyingOfferDrift : 0;
@@ -58,19 +70,6 @@ bool IsUnderOffer(LevelContext& level, BlankIndexDes cell)
     };
     return covers(kTagFlyingOffer, drift) || covers(kTagSkyBonusMenu, kSkyBonusMargin);
 }
-
-/// What can keep a board closed.
-std::string RoundText(const LevelState& state)
-{
-    return fmt::format(
-        "locks {}, in action {}, can operate {}, in round {}, end pending {}, in tutorial {}, conveyors {}, "
-        "flying {}, butterflies {}, fireworks {}, queued {}\n",
-        state.m_nActionLockCount, state.m_bInAction, state.m_bCanOperate, state.m_bInRound,
-        state.m_bContinueOverPending, state.m_bInGuide, static_cast<int>(state.m_nRiverStatus), state.m_nFlyingNum,
-        state.m_nButterFlyNum, state.m_nFireworksNum, state.m_vSpecialEraseQueue.size());
-}
-
-} // namespace
 
 std::optional<Gesture> TutorialGesture(LevelContext& level)
 {

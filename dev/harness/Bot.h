@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/BlankDes.h"
 #include "engine/geometry/Vec2.h"
 
 #include <cstdint>
@@ -53,6 +54,9 @@ struct Gesture {
 
     bool IsTap() const { return from == to; }
 };
+
+/// Whether a touch on the cell could land on an offer that lies over the board, now or after some thought.
+bool IsUnderOffer(LevelContext& level, BlankIndexDes cell);
 
 /// What the running level's tutorial asks of the player now; nothing while it shows no step.
 std::optional<Gesture> TutorialGesture(LevelContext& level);

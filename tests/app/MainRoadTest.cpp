@@ -76,7 +76,8 @@ public:
         if (m_window.empty())
             m_window = FindWindow();
         if (Clock::now() - m_started > kRoadPatience) {
-            Leave(fmt::format("the road took too long, at {}", m_road[m_nStep].name));
+            Leave(fmt::format("the road took too long, at {}, with {} on the screen", m_road[m_nStep].name,
+                              ScreensShown()));
             return;
         }
         if (!m_road[m_nStep].reached(*this))
@@ -138,7 +139,8 @@ private:
         if (left <= 1)
             dev::SetStepsLeft(kTopUpSteps);
 
-        const std::vector<dev::Move> moves = dev::MoveJudge(*level).Moves();
+        std::vector<dev::Move> moves = dev::MoveJudge(*level).Moves();
+        std::erase_if(moves, [level](const dev::Move& move) { return dev::IsUnderOffer(*level, move.from); });
         if (moves.empty())
             return false;
         const dev::Move& best = *std::ranges::max_element(moves, {}, &dev::Move::worth);
@@ -167,6 +169,17 @@ private:
         fault = std::move(why);
         engine::Director::Current().Quit(EXIT_FAILURE);
         return false;
+    }
+
+    /// The classes of what the running scene holds, front last.
+    static std::string ScreensShown()
+    {
+        std::string shown;
+        dev::ForEachShown([&shown](engine::Node& node, int depth) {
+            if (depth == 1)
+                shown += (shown.empty() ? "" : ", ") + dev::ClassName(node);
+        });
+        return shown;
     }
 
     static std::string FindWindow()
