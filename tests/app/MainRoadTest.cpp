@@ -108,6 +108,13 @@ private:
     {
         if (dev::IsVisible(next))
             return true;
+        ClickOnceStill(button);
+        return false;
+    }
+
+    /// A button that moves is still coming in, and could be missed.
+    void ClickOnceStill(const std::string& button)
+    {
         const std::vector<engine::Node*> found = dev::FindVisible(button);
         const Vec2 at = found.empty() ? Vec2() : dev::TouchPoint(*found.front());
         const bool settled = !found.empty() && at == std::exchange(m_lastSeen, at);
@@ -115,7 +122,6 @@ private:
             MouseTo(at, "click 1");
             m_lastAction = Clock::now();
         }
-        return false;
     }
 
     /// One move at a time, the best that the bot sees, or what the tutorial asks for.
@@ -124,8 +130,13 @@ private:
         if (dev::IsVisible("GameVictoryLayer"))
             return true;
         LevelContext* level = dev::RunningLevel();
-        if (!level || !level->State().m_bStartOver || level->State().m_bGameOver)
+        if (!level || level->State().m_bGameOver)
             return false;
+        // The bonus cards that some openings offer are turned down, as the bot does.
+        if (!level->State().m_bStartOver) {
+            ClickOnceStill("Buff/Buff_GiveUp_0.png");
+            return false;
+        }
         const int left = level->State().m_nLeftStep;
         if (left == m_nLeftWhenMoved && Clock::now() - m_lastAction < kMovePatience)
             return false;
