@@ -72,17 +72,26 @@ void EnterAndSettle(dev::HeadlessGame& game, const StageInfo& level)
     Require(game.WaitUntil(dev::BoardIsReady), "the board never settled");
 }
 
+struct FrameTimes {
+    std::vector<double> processor;
+    std::vector<double> wall;
+};
+
 /// Swaps two specials in the middle and times each frame until the board is at rest again.
-void TimeBlasts(dev::HeadlessGame& game, const StageInfo& level, std::vector<double>& times)
+void TimeBlasts(dev::HeadlessGame& game, const StageInfo& level, FrameTimes& times)
 {
     EnterAndSettle(game, level);
     dev::SwapCells(game, {kRows / 2 - 1, kColumns / 2}, {kRows / 2, kColumns / 2});
     constexpr int kMostFrames = 60 * engine::kStepsPerSecond;
     for (int frame = 0; frame < kMostFrames && !dev::BoardIsReady(); ++frame) {
-        times.push_back(Milliseconds([&game] {
-            game.Step();
-            Draw();
+        double wall = 0;
+        times.processor.push_back(ThreadMilliseconds([&] {
+            wall = Milliseconds([&game] {
+                game.Step();
+                Draw();
+            });
         }));
+        times.wall.push_back(wall);
     }
     Require(dev::BoardIsReady(), "the blasts never ended");
 }
@@ -136,14 +145,15 @@ void MeasureLevel()
 
     engine::Director::Current().SetRasterising(false);
     // The first round decodes the pictures and warms the caches; its times are not kept.
-    std::vector<double> blastTimes;
+    FrameTimes blasts;
     for (int round = 0; round <= kBlastRounds; ++round) {
         if (round == 1)
-            blastTimes.clear();
-        TimeBlasts(game, level, blastTimes);
+            blasts = {};
+        TimeBlasts(game, level, blasts);
     }
-    Report("level_logic_ms_median", Percentile(blastTimes, 0.5));
-    Report("level_logic_ms_p99", Percentile(blastTimes, 0.99));
+    Report("level_logic_ms_median", Percentile(blasts.processor, 0.5));
+    Report("level_logic_ms_p99", Percentile(blasts.processor, 0.99));
+    Report("level_logic_wall_ms_p99", Percentile(blasts.wall, 0.99));
 
     engine::Director::Current().SetRasterising(true);
     EnterAndSettle(game, level);
