@@ -1,6 +1,82 @@
 #include "engine/render/DrawList.h"
 
+#include <limits>
+
 namespace engine {
+namespace {
+
+// Bounds on the search for an earlier batch, so that a frame of many small batches costs no more than linear time.
+constexpr int kMostBatchesPassed = 16;
+constexpr int kMostQuadsPassed = 2048;
+
+Rect ScreenBox(const Quad& quad)
+{
+    std::array<Vec2, 4> corners;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const Vec3& position = quad[i].position;
+        if (position.z <= 0) {
+            // What reaches behind the eye may cover anything.
+            constexpr float kFar = std::numeric_limits<float>::max() / 4;
+            return {-kFar, -kFar, 2 * kFar, 2 * kFar};
+        }
+        corners[i] = Vec2(position.x, position.y) / position.z;
+    }
+    return Rect::Around(corners);
+}
+
+Rect Union(const Rect& a, const Rect& b)
+{
+    return Rect::Around(std::array{a.Origin(), Vec2(a.Right(), a.Top()), b.Origin(), Vec2(b.Right(), b.Top())});
+}
+
+/// Quads drawn together, before they are laid out one batch after another.
+struct Run {
+    Batch batch;
+    std::vector<Quad> quads;
+    std::vector<Rect> boxes;
+    Rect bounds;
+
+    /// Stencil work changes what every later draw does, so nothing moves across it.
+    bool IsBarrier() const { return batch.clearsStencil || batch.clip.mode != ClipState::Mode::Draw; }
+
+    bool Takes(const Batch& other) const
+    {
+        return !IsBarrier() && batch.material == other.material && batch.clip.scissor == other.clip.scissor &&
+               batch.clip.usesStencil == other.clip.usesStencil && batch.clip.level == other.clip.level &&
+               batch.clip.alphaThreshold == other.clip.alphaThreshold &&
+               std::ssize(quads) + other.quadCount <= DrawList::kMostQuadsInBatch;
+    }
+
+    bool Overlaps(const Rect& otherBounds, std::span<const Rect> otherBoxes) const
+    {
+        if (!bounds.Intersects(otherBounds)) {
+            return false;
+        }
+        return std::ranges::any_of(boxes, [&](const Rect& box) {
+            return box.Intersects(otherBounds) &&
+                   std::ranges::any_of(otherBoxes, [&](const Rect& other) { return box.Intersects(other); });
+        });
+    }
+};
+
+/// The earlier run that a batch can join without changing what the frame shows, if there is one.
+Run* FindRun(std::vector<Run>& runs, const Batch& batch, const Rect& bounds, std::span<const Rect> boxes)
+{
+    int quadsPassed = 0;
+    for (int passed = 0; passed < std::min<int>(kMostBatchesPassed, std::ssize(runs)); ++passed) {
+        Run& run = runs[runs.size() - 1 - passed];
+        if (run.Takes(batch)) {
+            return &run;
+        }
+        quadsPassed += static_cast<int>(run.quads.size());
+        if (run.IsBarrier() || quadsPassed > kMostQuadsPassed || run.Overlaps(bounds, boxes)) {
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void DrawList::Reset(Size view)
 {
@@ -64,6 +140,41 @@ Rect DrawList::BoundsFrom(std::size_t firstQuad) const
         }
     }
     return Rect::Around(points);
+}
+
+void DrawList::Merge()
+{
+    std::vector<Run> runs;
+    for (const Batch& batch : m_vecBatches) {
+        const auto quads = std::span(m_vecQuads).subspan(batch.firstQuad, batch.quadCount);
+        std::vector<Rect> boxes(quads.size());
+        std::ranges::transform(quads, boxes.begin(), ScreenBox);
+        Rect bounds = boxes.empty() ? Rect() : boxes.front();
+        for (const Rect& box : boxes) {
+            bounds = Union(bounds, box);
+        }
+
+        Run* run = batch.clearsStencil || batch.clip.mode != ClipState::Mode::Draw
+                       ? nullptr
+                       : FindRun(runs, batch, bounds, boxes);
+        if (run) {
+            run->bounds = Union(run->bounds, bounds);
+        } else {
+            run = &runs.emplace_back(Run{.batch = batch, .bounds = bounds});
+        }
+        run->quads.insert(run->quads.end(), quads.begin(), quads.end());
+        run->boxes.insert(run->boxes.end(), boxes.begin(), boxes.end());
+    }
+
+    m_vecQuads.clear();
+    m_vecBatches.clear();
+    for (Run& run : runs) {
+        run.batch.firstQuad = static_cast<int>(m_vecQuads.size());
+        run.batch.quadCount = static_cast<int>(run.quads.size());
+        m_vecBatches.push_back(run.batch);
+        m_vecQuads.insert(m_vecQuads.end(), run.quads.begin(), run.quads.end());
+    }
+    m_bBatchOpen = false;
 }
 
 } // namespace engine

@@ -73,6 +73,9 @@ public:
     void Add(const Quad& quad);
     /// The box round the quads from `firstQuad` on.
     Rect BoundsFrom(std::size_t firstQuad) const;
+    /// Moves each batch into an earlier one of the same material and clip where nothing drawn in between overlaps it,
+    /// so that the frame looks the same in fewer draw calls. Once all is added.
+    void Merge();
 
     const std::vector<Quad>& Quads() const { return m_vecQuads; }
     const std::vector<Batch>& Batches() const { return m_vecBatches; }

@@ -20,6 +20,12 @@ public:
     void Cover(Color color);
 
     const DrawList& List() const { return m_list; }
+    /// Once all is recorded: joins batches where that changes nothing on the screen.
+    const DrawList& Finish()
+    {
+        m_list.Merge();
+        return m_list;
+    }
 
 private:
     static constexpr int kUnclipped = -1;

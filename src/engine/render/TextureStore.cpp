@@ -158,11 +158,8 @@ std::optional<Texture::Slot> TextureStore::FindKept(const Texture& texture, bool
     if (texture.m_strName.empty()) {
         return std::nullopt;
     }
-    if (packs) {
-        const auto kept = m_mapPackedByName.find(texture.m_strName);
-        if (kept == m_mapPackedByName.end() || kept->second.life.expired()) {
-            return std::nullopt;
-        }
+    if (const auto kept = m_mapPackedByName.find(texture.m_strName);
+        packs && kept != m_mapPackedByName.end() && !kept->second.life.expired()) {
         return kept->second;
     }
     const auto kept = std::ranges::find(m_vecDroppedSingles, texture.m_strName, &Single::name);

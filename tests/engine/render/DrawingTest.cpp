@@ -93,6 +93,24 @@ TEST_F(DrawingTest, SmallPicturesShareOneDrawCallAndThoseOffScreenAreCulled)
     EXPECT_EQ(director.LastFrame().triangles, 100);
 }
 
+TEST_F(DrawingTest, ADrawCallTakesLaterPicturesOfItsTextureUnlessSomethingBetweenOverlapsThem)
+{
+    // Too large for a shared page, so it has a texture of its own.
+    WritePicture("big.png", 500, 400, kYellow);
+    for (int i = 0; i < 5; ++i) {
+        Root().Add<Sprite>("big.png").At(10 + 20 * i, 20).Scaled(0.02f);
+        Root().Add<Sprite>("sheet.png").At(10 + 20 * i, 60);
+    }
+    ExpectPixels({{10, 20, kYellow}, {90, 20, kYellow}, {5, 60, kGreen}, {95, 60, kBlue}});
+    EXPECT_EQ(director.LastFrame().drawCalls, 2);
+
+    Root().Add<Sprite>("big.png").At(50, 90).Scaled(0.02f);
+    Root().Add<Sprite>("sheet.png").At(50, 90);
+    Root().Add<Sprite>("big.png").At(50, 90).Scaled(0.02f);
+    ExpectPixels({{50, 90, kYellow}, {35, 90, kGreen}, {65, 90, kBlue}});
+    EXPECT_EQ(director.LastFrame().drawCalls, 3);
+}
+
 TEST_F(DrawingTest, PicturesSurviveThePagesBeingFilledAndStartedAfresh)
 {
     const Ref<Scene> next = Make<Scene>();
