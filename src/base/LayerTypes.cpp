@@ -11,6 +11,12 @@ bool CheckIntInArray(int value, std::span<const int> list)
     return std::ranges::find(list, value) != list.end();
 }
 
+void CheckAndEraseIntInArray(int value, std::vector<int>& list)
+{
+    if (const auto found = std::ranges::find(list, value); found != list.end())
+        list.erase(found);
+}
+
 std::string BlockPicture(int type, int color)
 {
     return fmt::format(fmt::runtime(TraitsOf(type).picture), color);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 // The codes of a board cell. They are plain enumerations, because level files store them as numbers and a cell's
 // fields also carry values without a name (obstacle ids, bean counts, colours that never match).
@@ -257,6 +258,8 @@ constexpr bool CheckElementsCanResort(int type)
 }
 
 bool CheckIntInArray(int value, std::span<const int> list);
+/// Removes the first occurrence of the value, if any.
+void CheckAndEraseIntInArray(int value, std::vector<int>& list);
 
 /// The picture that a layer has when the board is set up; empty for a code without one.
 std::string BlockPicture(int type, int color);

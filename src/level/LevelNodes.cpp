@@ -1,5 +1,6 @@
 #include "level/LevelNodes.h"
 
+#include "base/LayerTypes.h"
 #include "core/CGameStatusMgr.h"
 #include "level/LevelTags.h"
 #include "ui/Animations.h"
@@ -35,6 +36,16 @@ Action SetZ(int z)
 Action Sound(std::string path)
 {
     return Call([path = std::move(path)] { PlaySound(path); });
+}
+
+Action DropZorderCallBack()
+{
+    return SetZ(kZElement);
+}
+
+Action DropZorderDisPearCallBack()
+{
+    return SetZ(0);
 }
 
 Action DropZorderCallBack1()

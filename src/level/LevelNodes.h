@@ -32,6 +32,10 @@ std::vector<engine::Picture> NumberedFrames(const std::string& atlas, std::strin
 
 engine::Action SetZ(int z);
 engine::Action Sound(std::string path);
+/// Back to the height of the elements on the board.
+engine::Action DropZorderCallBack();
+/// Down behind everything else on the board.
+engine::Action DropZorderDisPearCallBack();
 /// Lifts a piece above the board for its flight to the top bar.
 engine::Action DropZorderCallBack1();
 /// Lifts a piece that has just been found, with its fanfare.

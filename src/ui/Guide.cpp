@@ -66,7 +66,8 @@ bool Guide::Start(const GuideInfo& guide)
         return false;
     }
     PutBack();
-    m_info = guide;
+    m_nGuideType = guide.Type;
+    m_vGuideSteps = guide.Steps;
     m_nGuideStep = 0;
     m_bGuideShowing = true;
     return true;
@@ -81,7 +82,7 @@ void Guide::Stop()
 bool Guide::Advance()
 {
     PutBack();
-    m_bGuideShowing = m_bGuideShowing && m_nGuideStep + 1 < std::ssize(m_info.Steps);
+    m_bGuideShowing = m_bGuideShowing && m_nGuideStep + 1 < std::ssize(m_vGuideSteps);
     if (m_bGuideShowing) {
         ++m_nGuideStep;
     }
@@ -90,7 +91,7 @@ bool Guide::Advance()
 
 const StepInfo& Guide::Step() const
 {
-    return m_info.Steps.at(static_cast<std::size_t>(m_nGuideStep));
+    return m_vGuideSteps.at(static_cast<std::size_t>(m_nGuideStep));
 }
 
 bool Guide::EndStep(Node& host, float pause, Callback<> showNext)

@@ -30,7 +30,7 @@ public:
     bool Advance();
 
     bool IsRunning() const { return m_bGuideShowing; }
-    int Type() const { return m_info.Type; }
+    int Type() const { return m_nGuideType; }
     int StepIndex() const { return m_nGuideStep; }
     bool IsAtStep(int index) const { return m_bGuideShowing && m_nGuideStep == index; }
     /// The current step; only once a guide has been started.
@@ -53,7 +53,8 @@ private:
 
     void PutBack();
 
-    GuideInfo m_info;
+    int m_nGuideType = 0;
+    std::vector<StepInfo> m_vGuideSteps;
     int m_nGuideStep = 0;
     bool m_bGuideShowing = false;
     std::vector<Lifted> m_vecLifted;

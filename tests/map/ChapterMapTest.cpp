@@ -138,11 +138,16 @@ TEST_F(ChapterMap, TheAwardsThatNothingHandsOutPayWhatIsConfigured)
     EXPECT_EQ(GameStatus().GetMoney(), coins + 1357);
 }
 
-TEST_F(ChapterMap, OnlyADecodableAvatarIsShown)
+TEST_F(ChapterMap, OnlyADecodableAvatarIsShownAndThreeAttemptsAreAll)
 {
-    Open(2).Story().DownloadIcon();
-    game.Wait(1);
+    BigSelectStageLayer& map = Open(2);
+    game.Outside().Events().clear();
+    map.Story().DownloadIcon();
+    game.Wait(2);
     EXPECT_FALSE(dev::IsVisible("RedEnvelope/Select_ShowProfile_DefaultPicFrame.png"));
+    EXPECT_EQ(std::ranges::count_if(game.Outside().Events(),
+                                    [](const std::string& event) { return event.starts_with("request GET"); }),
+              3);
 }
 
 TEST_F(ChapterMap, AWideWindowCentresThePagesAndFillsItsHeight)

@@ -45,7 +45,8 @@ void DropControl::DropControlSheduler()
     if (std::exchange(m_bSkipDropTick, false) || state.m_bInAction || state.m_nRiverStatus == RiverStatus::Moving)
         return;
 
-    const bool falling = Rules().Flow() != 0;
+    m_nFlowResult = Rules().Flow();
+    const bool falling = m_nFlowResult != 0;
     if (!falling && Get<DropView>().QueuedMoves().empty())
         Get<DropView>().EndDropChain();
 

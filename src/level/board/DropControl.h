@@ -17,6 +17,7 @@ private:
     void SettleCell(BlankDes& cell);
     void SettleErasedCell(BlankDes& cell);
 
+    int m_nFlowResult = 0; ///< What the last falling pass queued.
     bool m_bSkipDropTick = false;
     bool m_bBoardStill = false;
 };

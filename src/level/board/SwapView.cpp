@@ -37,11 +37,21 @@ bool MeetInOneCell(const BlankDes& a, const BlankDes& b)
     return a.IsSpecial() && b.IsSpecial() && isBall(a) == isBall(b);
 }
 
+Action zOrderDown()
+{
+    return SetZ(kZElement - 1);
+}
+
+Action ZorderUp()
+{
+    return SetZ(kZElement + 1);
+}
+
 /// Half of a refused swap. The element in front swells on its way, the one behind shrinks.
 Action Pass(Vec2 to, bool inFront)
 {
     const float swell = inFront ? 1.25f : 0.8f;
-    return Sequence(SetZ(kZElement + (inFront ? 1 : -1)),
+    return Sequence(inFront ? ZorderUp() : zOrderDown(),
                     Parallel(MoveTo(kSwapTime, to), Sequence(ScaleBy(0.1f, swell), ScaleBy(0.1f, 1 / swell))));
 }
 

@@ -13,11 +13,11 @@ Ref<FlySprite> FlySprite::create(const std::string& file)
     return sprite;
 }
 
-Ref<FlySprite> FlySprite::create(const std::string& file, std::string_view exportPath, int movement)
+Ref<FlySprite> FlySprite::create(const std::string& file, std::string_view exportJson, int movement)
 {
     Ref<FlySprite> sprite = create(file);
     if (sprite)
-        sprite->Add<Armature>(exportPath).At(sprite->Center()).Z(101).Play(movement);
+        sprite->Add<Armature>(exportJson).At(sprite->Center()).Z(101).Play(movement);
     return sprite;
 }
 

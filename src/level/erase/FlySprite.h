@@ -12,7 +12,7 @@ public:
 
     static engine::Ref<FlySprite> create(const std::string& file);
     /// With an animation playing in its middle.
-    static engine::Ref<FlySprite> create(const std::string& file, std::string_view exportPath, int movement);
+    static engine::Ref<FlySprite> create(const std::string& file, std::string_view exportJson, int movement);
     /// An invisible carrier of the node.
     static engine::Ref<FlySprite> createArmature(engine::Ref<engine::Node> node);
     static engine::Ref<FlySprite> createWithSpriteFrameName(const std::string& name);

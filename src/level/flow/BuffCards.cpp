@@ -59,16 +59,15 @@ void BuffCards::AddPanel()
     PlaySound("sound/Buff_Appear.mp3");
     ui::AddArmature(*m_pPanel, "Buff/actions/BuffAnimation.ExportJson", 0, ui::Design(320, 764))
         .OnComplete([](Armature& title) { title.Play(1); });
-    for (int place = 0; place < std::ssize(m_vCards); ++place)
+    for (int place = 0; place < std::ssize(m_vGiftCards); ++place)
         AddCard(place);
 
-    const auto addButton = [this](const char* pictures) -> Button& {
-        return ui::AddButton(*m_pPanel, {.pictures = pictures, .at = ui::Design(320, 266)},
-                             [this] { menuGiftStartGameCallback(); })
+    const auto addButton = [this](const char* pictures, Callback<> onTap) -> Button& {
+        return ui::AddButton(*m_pPanel, {.pictures = pictures, .at = ui::Design(320, 266)}, std::move(onTap))
             .Run(PopIn());
     };
-    m_pGiftGiveUpBtn = addButton("Buff/Buff_GiveUp");
-    m_pGiftStartBtn = addButton("Buff/Buff_StartLevel").Hidden();
+    m_pGiftGiveUpBtn = addButton("Buff/Buff_GiveUp", [this] { menuGiftGiveUpCallback(); });
+    m_pGiftStartBtn = addButton("Buff/Buff_StartLevel", [this] { menuGiftStartGameCallback(); }).Hidden();
 }
 
 int BuffCards::CardNumber(int place) const
@@ -83,19 +82,17 @@ void BuffCards::AddCard(int place)
     ui::AddSprite(face, fmt::format("Buff/Buff_Card_Reward{}.png", CardNumber(place)), {middle, 145});
 
     const Vec2 at{middle, 123};
-    m_vCards[place] = {
-        .face = face,
-        .video = ui::AddButton(face, {.pictures = "Buff/Buff_Card_Free", .at = at, .z = 1},
-                               [this, place] { menuVideoGiftCallback(place); }),
-        .noVideo = ui::AddSprite(face, "Buff/Buff_Card_Free_2.png", at, 1).Hidden(),
-    };
+    m_vGiftCards[place] = face;
+    m_vGiftVideoBtns[place] = ui::AddButton(face, {.pictures = "Buff/Buff_Card_Free", .at = at, .z = 1},
+                                            [this, place] { menuVideoGiftCallback(place); });
+    m_vGiftNoVideoBtns[place] = ui::AddSprite(face, "Buff/Buff_Card_Free_2.png", at, 1).Hidden();
 }
 
 void BuffCards::menuVideoGiftCallback(int place)
 {
     constexpr int kFireBasePlace = 8;
     constexpr int kDozaPlace = 11;
-    m_vCards[place].video->SetEnabled(false).Hidden();
+    m_vGiftVideoBtns[place]->SetEnabled(false).Hidden();
     m_nGiftVideoCard = place;
     if (!m_Video.Start(*m_pPanel, [this] { GrantCard(); }))
         return;
@@ -109,7 +106,7 @@ void BuffCards::GrantCard()
     m_pGiftStartBtn->SetVisible(true);
     m_vGiftCardsWon.push_back(m_nGiftVideoCard);
 
-    Sprite& face = *m_vCards[m_nGiftVideoCard].face;
+    Sprite& face = *m_vGiftCards[m_nGiftVideoCard];
     AddCentred(face, "Buff/Buff_Card_Select.png", 1000).Scaled(1.5f).Run(ScaleTo(0.4f, 1));
     AddCentred(face, "Buff/Buff_Card_CurrentLevelOnly.png", 1000);
     UpdateVideoGiftButton();
@@ -118,14 +115,22 @@ void BuffCards::GrantCard()
 void BuffCards::UpdateVideoGiftButton()
 {
     const bool ready = ui::IsVideoReady();
-    for (int place = 0; place < std::ssize(m_vCards); ++place) {
+    for (int place = 0; place < std::ssize(m_vGiftCards); ++place) {
         if (std::ranges::count(m_vGiftCardsWon, place) > 0)
             continue;
-        const Card& card = m_vCards[place];
-        const bool offered = ready && card.video->IsEnabled();
-        card.video->SetVisible(offered);
-        card.noVideo->SetVisible(!offered);
+        const bool offered = ready && m_vGiftVideoBtns[place]->IsEnabled();
+        m_vGiftVideoBtns[place]->SetVisible(offered);
+        m_vGiftNoVideoBtns[place]->SetVisible(!offered);
     }
+}
+
+void BuffCards::menuGiftGiveUpCallback()
+{
+    if (m_Video.IsPending())
+        return;
+    m_pPanel.Remove();
+    State().m_bCanOperate = true;
+    Get<Tutorial>().CheckAndDoGuide();
 }
 
 void BuffCards::menuGiftStartGameCallback()

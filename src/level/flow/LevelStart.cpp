@@ -91,11 +91,13 @@ void LevelStart::WarmUpBlock(int type)
 
 void LevelStart::AddLoadingCover()
 {
-    ui::PlayOnce(Layer(), kLoadingAnimation, GameStatus().m_nLoadingAnimIndex + 1, WindowSize().Center(), kZEffect)
-        .Scaled(CoverScale())
-        .Run(Sequence(Delay(0.5f), ScaleBy(1, 0.8f)));
+    m_pLoadingArmature =
+        ui::PlayOnce(Layer(), kLoadingAnimation, GameStatus().m_nLoadingAnimIndex + 1, WindowSize().Center(), kZEffect)
+            .Scaled(CoverScale())
+            .Run(Sequence(Delay(0.5f), ScaleBy(1, 0.8f)));
 
-    m_pCamera = Layer().Add<Sprite>(kPlaceholderPicture).Z(3).Add<Camera>(kSecondCameraFlag);
+    m_pCameraSprite = Layer().Add<Sprite>(kPlaceholderPicture).Z(3);
+    m_pCamera = m_pCameraSprite->Add<Camera>(kSecondCameraFlag);
     m_pCamera->SetDepth(m_pCamera->Depth() + kFlyInDistance);
     CameraControlSheduler();
 }
@@ -145,4 +147,5 @@ void LevelStart::SoundControlSheduler()
 {
     State().m_bDropSoundReady = true;
     State().m_bBreakSoundReady = true;
+    CameraControlSheduler();
 }

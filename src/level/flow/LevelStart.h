@@ -2,6 +2,10 @@
 
 #include "level/LevelOwner.h"
 
+namespace engine {
+class Armature;
+}
+
 /// The way from the empty layer to the first move.
 class LevelStart : public LevelOwner {
 public:
@@ -21,5 +25,7 @@ private:
     void SoundControlSheduler();
     void CameraControlSheduler();
 
+    engine::Handle<engine::Armature> m_pLoadingArmature;
+    engine::Handle<engine::Sprite> m_pCameraSprite; ///< Carries the camera, which goes when the top bar comes.
     engine::Handle<engine::Node> m_pCamera;
 };

@@ -59,6 +59,7 @@ void SkyBonusOffer::OfferByChance()
         return;
 
     m_bSkyBonusShown = true;
+    m_vSkyBonusItems = Get<Attempt>().IsTimeLevel() ? kTimePrizes : kMovePrizes;
     const Vec2 start{WindowSize().width + 200, ui::Origin().y + 520};
     m_pSkyBonusArmature = ui::AddArmature(Layer(), kSkyBonusAnimation, 0, start, kZEffect);
     m_pSkyBonusArmature->Run(
@@ -74,9 +75,4 @@ void SkyBonusOffer::Withdraw()
 Armature* SkyBonusOffer::Figure() const
 {
     return m_pSkyBonusArmature.Get();
-}
-
-std::span<const SkyBonusPrize> SkyBonusOffer::Prizes() const
-{
-    return Get<Attempt>().IsTimeLevel() ? kTimePrizes : kMovePrizes;
 }

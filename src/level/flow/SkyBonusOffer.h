@@ -29,10 +29,11 @@ public:
     bool WasOffered() const { return m_bSkyBonusShown; }
     /// Null once it has been withdrawn.
     engine::Armature* Figure() const;
-    /// The nine prizes of this level.
-    std::span<const SkyBonusPrize> Prizes() const;
+    /// The nine prizes of this level; empty until the bonus is offered.
+    std::span<const SkyBonusPrize> Prizes() const { return m_vSkyBonusItems; }
 
 private:
     engine::Handle<engine::Armature> m_pSkyBonusArmature;
     bool m_bSkyBonusShown = false;
+    std::span<const SkyBonusPrize> m_vSkyBonusItems;
 };

@@ -10,6 +10,7 @@ namespace editor {
 namespace {
 
 constexpr std::size_t kLongestFileName = 107;
+constexpr const char* kSaveAsPattern = "config/savefile/{}.xml";
 
 StageTable& Levels()
 {
@@ -69,12 +70,28 @@ std::vector<BlankIndexDes> CompletePairs(const FlyPairs& pairs)
     return entries;
 }
 
-bool IsFileName(const std::string& name)
+bool IsFileName(std::string_view name)
 {
     return !name.empty() && name.size() <= kLongestFileName && name.find_first_of("/\\") == std::string::npos;
 }
 
+/// A name that would overflow or leave the folder makes no copy.
+bool IsSaveAsPath(std::string_view path)
+{
+    const std::string_view pattern = kSaveAsPattern;
+    const std::string_view folder = pattern.substr(0, pattern.find("{}"));
+    const std::string_view extension = pattern.substr(folder.size() + 2);
+    if (path.size() < folder.size() + extension.size() || !path.starts_with(folder) || !path.ends_with(extension))
+        return false;
+    return IsFileName(path.substr(folder.size(), path.size() - folder.size() - extension.size()));
+}
+
 } // namespace
+
+std::string SaveAsPath(const std::string& name)
+{
+    return fmt::format(kSaveAsPattern, name);
+}
 
 EditorDocument::EditorDocument() : m_nEditStage(GameStatus().GetCurrentStage())
 {
@@ -131,14 +148,14 @@ void EditorDocument::WriteFlysBack()
     Level().InFlys = CompletePairs(m_mapInFlys);
 }
 
-bool EditorDocument::SaveToFile(const std::optional<std::string>& name)
+bool EditorDocument::SaveToFile(const std::optional<std::string>& path)
 {
     WriteFlysBack();
-    if (name && !IsFileName(*name)) {
-        engine::LogError("Cannot save the levels: \"{}\" is not a file name", *name);
+    if (path && !IsSaveAsPath(*path)) {
+        engine::LogError("Cannot save the levels to \"{}\": the name is empty, too long or not a file name", *path);
         return false;
     }
-    return WriteLevelFile(Levels(), name ? fmt::format("config/savefile/{}.xml", *name) : kLevelFilePath);
+    return WriteLevelFile(Levels(), path.value_or(kLevelFilePath));
 }
 
 } // namespace editor

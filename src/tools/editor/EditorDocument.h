@@ -13,6 +13,9 @@ struct FlyPair {
     int to = kNoCell;
 };
 
+/// Where save as writes a copy under this name.
+std::string SaveAsPath(const std::string& name);
+
 /// By pair number.
 using FlyPairs = std::map<int, FlyPair>;
 
@@ -38,8 +41,9 @@ public:
     /// Copies the complete pairs into the record.
     void WriteFlysBack();
 
-    /// Writes every level to the game's level file or, given a name, to a copy. A failure is logged.
-    bool SaveToFile(const std::optional<std::string>& name = std::nullopt);
+    /// Writes every level to the game's level file or, given a path that `SaveAsPath` made, to a copy. A failure is
+    /// logged.
+    bool SaveToFile(const std::optional<std::string>& path = std::nullopt);
 
 private:
     int m_nEditStage;

@@ -3,51 +3,92 @@
 #include "data/xml/NumberText.h"
 #include "tools/TextEntry.h"
 
+using namespace engine;
+
 namespace editor {
-namespace {
 
-struct Input {
-    tools::FieldStyle field;
-    int& value;
-    bool brightensAgain = false;
-};
-
-void AddInput(engine::Node& layer, const Input& input, tools::EditHandler onEdit)
+EditorInputs::EditorInputs(EditorContext& context, std::function<void(int blankType)> onNewShape)
+    : m_context(context), m_onNewShape(std::move(onNewShape))
 {
-    constexpr float kTextWidth = 100;
-    engine::TextField& field = tools::AddTextField(layer, input.field, std::move(onEdit));
-    field.FitWidth(kTextWidth).SetText(std::to_string(input.value));
-    tools::AddInputBox(field, input.brightensAgain);
 }
 
-} // namespace
+// A record keeps its place in the table, even when it is cleared, so the inputs may hold on to its fields.
 
-void AddLevelInputs(EditorContext& context, const std::function<void(int blankType)>& onNewShape)
+void EditorInputs::AddStepInput()
 {
-    // A record keeps its place in the table, even when it is cleared.
-    StageInfo& level = context.Level();
-    const Input inputs[] = {
-        {{"Step...", {987.6f, 903.6f}, 198}, level.Step},
-        {{"Input...", {1522.8f, 428.4f}, 199}, level.Bomb},
-        {{"Drop0/1/2", {1713.6f, 904.8f}, 200}, level.DropMethod, true},
-        {{"Key0/1,2,3", {1845.6f, 904.8f}, 201}, level.KeyMethod, true},
-        {{"Init 0/1...", {1642.8f, 428.4f}, 203}, level.RandomInitElement},
-        {{"1star", {1130.4f, 691.2f}, 401}, level.Target.OneStar},
-        {{"2star", {1010.4f, 691.2f}, 402}, level.Target.TwoStar},
-        {{"3star", {890.4f, 691.2f}, 403}, level.Target.ThreeStarScore},
-        {{"pValue", {1066.8f, 624}, 501}, level.PowerValue},
-        {{"pAward", {1186.8f, 624}, 502}, level.PowerAward},
-    };
-    for (const Input& input : inputs) {
-        AddInput(context.layer, input,
-                 [&value = input.value](const std::string& text, tools::Edit) { value = ToInt(text.c_str()); });
-    }
+    m_pStepInput = AddNumberInput({{"Step...", {987.6f, 903.6f}, 198}, m_context.Level().Step});
+}
 
-    const auto shapeEdited = [&level, onNewShape](const std::string& text, tools::Edit edit) {
+void EditorInputs::AddBombStepInput()
+{
+    m_pBombInput = AddNumberInput({{"Input...", {1522.8f, 428.4f}, 199}, m_context.Level().Bomb});
+}
+
+void EditorInputs::AddDropMethodInput()
+{
+    m_pDropMethodInput = AddNumberInput({{"Drop0/1/2", {1713.6f, 904.8f}, 200}, m_context.Level().DropMethod, true});
+}
+
+void EditorInputs::AddKeyOutMethod()
+{
+    m_pKeyMethodInput = AddNumberInput({{"Key0/1,2,3", {1845.6f, 904.8f}, 201}, m_context.Level().KeyMethod, true});
+}
+
+void EditorInputs::AddInitMethodInput()
+{
+    m_pInitInput = AddNumberInput({{"Init 0/1...", {1642.8f, 428.4f}, 203}, m_context.Level().RandomInitElement});
+}
+
+void EditorInputs::AddBlankTypeInput()
+{
+    StageInfo& level = m_context.Level();
+    const auto shapeEdited = [&level, this](const std::string& text, tools::Edit edit) {
+        // Deleting builds no shape, so that a digit can be replaced.
         if (const int shape = ToInt(text.c_str()); edit == tools::Edit::Typed && shape != level.BlankType)
-            onNewShape(shape);
+            m_onNewShape(shape);
     };
-    AddInput(context.layer, {{"Blank 1/2/3/4/5...", {1762.8f, 428.4f}, 204}, level.BlankType}, shapeEdited);
+    m_pBlankTypeInput = AddInput({{"Blank 1/2/3/4/5...", {1762.8f, 428.4f}, 204}, level.BlankType}, shapeEdited);
+}
+
+void EditorInputs::AddOneStarInput()
+{
+    m_pOneStarInput = AddNumberInput({{"1star", {1130.4f, 691.2f}, 401}, m_context.Level().Target.OneStar});
+}
+
+void EditorInputs::AddTwoStarInput()
+{
+    m_pTwoStarInput = AddNumberInput({{"2star", {1010.4f, 691.2f}, 402}, m_context.Level().Target.TwoStar});
+}
+
+void EditorInputs::AddThreeStarInput()
+{
+    m_pThreeStarInput = AddNumberInput({{"3star", {890.4f, 691.2f}, 403}, m_context.Level().Target.ThreeStarScore});
+}
+
+void EditorInputs::AddPowerInput()
+{
+    m_pPowerInput = AddNumberInput({{"pValue", {1066.8f, 624}, 501}, m_context.Level().PowerValue});
+}
+
+void EditorInputs::AddPowerAwardInput()
+{
+    m_pPowerAwardInput = AddNumberInput({{"pAward", {1186.8f, 624}, 502}, m_context.Level().PowerAward});
+}
+
+Handle<TextField> EditorInputs::AddNumberInput(const Input& input)
+{
+    // Deleting counts as typing does, so that the field never shows one number while the record holds another.
+    return AddInput(input,
+                    [&value = input.value](const std::string& text, tools::Edit) { value = ToInt(text.c_str()); });
+}
+
+Handle<TextField> EditorInputs::AddInput(const Input& input, tools::EditHandler onEdit)
+{
+    constexpr float kTextWidth = 100;
+    TextField& field = tools::AddTextField(m_context.layer, input.field, std::move(onEdit));
+    field.FitWidth(kTextWidth).SetText(std::to_string(input.value));
+    tools::AddInputBox(field, input.brightensAgain);
+    return field;
 }
 
 } // namespace editor

@@ -63,8 +63,8 @@ ScrollView& AddPagedView(Node& layer, Rect box, ScrollView::Direction direction,
     return view;
 }
 
-void OpenEntryWindow(Node& layer, int windowTag, int fieldTag, tools::EditHandler onEdit,
-                     std::function<void()> onEnsure)
+TextField& OpenEntryWindow(Node& layer, int windowTag, int fieldTag, tools::EditHandler onEdit,
+                           std::function<void()> onEnsure, std::function<void()> onCancel)
 {
     Sprite& window = ui::AddSprite(layer, "GameEditor/ui_Editor_Enter_Bg.png", kScreenCenter, 1000, windowTag);
     window.Scaled(0.1f).Run(ScaleTo(0.2f, 1.0f));
@@ -73,14 +73,12 @@ void OpenEntryWindow(Node& layer, int windowTag, int fieldTag, tools::EditHandle
     field.FitWidth(380);
     field.Focus();
 
-    const auto close = [&layer, windowTag] { layer.RemoveChildByTag(windowTag); };
-    const auto ensure = [close, onEnsure] {
-        close();
-        onEnsure();
-    };
     Menu& menu = ui::AddMenu(window, kMenuZ);
-    menu.Add<Button>("GameEditor/ui_Editor_Ensure_1.png", "GameEditor/ui_Editor_Ensure_2.png", ensure).At(171, 54);
-    menu.Add<Button>("GameEditor/ui_Editor_Cancel_1.png", "GameEditor/ui_Editor_Cancel_2.png", close).At(348, 54);
+    menu.Add<Button>("GameEditor/ui_Editor_Ensure_1.png", "GameEditor/ui_Editor_Ensure_2.png", std::move(onEnsure))
+        .At(171, 54);
+    menu.Add<Button>("GameEditor/ui_Editor_Cancel_1.png", "GameEditor/ui_Editor_Cancel_2.png", std::move(onCancel))
+        .At(348, 54);
+    return field;
 }
 
 } // namespace editor

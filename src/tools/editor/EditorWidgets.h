@@ -39,8 +39,8 @@ engine::Label& AddNumber(engine::Node& picture, int number);
 engine::ScrollView& AddPagedView(engine::Node& layer, engine::Rect box, engine::ScrollView::Direction direction,
                                  engine::Size content);
 
-/// Opens a window with one text field, Ensure and Cancel. Either button closes one window of that tag.
-void OpenEntryWindow(engine::Node& layer, int windowTag, int fieldTag, tools::EditHandler onEdit,
-                     std::function<void()> onEnsure);
+/// Opens a window with one text field, which has the keyboard, and the buttons Ensure and Cancel.
+engine::TextField& OpenEntryWindow(engine::Node& layer, int windowTag, int fieldTag, tools::EditHandler onEdit,
+                                   std::function<void()> onEnsure, std::function<void()> onCancel);
 
 } // namespace editor

@@ -2,10 +2,10 @@
 
 #include "base/CGameRunningDataMgr.h"
 #include "core/CGameStatusMgr.h"
+#include "data/CActionMgr.h"
 #include "data/xml/NumberText.h"
 #include "engine/Engine.h"
 #include "tools/editor/BoardPainter.h"
-#include "tools/editor/EditorInputs.h"
 #include "tools/editor/EditorWidgets.h"
 #include "ui/Buttons.h"
 #include "ui/Sprites.h"
@@ -63,6 +63,7 @@ bool GameEditorLayer::init()
     m_board.AddBlankDes([this](int cell) { PaintCell(cell); });
     m_palettes.AddChoosedBlank();
     AddLevelShow();
+    m_inputs.AddStepInput();
     m_palettes.AddElementShow();
     m_palettes.AddBombShow();
     m_palettes.AddLuckShow();
@@ -70,9 +71,19 @@ bool GameEditorLayer::init()
     m_palettes.AddDropPoints();
     m_luckyRow.AddLuckSquareGen();
     m_targets.AddTargetChoosedShow();
-    AddLevelInputs(m_context, [this](int blankType) { ChangeShape(blankType); });
+    m_inputs.AddBombStepInput();
+    m_inputs.AddDropMethodInput();
+    m_inputs.AddKeyOutMethod();
+    m_inputs.AddInitMethodInput();
+    m_inputs.AddBlankTypeInput();
+    m_inputs.AddOneStarInput();
+    m_inputs.AddTwoStarInput();
+    m_inputs.AddThreeStarInput();
+    m_inputs.AddPowerInput();
+    m_inputs.AddPowerAwardInput();
     m_preview.ShowItemChoose();
     LoadStageData();
+    CActionMgr::instance()->LoadDebriActionData();
     AddModeSwitch();
     UpdateButtons();
     return true;
@@ -90,9 +101,8 @@ void GameEditorLayer::AddMainMenu()
     AddButton(menu, kNextLevel, {835.2f, 906}, [this] { menuLevelNextCallback(); });
     AddButton(menu, kPageBack, {668.4f, 765.6f}, [this] { m_targets.menuTargetFrontCallback(); });
     AddButton(menu, kPageOn, {1243.2f, 765.6f}, [this] { m_targets.menuTargetNextCallback(); });
-    // The lucky row fits the screen, so its two buttons have nothing to do.
-    AddButton(menu, kPageBack, {1309.2f, 163.2f});
-    AddButton(menu, kPageOn, {1891.2f, 163.2f});
+    AddButton(menu, kPageBack, {1309.2f, 163.2f}, [this] { menuLuckFrontCallback(); });
+    AddButton(menu, kPageOn, {1891.2f, 163.2f}, [this] { menuLuckNextCallback(); });
     m_pReviewButton = AddButton(menu, kPreview, {1356, 52.8f}, [this] { menuReviewCallback(); });
     AddButton(menu, kSaveAll, {1668, 52.8f}, [this] { menuSaveAllCallback(); });
     AddButton(menu, kSaveAs, {1824, 52.8f}, [this] { menuSaveAsCallback(); });
@@ -214,17 +224,25 @@ void GameEditorLayer::Leave()
 void GameEditorLayer::ShowEnterWindow()
 {
     const auto edited = [this](const std::string& text, tools::Edit) { m_nEnterValue = ToInt(text.c_str()); };
-    OpenEntryWindow(*this, kTagCountWindow, kTagCountField, edited, [this] { menuEnsureCallback(); });
+    m_pEnterTextField = OpenEntryWindow(
+        *this, kTagCountWindow, kTagCountField, edited, [this] { menuEnsureCallback(); },
+        [this] { menuCancelCallback(); });
 }
 
 void GameEditorLayer::menuEnsureCallback()
 {
+    RemoveChildByTag(kTagCountWindow);
     const int chosen = m_context.m_nCurrentTool;
     if (m_targets.AddTarget(chosen, m_nEnterValue) || m_luckyRow.AddEntry(chosen, m_nEnterValue))
         return;
     m_context.m_nSpecialCount = m_nEnterValue;
     if (const Tool* tool = FindTool(chosen); !tool || !tool->IsBean())
         m_context.m_nCurrentTool = ToolOfBlock(BlockType::Birdhouse);
+}
+
+void GameEditorLayer::menuCancelCallback()
+{
+    RemoveChildByTag(kTagCountWindow);
 }
 
 void GameEditorLayer::menuSaveAllCallback()
@@ -235,14 +253,29 @@ void GameEditorLayer::menuSaveAllCallback()
 
 void GameEditorLayer::menuSaveAsCallback()
 {
-    const auto edited = [this](const std::string& text, tools::Edit) { m_strSaveName = text; };
-    OpenEntryWindow(*this, kTagNameWindow, kTagNameField, edited, [this] { menuEnterFileNameCallback(); });
+    ShowFileNameEnterWindow(true);
+}
+
+void GameEditorLayer::ShowFileNameEnterWindow(bool show)
+{
+    if (!show)
+        RemoveChildByTag(kTagNameWindow);
+    const auto edited = [this](const std::string& text, tools::Edit) { m_szSavePath = SaveAsPath(text); };
+    m_pEnterTextField = OpenEntryWindow(
+        *this, kTagNameWindow, kTagNameField, edited, [this] { menuEnterFileNameCallback(); },
+        [this] { menuCancelFileNameCallback(); });
 }
 
 void GameEditorLayer::menuEnterFileNameCallback()
 {
-    if (m_context.document.SaveToFile(m_strSaveName))
+    RemoveChildByTag(kTagNameWindow);
+    if (m_context.document.SaveToFile(m_szSavePath))
         ShowSavedNotice();
+}
+
+void GameEditorLayer::menuCancelFileNameCallback()
+{
+    RemoveChildByTag(kTagNameWindow);
 }
 
 void GameEditorLayer::ShowSavedNotice()

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "tools/editor/EditorBoardView.h"
+#include "tools/editor/EditorInputs.h"
 #include "tools/editor/EditorPalettes.h"
 #include "tools/editor/EditorPreview.h"
 #include "tools/editor/EditorTargets.h"
@@ -39,12 +40,20 @@ private:
     /// Keeps what is only in this layer and ends the preview, before the level or the board changes under it.
     void Leave();
 
+    /// The lucky row fits the screen, so its paging buttons have nothing to do.
+    void menuLuckFrontCallback() {}
+    void menuLuckNextCallback() {}
+
     void ShowEnterWindow();
     void menuEnsureCallback();
+    void menuCancelCallback();
 
     void menuSaveAllCallback();
     void menuSaveAsCallback();
+    /// With false, an open window goes first.
+    void ShowFileNameEnterWindow(bool show);
     void menuEnterFileNameCallback();
+    void menuCancelFileNameCallback();
     void ShowSavedNotice();
 
     editor::EditorContext m_context{*this};
@@ -53,14 +62,17 @@ private:
     editor::LuckyRow m_luckyRow{m_context, [this] { ShowEnterWindow(); }};
     editor::EditorTargets m_targets{m_context, [this] { ShowEnterWindow(); }};
     editor::EditorPreview m_preview{m_context};
+    editor::EditorInputs m_inputs{m_context, [this](int blankType) { ChangeShape(blankType); }};
 
     engine::Handle<engine::Label> m_pLevelLabel;
     engine::Handle<engine::Button> m_pReviewButton;
     engine::Handle<engine::Button> m_pCloseButton;
     engine::Handle<engine::Button> m_pStepButton;
     engine::Handle<engine::Button> m_pTimeButton;
+    /// The field of the window opened last.
+    engine::Handle<engine::TextField> m_pEnterTextField;
 
     // Both carry over from one window to the next.
     int m_nEnterValue = 0;
-    std::string m_strSaveName;
+    std::string m_szSavePath; ///< Where save as writes, made from the name typed last.
 };
