@@ -77,7 +77,7 @@ const Texture::Slot* TextureStore::Place(Texture& texture, bool alone)
     const bool opaque = Premultiply(image);
     if (packs && IsSmall({image.width, image.height})) {
         slot = Pack(image);
-        if (!texture.m_strName.empty()) {
+        if (texture.m_bFromFile) {
             m_mapPackedByName.insert_or_assign(texture.m_strName, slot);
         }
     } else {
@@ -147,15 +147,15 @@ std::optional<Texture::Slot> TextureStore::PackInto(Page& page, const Image& bor
 
 Texture::Slot TextureStore::AddSingle(const Texture& user, Size size)
 {
-    const Single& single =
-        m_vecSingles.emplace_back(Single{std::make_shared<GpuTexture>(size), user.m_pLife, user.m_strName});
+    const Single& single = m_vecSingles.emplace_back(
+        Single{std::make_shared<GpuTexture>(size), user.m_pLife, user.m_bFromFile ? user.m_strName : ""});
     return {single.gpu.get(), single.gpu, {0, 0, 1, 1}};
 }
 
 /// Where the pixels of a file that an earlier texture had placed still are.
 std::optional<Texture::Slot> TextureStore::FindKept(const Texture& texture, bool packs)
 {
-    if (texture.m_strName.empty()) {
+    if (!texture.m_bFromFile) {
         return std::nullopt;
     }
     if (const auto kept = m_mapPackedByName.find(texture.m_strName);

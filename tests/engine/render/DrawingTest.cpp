@@ -4,6 +4,8 @@
 #include "engine/nodes/PolygonNode.h"
 #include "engine/nodes/ScrollView.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Caches.h"
 #include "engine/scene/Camera.h"
 #include "engine/text/CharMapLabel.h"
 #include "engine/text/RichText.h"
@@ -109,6 +111,26 @@ TEST_F(DrawingTest, ADrawCallTakesLaterPicturesOfItsTextureUnlessSomethingBetwee
     Root().Add<Sprite>("big.png").At(50, 90).Scaled(0.02f);
     ExpectPixels({{50, 90, kYellow}, {35, 90, kGreen}, {65, 90, kBlue}});
     EXPECT_EQ(director.LastFrame().drawCalls, 3);
+}
+
+TEST_F(DrawingTest, OnlyAFileKeepsItsPixelsForTheNextTextureOfItsName)
+{
+    const auto plain = [](Color color) {
+        return Picture(std::make_shared<Texture>("glyph", Size(10, 10), [color] {
+            return Image{10, 10, std::vector<Color>(100, color)};
+        }));
+    };
+    Root().Add<Sprite>(plain(kRed)).At(50, 50);
+    Root().Add<Sprite>("red.png").Scaled(0.1f).At(20, 20);
+    ExpectPixels({{50, 50, kRed}, {20, 20, kRed}});
+
+    Root().RemoveAllChildren();
+    Step();
+    PurgeUnusedTextures();
+    WritePicture("red.png", kSide, kSide, kGreen);
+    Root().Add<Sprite>(plain(kBlue)).At(50, 50);
+    Root().Add<Sprite>("red.png").Scaled(0.1f).At(20, 20);
+    ExpectPixels({{50, 50, kBlue}, {20, 20, kRed}});
 }
 
 TEST_F(DrawingTest, PicturesSurviveThePagesBeingFilledAndStartedAfresh)
