@@ -76,6 +76,38 @@ Run* FindRun(std::vector<Run>& runs, const Batch& batch, const Rect& bounds, std
     return nullptr;
 }
 
+Rect BoundsOf(std::span<const Quad> quads)
+{
+    Rect bounds = quads.empty() ? Rect() : ScreenBox(quads.front());
+    for (const Quad& quad : quads) {
+        bounds = Union(bounds, ScreenBox(quad));
+    }
+    return bounds;
+}
+
+/// The upright rectangle that a quad fills, if it is one.
+std::optional<Rect> UprightRect(const Quad& quad)
+{
+    std::array<Vec2, 4> corners;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const Vec3& position = quad[i].position;
+        if (position.z <= 0) {
+            return std::nullopt;
+        }
+        corners[i] = Vec2(position.x, position.y) / position.z;
+    }
+    const bool upright = (corners[0].x == corners[3].x && corners[1].x == corners[2].x &&
+                          corners[0].y == corners[1].y && corners[2].y == corners[3].y) ||
+                         (corners[0].x == corners[1].x && corners[2].x == corners[3].x &&
+                          corners[0].y == corners[3].y && corners[1].y == corners[2].y);
+    return upright ? std::optional(Rect::Around(corners)) : std::nullopt;
+}
+
+bool Holds(const Rect& outer, const Rect& inner)
+{
+    return outer.x <= inner.x && outer.y <= inner.y && outer.Right() >= inner.Right() && outer.Top() >= inner.Top();
+}
+
 } // namespace
 
 void DrawList::Reset(Size view)
@@ -149,10 +181,7 @@ void DrawList::Merge()
         const auto quads = std::span(m_vecQuads).subspan(batch.firstQuad, batch.quadCount);
         std::vector<Rect> boxes(quads.size());
         std::ranges::transform(quads, boxes.begin(), ScreenBox);
-        Rect bounds = boxes.empty() ? Rect() : boxes.front();
-        for (const Rect& box : boxes) {
-            bounds = Union(bounds, box);
-        }
+        const Rect bounds = BoundsOf(quads);
 
         Run* run = batch.clearsStencil || batch.clip.mode != ClipState::Mode::Draw
                        ? nullptr
@@ -175,6 +204,64 @@ void DrawList::Merge()
         m_vecQuads.insert(m_vecQuads.end(), run.quads.begin(), run.quads.end());
     }
     m_bBatchOpen = false;
+}
+
+void DrawList::SkipHidden()
+{
+    for (std::size_t cover = 0; cover < m_vecBatches.size(); ++cover) {
+        const Batch& over = m_vecBatches[cover];
+        const ClipState& clip = over.clip;
+        if (!over.material.opaque || over.clearsStencil || clip.mode != ClipState::Mode::Draw ||
+            clip.alphaThreshold < 1 || clip.level != 0) {
+            continue;
+        }
+        const auto quads = std::span(m_vecQuads).subspan(over.firstQuad, over.quadCount);
+        if (std::ranges::none_of(quads, [&](const Quad& quad) {
+                const std::optional<Rect> box = UprightRect(quad);
+                return box && Holds(*box, clip.scissor);
+            })) {
+            continue;
+        }
+
+        // Through a stencil, it shows everywhere but in the shapes that were excluded since the stencil was cleared.
+        std::size_t first = cover;
+        std::optional<Rect> shown;
+        if (clip.usesStencil) {
+            while (first > 0 && !m_vecBatches[first - 1].clearsStencil) {
+                --first;
+            }
+            if (first == 0) {
+                continue;
+            }
+            bool onlyExcluded = true;
+            for (std::size_t i = first; i < cover; ++i) {
+                const Batch& batch = m_vecBatches[i];
+                if (batch.clip.mode == ClipState::Mode::Admit) {
+                    onlyExcluded = false;
+                } else if (batch.clip.mode == ClipState::Mode::Exclude && batch.quadCount > 0) {
+                    const Rect bounds = BoundsOf(std::span(m_vecQuads).subspan(batch.firstQuad, batch.quadCount));
+                    shown = shown ? Union(*shown, bounds) : bounds;
+                }
+            }
+            if (!onlyExcluded) {
+                continue;
+            }
+            --first; // The clearing.
+        }
+
+        for (std::size_t i = 0; i < first; ++i) {
+            Batch& under = m_vecBatches[i];
+            if (under.clearsStencil || under.clip.mode != ClipState::Mode::Draw ||
+                !Holds(clip.scissor, under.clip.scissor)) {
+                continue;
+            }
+            under.clip.scissor = shown ? under.clip.scissor.Intersection(*shown) : Rect();
+            if (under.clip.scissor.IsEmpty()) {
+                under.quadCount = 0;
+            }
+        }
+    }
+    std::erase_if(m_vecBatches, [](const Batch& batch) { return batch.quadCount == 0 && !batch.clearsStencil; });
 }
 
 } // namespace engine

@@ -76,6 +76,9 @@ public:
     /// Moves each batch into an earlier one of the same material and clip where nothing drawn in between overlaps it,
     /// so that the frame looks the same in fewer draw calls. Once all is added.
     void Merge();
+    /// Narrows the scissor of what an opaque quad over the whole of its own scissor hides, and drops what it hides
+    /// altogether, so that a software rasteriser fills no pixel twice for nothing. Once all is added.
+    void SkipHidden();
 
     const std::vector<Quad>& Quads() const { return m_vecQuads; }
     const std::vector<Batch>& Batches() const { return m_vecBatches; }

@@ -113,6 +113,23 @@ TEST_F(DrawingTest, ADrawCallTakesLaterPicturesOfItsTextureUnlessSomethingBetwee
     EXPECT_EQ(director.LastFrame().drawCalls, 3);
 }
 
+TEST_F(DrawingTest, WhatAnOpaquePictureCoversIsLeftOutButShowsThroughAHoleInIt)
+{
+    // Large enough to have an opaque texture of its own.
+    WritePicture("cover.png", 500, 400, kGreen);
+    Root().Add(Block(kRed, {0, 0, 100, 100}));
+    Root().Add<Sprite>("cover.png").Scaled(0.2f, 0.25f).At(50, 50);
+    ExpectPixels({{50, 50, kGreen}, {0, 0, kGreen}});
+    EXPECT_EQ(director.LastFrame().drawCalls, 1);
+
+    Root().RemoveAllChildren();
+    Root().Add(Block(kRed, {0, 0, 100, 100}));
+    Root().Add(Block(kBlue, {0, 0, 100, 10}));
+    ClipNode& hole = Root().Add<ClipNode>(Block(kClear, {40, 40, 20, 20})).SetInverted();
+    hole.Add<Sprite>("cover.png").Scaled(0.2f, 0.25f).At(50, 50);
+    ExpectPixels({{50, 50, kRed}, {41, 59, kRed}, {35, 50, kGreen}, {65, 50, kGreen}, {50, 5, kGreen}});
+}
+
 TEST_F(DrawingTest, OnlyAFileKeepsItsPixelsForTheNextTextureOfItsName)
 {
     const auto plain = [](Color color) {
