@@ -5,9 +5,11 @@
 namespace engine {
 namespace {
 
-// Bounds on the search for an earlier batch, so that a frame of many small batches costs no more than linear time.
+// Bounds on the search for earlier batches, so that a frame full of overlapping effects costs little more than one
+// that is merged well.
 constexpr int kMostBatchesPassed = 16;
 constexpr int kMostQuadsPassed = 2048;
+constexpr int kMostComparisons = 20'000;
 
 Rect ScreenBox(const Quad& quad)
 {
@@ -29,58 +31,26 @@ Rect Union(const Rect& a, const Rect& b)
     return Rect::Around(std::array{a.Origin(), Vec2(a.Right(), a.Top()), b.Origin(), Vec2(b.Right(), b.Top())});
 }
 
-/// Quads drawn together, before they are laid out one batch after another.
-struct Run {
-    Batch batch;
-    std::vector<Quad> quads;
-    std::vector<Rect> boxes;
-    Rect bounds;
-
-    /// Stencil work changes what every later draw does, so nothing moves across it.
-    bool IsBarrier() const { return batch.clearsStencil || batch.clip.mode != ClipState::Mode::Draw; }
-
-    bool Takes(const Batch& other) const
-    {
-        return !IsBarrier() && batch.material == other.material && batch.clip.scissor == other.clip.scissor &&
-               batch.clip.usesStencil == other.clip.usesStencil && batch.clip.level == other.clip.level &&
-               batch.clip.alphaThreshold == other.clip.alphaThreshold &&
-               std::ssize(quads) + other.quadCount <= DrawList::kMostQuadsInBatch;
-    }
-
-    bool Overlaps(const Rect& otherBounds, std::span<const Rect> otherBoxes) const
-    {
-        if (!bounds.Intersects(otherBounds)) {
-            return false;
-        }
-        return std::ranges::any_of(boxes, [&](const Rect& box) {
-            return box.Intersects(otherBounds) &&
-                   std::ranges::any_of(otherBoxes, [&](const Rect& other) { return box.Intersects(other); });
-        });
-    }
-};
-
-/// The earlier run that a batch can join without changing what the frame shows, if there is one.
-Run* FindRun(std::vector<Run>& runs, const Batch& batch, const Rect& bounds, std::span<const Rect> boxes)
+/// Stencil work changes what every later draw does, so nothing moves across it.
+bool IsBarrier(const Batch& batch)
 {
-    int quadsPassed = 0;
-    for (int passed = 0; passed < std::min<int>(kMostBatchesPassed, std::ssize(runs)); ++passed) {
-        Run& run = runs[runs.size() - 1 - passed];
-        if (run.Takes(batch)) {
-            return &run;
-        }
-        quadsPassed += static_cast<int>(run.quads.size());
-        if (run.IsBarrier() || quadsPassed > kMostQuadsPassed || run.Overlaps(bounds, boxes)) {
-            return nullptr;
-        }
-    }
-    return nullptr;
+    return batch.clearsStencil || batch.clip.mode != ClipState::Mode::Draw;
 }
 
-Rect BoundsOf(std::span<const Quad> quads)
+bool CanJoin(const Batch& run, const Batch& batch)
 {
-    Rect bounds = quads.empty() ? Rect() : ScreenBox(quads.front());
-    for (const Quad& quad : quads) {
-        bounds = Union(bounds, ScreenBox(quad));
+    const ClipState& clip = run.clip;
+    return !IsBarrier(run) && !IsBarrier(batch) && run.material == batch.material &&
+           clip.scissor == batch.clip.scissor && clip.usesStencil == batch.clip.usesStencil &&
+           clip.level == batch.clip.level && clip.alphaThreshold == batch.clip.alphaThreshold &&
+           run.quadCount + batch.quadCount <= DrawList::kMostQuadsInBatch;
+}
+
+Rect BoundsOf(std::span<const Rect> boxes)
+{
+    Rect bounds = boxes.empty() ? Rect() : boxes.front();
+    for (const Rect& box : boxes) {
+        bounds = Union(bounds, box);
     }
     return bounds;
 }
@@ -176,33 +146,89 @@ Rect DrawList::BoundsFrom(std::size_t firstQuad) const
 
 void DrawList::Merge()
 {
-    std::vector<Run> runs;
-    for (const Batch& batch : m_vecBatches) {
-        const auto quads = std::span(m_vecQuads).subspan(batch.firstQuad, batch.quadCount);
-        std::vector<Rect> boxes(quads.size());
-        std::ranges::transform(quads, boxes.begin(), ScreenBox);
-        const Rect bounds = BoundsOf(quads);
+    m_vecBoxes.resize(m_vecQuads.size());
+    std::ranges::transform(m_vecQuads, m_vecBoxes.begin(), ScreenBox);
+    m_vecNextSource.assign(m_vecBatches.size(), -1);
+    m_vecRuns.clear();
 
-        Run* run = batch.clearsStencil || batch.clip.mode != ClipState::Mode::Draw
-                       ? nullptr
-                       : FindRun(runs, batch, bounds, boxes);
-        if (run) {
-            run->bounds = Union(run->bounds, bounds);
-        } else {
-            run = &runs.emplace_back(Run{.batch = batch, .bounds = bounds});
+    const auto boxesOf = [this](int source) {
+        const Batch& batch = m_vecBatches[source];
+        return std::span(m_vecBoxes).subspan(batch.firstQuad, batch.quadCount);
+    };
+    int comparisons = 0;
+    // Unsure counts as overlapping.
+    const auto overlaps = [&](const Run& run, int source, const Rect& bounds) {
+        if (!run.bounds.Intersects(bounds)) {
+            return false;
         }
-        run->quads.insert(run->quads.end(), quads.begin(), quads.end());
-        run->boxes.insert(run->boxes.end(), boxes.begin(), boxes.end());
+        for (int part = run.firstSource; part >= 0; part = m_vecNextSource[part]) {
+            if (!m_vecSourceBounds[part].Intersects(bounds)) {
+                continue;
+            }
+            for (const Rect& box : boxesOf(part)) {
+                if (!box.Intersects(bounds)) {
+                    continue;
+                }
+                for (const Rect& other : boxesOf(source)) {
+                    if (++comparisons > kMostComparisons || box.Intersects(other)) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    };
+    // The earlier run that a batch can join without changing what the frame shows, if there is one.
+    const auto findRun = [&](int source, const Rect& bounds) -> Run* {
+        const Batch& batch = m_vecBatches[source];
+        int quadsPassed = 0;
+        const int most = std::min<int>(kMostBatchesPassed, std::ssize(m_vecRuns));
+        for (int passed = 0; passed < most && !IsBarrier(batch); ++passed) {
+            Run& run = m_vecRuns[m_vecRuns.size() - 1 - passed];
+            if (CanJoin(run.batch, batch)) {
+                return &run;
+            }
+            quadsPassed += run.batch.quadCount;
+            if (IsBarrier(run.batch) || quadsPassed > kMostQuadsPassed || overlaps(run, source, bounds)) {
+                return nullptr;
+            }
+        }
+        return nullptr;
+    };
+
+    m_vecSourceBounds.clear();
+    for (int source = 0; source < std::ssize(m_vecBatches); ++source) {
+        m_vecSourceBounds.push_back(BoundsOf(boxesOf(source)));
+    }
+    for (int source = 0; source < std::ssize(m_vecBatches); ++source) {
+        const Batch& batch = m_vecBatches[source];
+        const Rect& bounds = m_vecSourceBounds[source];
+        if (Run* run = findRun(source, bounds)) {
+            run->bounds = Union(run->bounds, bounds);
+            run->batch.quadCount += batch.quadCount;
+            m_vecNextSource[run->lastSource] = source;
+            run->lastSource = source;
+        } else {
+            m_vecRuns.push_back({.batch = batch, .bounds = bounds, .firstSource = source, .lastSource = source});
+        }
     }
 
-    m_vecQuads.clear();
-    m_vecBatches.clear();
-    for (Run& run : runs) {
-        run.batch.firstQuad = static_cast<int>(m_vecQuads.size());
-        run.batch.quadCount = static_cast<int>(run.quads.size());
-        m_vecBatches.push_back(run.batch);
-        m_vecQuads.insert(m_vecQuads.end(), run.quads.begin(), run.quads.end());
+    if (m_vecRuns.size() == m_vecBatches.size()) {
+        return; // Nothing joined.
     }
+    m_vecMerged.clear();
+    m_vecMergedBatches.clear();
+    for (Run& run : m_vecRuns) {
+        run.batch.firstQuad = static_cast<int>(m_vecMerged.size());
+        for (int part = run.firstSource; part >= 0; part = m_vecNextSource[part]) {
+            const Batch& source = m_vecBatches[part];
+            const auto quads = std::span(m_vecQuads).subspan(source.firstQuad, source.quadCount);
+            m_vecMerged.insert(m_vecMerged.end(), quads.begin(), quads.end());
+        }
+        m_vecMergedBatches.push_back(run.batch);
+    }
+    std::swap(m_vecQuads, m_vecMerged);
+    std::swap(m_vecBatches, m_vecMergedBatches);
     m_bBatchOpen = false;
 }
 
@@ -239,7 +265,10 @@ void DrawList::SkipHidden()
                 if (batch.clip.mode == ClipState::Mode::Admit) {
                     onlyExcluded = false;
                 } else if (batch.clip.mode == ClipState::Mode::Exclude && batch.quadCount > 0) {
-                    const Rect bounds = BoundsOf(std::span(m_vecQuads).subspan(batch.firstQuad, batch.quadCount));
+                    std::vector<Rect> boxes(batch.quadCount);
+                    std::ranges::transform(std::span(m_vecQuads).subspan(batch.firstQuad, batch.quadCount),
+                                           boxes.begin(), ScreenBox);
+                    const Rect bounds = BoundsOf(boxes);
                     shown = shown ? Union(*shown, bounds) : bounds;
                 }
             }

@@ -84,8 +84,23 @@ public:
     const std::vector<Batch>& Batches() const { return m_vecBatches; }
 
 private:
+    /// Batches that Merge joins, each a chain of the batches as they were added.
+    struct Run {
+        Batch batch;
+        Rect bounds;
+        int firstSource = 0;
+        int lastSource = 0;
+    };
+
     std::vector<Quad> m_vecQuads;
     std::vector<Batch> m_vecBatches;
+    // Merge's working space, kept from frame to frame.
+    std::vector<Rect> m_vecBoxes;
+    std::vector<Rect> m_vecSourceBounds;
+    std::vector<int> m_vecNextSource;
+    std::vector<Run> m_vecRuns;
+    std::vector<Quad> m_vecMerged;
+    std::vector<Batch> m_vecMergedBatches;
     Material m_material;
     ClipState m_clip;
     bool m_bBatchOpen = false;
