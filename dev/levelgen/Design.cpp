@@ -342,12 +342,12 @@ std::vector<std::pair<int, int>> Pattern(const Board& board, Dice& dice)
             const int m = board.Mirror(0) - 2 * c; // distance across the middle
             bool in = false;
             switch (kind) {
-            case 0: in = r == band || r == band + 1; break;                                // a band
-            case 1: in = (r + c) % 2 == 0 && r >= 2 && r < rows - 1; break;                // chequers
-            case 2: in = std::abs(r - rows / 2) + std::abs(m) / 2 <= 2; break;             // a diamond
-            case 3: in = (r == c + 1 || r == rows - 2 - c) && r >= 1; break;               // an X
-            case 4: in = c == 0 || r == 0 || r == rows - 1 || c == 1 && r % 2 == 0; break; // a frame
-            default: in = c % 2 == 1 && r >= rows / 3 && r < rows - 1; break;              // stripes
+            case 0: in = r == band || r == band + 1; break;                                  // a band
+            case 1: in = (r + c) % 2 == 0 && r >= 2 && r < rows - 1; break;                  // chequers
+            case 2: in = std::abs(r - rows / 2) + std::abs(m) / 2 <= 2; break;               // a diamond
+            case 3: in = (r == c + 1 || r == rows - 2 - c) && r >= 1; break;                 // an X
+            case 4: in = c == 0 || r == 0 || r == rows - 1 || (c == 1 && r % 2 == 0); break; // a frame
+            default: in = c % 2 == 1 && r >= rows / 3 && r < rows - 1; break;                // stripes
             }
             if (in && board.Free(r, c) && board.Free(r, board.Mirror(c)))
                 cells.emplace_back(r, c);

@@ -71,9 +71,11 @@ TEST(Campaign, EveryShapeDropMethodTargetAndMechanicIsInTenLevelsOrMore)
         EXPECT_GE(counts[feature], 10) << feature;
     for (const int kind : {1, 2, 3, 4, 5, 6, 7, 11, 21, 34, 35, 46, 47, 48, 51, 52, 60, 101})
         EXPECT_GE(counts["target " + std::to_string(kind)], 10) << "target " << kind;
-    for (int mechanic = 0; mechanic < MechanicCount(); ++mechanic)
-        if (std::string name = MechanicName(mechanic); name != "colours" && name != "specials")
+    for (int mechanic = 0; mechanic < MechanicCount(); ++mechanic) {
+        if (std::string name = MechanicName(mechanic); name != "colours" && name != "specials") {
             EXPECT_GE(counts["mechanic " + name], 10) << name;
+        }
+    }
 }
 
 TEST(Campaign, NewMechanicsComeWithTutorialsOnFixedBoardsAndPortalsAndHardLevelsAreMarked)

@@ -160,4 +160,30 @@ TEST_F(ChapterMap, AWideWindowCentresThePagesAndFillsItsHeight)
     EXPECT_FLOAT_EQ(view.Top(), engine::WindowSize().height);
 }
 
+/// Whether a picture of the pages lies under the point of the window.
+bool PageCovers(engine::Vec2 point)
+{
+    bool covered = false;
+    dev::ForEachShown([&covered, point](engine::Node& node, int) {
+        covered = covered || (dev::Fits("SelectStage/*Bg_*", node.Describe()) && node.WorldBox().Contains(point));
+    });
+    return covered;
+}
+
+TEST(ChapterMapWindow, ThePagesReachBothEdgesOfANarrowAndAWideWindow)
+{
+    for (const FrameSize frame : {FrameSize{640, 960}, FrameSize{768, 1024}}) {
+        dev::HeadlessGame game({.frameSize = frame});
+        ASSERT_TRUE(game.Launch());
+        dev::SetReachStage(150);
+        routes::GoToMap();
+        game.Step();
+        const engine::Size window = engine::WindowSize();
+        for (const float height : {0.1f, 0.5f, 0.9f}) {
+            EXPECT_TRUE(PageCovers({1, window.height * height})) << frame.width << " at " << height;
+            EXPECT_TRUE(PageCovers({window.width - 1, window.height * height})) << frame.width << " at " << height;
+        }
+    }
+}
+
 } // namespace

@@ -85,9 +85,11 @@ TEST_F(ContentReferences, EveryLevelNamesObstaclesStatuesAndTargetsThatExist)
             EXPECT_NE(ui::TargetIconPicture(kind), kNoIcon) << "target " << kind;
             EXPECT_GT(count, 0) << "target " << kind;
         }
-        for (const auto& [kind, count] : level.Target.Value)
-            if (kind >= 1 && kind <= 7)
+        for (const auto& [kind, count] : level.Target.Value) {
+            if (kind >= 1 && kind <= 7) {
                 EXPECT_TRUE(std::ranges::count(level.BallSeq, kind)) << "colour " << kind << " is not in play";
+            }
+        }
     }
 }
 
