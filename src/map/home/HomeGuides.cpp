@@ -28,24 +28,19 @@ struct FeatureGuide {
     GuideId id;
     int fromStage;
     int CGameStatusMgr::*shown;
-    // A plain function: a member pointer into one of the status's bases moves `this`, which the sanitisers take for a
-    // misaligned call.
-    void (*saveShown)(CGameStatusMgr&);
+    void (CGameStatusMgr::*saveShown)();
     HomeGuides::Kind kind = HomeGuides::KindNone;
 };
 
 /// In the order in which they are tried.
 const std::array<FeatureGuide, 5> kFeatureGuides{{
-    {GuideDailyAward, kDailyAwardFromStage, &CGameStatusMgr::m_nFirstDaily,
-     [](CGameStatusMgr& status) { status.SaveEnterDaily(); }},
-    {GuideTurntable, kTurntableFromStage, &CGameStatusMgr::m_nUiSpinShow,
-     [](CGameStatusMgr& status) { status.SaveUiArrowGuide(); }},
-    {GuideSkyExpress, kSkyExpressFromStage, &CGameStatusMgr::m_nSkyExpressShow,
-     [](CGameStatusMgr& status) { status.SaveSkyExpressShow(); }},
-    {GuideHonours, kHonoursFromStage, &CGameStatusMgr::m_nAnnorUiShow,
-     [](CGameStatusMgr& status) { status.SaveAnnorUiShow(); }, HomeGuides::KindHonours},
-    {GuideGreenHouse, kGardenFromStage, &CGameStatusMgr::m_nGreenHouseShow,
-     [](CGameStatusMgr& status) { status.SaveGreenHouseShow(); }, HomeGuides::KindGreenHouse},
+    {GuideDailyAward, kDailyAwardFromStage, &CGameStatusMgr::m_nFirstDaily, &CGameStatusMgr::SaveEnterDaily},
+    {GuideTurntable, kTurntableFromStage, &CGameStatusMgr::m_nUiSpinShow, &CGameStatusMgr::SaveUiArrowGuide},
+    {GuideSkyExpress, kSkyExpressFromStage, &CGameStatusMgr::m_nSkyExpressShow, &CGameStatusMgr::SaveSkyExpressShow},
+    {GuideHonours, kHonoursFromStage, &CGameStatusMgr::m_nAnnorUiShow, &CGameStatusMgr::SaveAnnorUiShow,
+     HomeGuides::KindHonours},
+    {GuideGreenHouse, kGardenFromStage, &CGameStatusMgr::m_nGreenHouseShow, &CGameStatusMgr::SaveGreenHouseShow,
+     HomeGuides::KindGreenHouse},
 }};
 
 /// Where an arrow stands in relation to its target.
@@ -121,7 +116,7 @@ void HomeGuides::CheckAndDoGuide()
     if (!guide) {
         return;
     }
-    due->saveShown(status);
+    (status.*due->saveShown)();
     if (due->id == GuideSkyExpress) {
         m_bSkyExpressGuide = true;
         status.StartSkyExpress();
