@@ -156,6 +156,18 @@ enum FireBaseEvent : int {
     FireBaseEventVideoStarted = 10002, ///< a: place
 };
 
+/// The first argument of FireBaseEventLevelResult.
+enum LevelResultReport : int { LevelResultWon = 2, LevelResultFailed = 3, LevelResultLeftApp = 5 };
+
+/// The first argument of FireBaseEventLives.
+enum LivesReport : int {
+    LivesLeftUnlimited = 0, ///< on leaving the app with unlimited lives running
+    LivesOpened = 1,
+    LivesNoneLeft = 2,
+    LivesRefilled = 3, ///< bought, or refilled on the lives panel
+    LifeLost = 4,
+};
+
 /// The first argument of FireBaseEventDailyAward.
 enum DailyAwardReport : int { DailyAwardGranted = 0, DailyAwardStreakLost = 1, DailyAwardIconTapped = 2 };
 
