@@ -157,7 +157,17 @@ enum FireBaseEvent : int {
 };
 
 /// The first argument of FireBaseEventLevelResult.
-enum LevelResultReport : int { LevelResultWon = 2, LevelResultFailed = 3, LevelResultLeftApp = 5 };
+enum LevelResultReport : int {
+    LevelResultFirstTry = 0, ///< the first move of a level never tried before
+    LevelResultStarted = 1,  ///< the first move of any attempt
+    LevelResultWon = 2,
+    LevelResultFailed = 3,
+    LevelResultNearlyWon = 4, ///< besides LevelResultFailed, when the targets were nearly met
+    LevelResultLeftApp = 5,
+};
+
+/// The first argument of FireBaseEventStartItemsResult.
+enum StartItemsResult : int { StartItemsLost = 0, StartItemsWon = 1 };
 
 /// The first argument of FireBaseEventLives.
 enum LivesReport : int {

@@ -134,7 +134,7 @@ void Victory::Book(int coins)
     CJniCALLMgr& java = *CJniCALLMgr::instance();
     java.SendFireBaseEvent(FireBaseEventLevelResult, LevelResultWon, attempt.StageId());
     if (attempt.m_bUsedStartItems)
-        java.SendFireBaseEvent(FireBaseEventStartItemsResult, 1, attempt.StageId());
+        java.SendFireBaseEvent(FireBaseEventStartItemsResult, StartItemsWon, attempt.StageId());
 
     CGameStatusMgr& status = GameStatus();
     StoreRecord();
