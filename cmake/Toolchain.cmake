@@ -16,6 +16,12 @@ if(GLIMMIX_SANITISE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # GCC checks a call through a member-function pointer against the alignment of the class that the pointer
+        # names, not of the base that the call lands in, and so stops at every such call into a base at an odd offset.
+        # Clang, which builds the fuzzers, checks alignment rightly.
+        add_compile_options(-fno-sanitize=alignment)
+    endif()
 endif()
 
 if(GLIMMIX_FUZZ)

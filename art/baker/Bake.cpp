@@ -69,6 +69,7 @@ public:
 
     BakeResult Run()
     {
+        RemoveDrafts();
         RunRecipes();
         const std::vector<const Output*> stale = StaleOutputs();
         if (!stale.empty()) {
@@ -163,6 +164,16 @@ private:
                 m_job.onProgress(m_result.written, total);
             }
         });
+    }
+
+    /// What a bake that was cut short was writing: the file of that name is still the one before.
+    void RemoveDrafts() const
+    {
+        for (const std::string& file : FilesUnder(m_job.outputFolder)) {
+            if (file.ends_with(kDraftEnding)) {
+                fs::remove(m_job.outputFolder / file);
+            }
+        }
     }
 
     /// Only files that a bake wrote are ever removed.

@@ -21,7 +21,7 @@ std::string ReadFile(const fs::path& path)
 void WriteFile(const fs::path& path, std::string_view content)
 {
     fs::create_directories(fs::absolute(path).parent_path());
-    const fs::path draft = fmt::format("{}.{}.draft", path.string(), gettid());
+    const fs::path draft = fmt::format("{}.{}{}", path.string(), gettid(), kDraftEnding);
     std::ofstream file(draft, std::ios::binary);
     file.write(content.data(), static_cast<std::streamsize>(content.size()));
     file.close();

@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 /// These throw when they fail.
 std::string ReadFile(const fs::path& path);
-/// The file appears whole or not at all, whoever else is writing it.
+/// The file appears whole or not at all, whoever else is writing it. Until then it is written under a name that
+/// ends so.
+inline constexpr std::string_view kDraftEnding = ".draft";
 void WriteFile(const fs::path& path, std::string_view content);
 
 /// The sorted, relative paths of all files under a folder; none if there is no such folder.

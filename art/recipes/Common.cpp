@@ -17,7 +17,7 @@ void Masks(Book& out)
     out.Picture("Guide/GuideBg.png", Drawing(640, 960));
     out.Picture("SelectStage/Select_LevelBoard.png", Drawing(640, 960));
     // Its rectangle is the area in which lists can be dragged, so it covers the largest window.
-    out.Picture("SelectStage/ui_MengBan.png", Drawing(960, 1600));
+    out.Picture("SelectStage/ui_MengBan.png", Drawing(1440, 1600));
 }
 
 void SharedPanel(Book& out)

@@ -21,6 +21,9 @@ struct Benchmark {
 void Report(std::string_view name, double value);
 
 double Milliseconds(const std::function<void()>& work);
+/// The processor time that this thread spends on the work. Unlike the wall clock, it leaves out the time in which a
+/// busy machine runs other programs, which would otherwise make up the slowest samples.
+double ThreadMilliseconds(const std::function<void()>& work);
 
 /// The sample that `fraction` of them do not exceed: 0.5 is the median.
 double Percentile(std::vector<double> samples, double fraction);

@@ -25,7 +25,7 @@ std::string CellText(const BlankDes& cell)
         return "#";
     std::string text = ".";
     if (cell.HasSprite() && cell.IsSpecial())
-        text = std::string_view("RDSTLB").substr(cell.m_nSpecialKind, 1);
+        text = std::string_view("RDSTLB").at(cell.m_nSpecialKind);
     else if (cell.HasSprite() && IsMatchColor(cell.m_nColor))
         text = std::to_string(cell.m_nColor);
 

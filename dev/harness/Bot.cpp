@@ -36,25 +36,12 @@ constexpr float kFlyingOfferDrift = 100;
 constexpr float kSkyBonusMargin = 40;
 constexpr int kTopUpSteps = 10;
 constexpr int kTagTutorialBooster = 103351;
+/// Of a drag from cell to cell.
+constexpr double kSwipeSeconds = 0.05;
 
 double GameSeconds(double seconds)
 {
     return seconds * engine::Director::Current().TimeScale();
-}
-
-/// Whether a touch on the cell could land on an offer that lies over the board, now or after some thought.
-bool IsUnderOffer(LevelContext& level, BlankIndexDes cell)
-{
-    const float drift = level.Stage().TimeMode != 0 ? kFlyingOfferDrift : 0;
-    const auto covers = [&](int menuTag, float margin) {
-        const engine::Node* menu = level.Layer().ChildByTag(menuTag);
-        if (!menu || menu->Children().empty())
-            return false;
-        const engine::Node& offer = *menu->Children().front();
-        const engine::Vec2 away = offer.Position() - PositionOf(level.Board().At(cell));
-        return std::abs(away.x) <= offer.Width() / 2 + margin && std::abs(away.y) <= offer.Height() / 2 + margin;
-    };
-    return covers(kTagFlyingOffer, drift) || covers(kTagSkyBonusMenu, kSkyBonusMargin);
 }
 
 /// What can keep a board closed.
@@ -69,6 +56,46 @@ std::string RoundText(const LevelState& state)
 }
 
 } // namespace
+
+bool IsUnderOffer(LevelContext& level, BlankIndexDes cell)
+{
+    const float drift = level.Stage().TimeMode != 0 ? kFlyingOfferDrift : 0;
+    const auto covers = [&](int menuTag, float margin) {
+        const engine::Node* menu = level.Layer().ChildByTag(menuTag);
+        if (!menu || menu->Children().empty())
+            return false;
+        const engine::Node& offer = *menu->Children().front();
+        const engine::Vec2 away = offer.Position() - PositionOf(level.Board().At(cell));
+        return std::abs(away.x) <= offer.Width() / 2 + margin && std::abs(away.y) <= offer.Height() / 2 + margin;
+    };
+    return covers(kTagFlyingOffer, drift) || covers(kTagSkyBonusMenu, kSkyBonusMargin);
+}
+
+std::optional<Gesture> TutorialGesture(LevelContext& level)
+{
+    engine::Node& layer = level.Layer();
+    if (!layer.ChildByTag(ui::kTagGuideBackdrop))
+        return std::nullopt;
+    const auto cellPoint = [&](BlankIndexDes cell) { return layer.ToWorld(PositionOf(level.Board().At(cell))); };
+    const auto tap = [](engine::Vec2 point) { return Gesture{point, point}; };
+
+    CellList shown;
+    for (int index = 0; index < level.Board().CellCount(); ++index) {
+        if (level.Get<Tutorial>().CheckSomePosCanClickInGuide(index))
+            shown.push_back(level.Board().CellOf(index));
+    }
+    if (const engine::Node* menu = layer.ChildByTag(kTagTutorialBooster))
+        return tap(TouchPoint(*menu->Children().front()));
+    if (shown.size() == 1)
+        return tap(cellPoint(shown.front()));
+    if (shown.size() == 2)
+        return Gesture{cellPoint(shown.front()), cellPoint(shown.back())};
+    for (const char* button : {"Guide/TutorialAnimation_btnOK_0.png", "Guide/TouchScreen.png"}) {
+        if (const std::vector<engine::Node*> found = FindVisible(button); !found.empty())
+            return tap(TouchPoint(*found.front()));
+    }
+    return std::nullopt;
+}
 
 Bot::Bot(HeadlessGame& game, BotOptions options) : m_game(game), m_options(options), m_chance(options.seed + 1) {}
 
@@ -159,25 +186,10 @@ bool Bot::MakeMove(LevelContext& level, MoveJudge& judge)
 
 bool Bot::FollowTutorial(LevelContext& level)
 {
-    engine::Node& layer = level.Layer();
-    const engine::Handle<engine::Node> overlay = layer.ChildByTag(ui::kTagGuideBackdrop);
-    if (!overlay)
-        return false;
-
-    CellList shown;
-    for (int index = 0; index < level.Board().CellCount(); ++index) {
-        if (level.Get<Tutorial>().CheckSomePosCanClickInGuide(index))
-            shown.push_back(level.Board().CellOf(index));
-    }
-    if (const engine::Node* menu = layer.ChildByTag(kTagTutorialBooster))
-        m_game.Tap(TouchPoint(*menu->Children().front()));
-    else if (shown.size() == 1)
-        m_game.Tap(layer.ToWorld(PositionOf(level.Board().At(shown.front()))));
-    else if (shown.size() == 2)
-        SwapCells(m_game, shown.front(), shown.back());
-    else if (!TapIfShown("Guide/TutorialAnimation_btnOK_0.png"))
-        TapIfShown("Guide/TouchScreen.png");
-    return !overlay.IsChild();
+    const engine::Handle<engine::Node> overlay = level.Layer().ChildByTag(ui::kTagGuideBackdrop);
+    if (const std::optional<Gesture> gesture = TutorialGesture(level))
+        gesture->IsTap() ? m_game.Tap(gesture->from) : m_game.Drag(gesture->from, gesture->to, kSwipeSeconds);
+    return overlay && !overlay.IsChild();
 }
 
 bool Bot::TapIfShown(const std::string& what)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "base/BlankDes.h"
+#include "engine/geometry/Vec2.h"
+
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -42,6 +46,20 @@ struct BotOptions {
     /// faults.
     bool hasty = false;
 };
+
+/// A touch that moves from one point to another, in the window; a tap where the two are the same.
+struct Gesture {
+    engine::Vec2 from;
+    engine::Vec2 to;
+
+    bool IsTap() const { return from == to; }
+};
+
+/// Whether a touch on the cell could land on an offer that lies over the board, now or after some thought.
+bool IsUnderOffer(LevelContext& level, BlankIndexDes cell);
+
+/// What the running level's tutorial asks of the player now; nothing while it shows no step.
+std::optional<Gesture> TutorialGesture(LevelContext& level);
 
 /// Plays the running level by touches and without boosters. It follows tutorials and turns down offers.
 class Bot {

@@ -103,7 +103,7 @@ PlayResult RunTrial(const Trial& trial)
         EnterLevel(trial.stage);
     else
         return {.fault = "there is no such level\n"};
-    return Bot(game, {.seed = trial.seed, .hasty = trial.hasty}).Play();
+    return Bot(game, {.aim = trial.aim, .seed = trial.seed, .hasty = trial.hasty}).Play();
 }
 
 std::vector<PlayResult> RunTrials(std::span<const Trial> trials, int jobs)

@@ -17,6 +17,7 @@ struct Trial {
     const StageInfo* level = nullptr;
     std::uint32_t seed = 0;
     bool hasty = false; ///< See `BotOptions`.
+    BotOptions::Aim aim = BotOptions::Aim::Fair;
 };
 
 /// In a game of its own, so no other may be alive.

@@ -31,6 +31,7 @@ constexpr std::array kAnimations{
     "GameLayer/actions/ElementSwap.ExportJson",
     "GameLayer/actions/Element_Disappear.ExportJson",
     "GameLayer/actions/SpecialEle_Rocket.ExportJson",
+    "GameLayer/actions/SpecialEle_Bomb_Detonator.ExportJson",
     "GameLayer/actions/PixieGemEffects.ExportJson",
 };
 

@@ -5,10 +5,12 @@
 #include "core/CAudioMgr.h"
 #include "core/CGameStatusMgr.h"
 #include "data/CConfigFileMgr.h"
+#include "engine/scene/Notifications.h"
 #include "engine/services/Services.h"
 #include "harness/HeadlessGame.h"
 #include "harness/NodeSearch.h"
 #include "platform/AdPluginJni.h"
+#include "ui/Notifications.h"
 
 namespace {
 
@@ -100,6 +102,21 @@ TEST_F(Startup, TheBackgroundPausesSoundAndOnlyALongAbsenceIsAResume)
             expected.push_back({10001, 0, 0});
         EXPECT_EQ(java.events, expected);
     }
+}
+
+TEST_F(Startup, TheSplashAnswersTheForegroundHookATenthOfASecondLater)
+{
+    GetStore().SetInt("ShowPrivacy", 1);
+    Launch();
+    ASSERT_TRUE(game.WaitUntil([] { return dev::IsVisible("StartLoadingLayer"); }, 1));
+    int arrivals = 0;
+    engine::Observer observer;
+    observer.Observe(ui::notify::kComeToForeground, [&arrivals](int) { ++arrivals; });
+    engine::Post(ui::notify::kStartLoadingFore);
+    game.Wait(0.05);
+    EXPECT_EQ(arrivals, 0);
+    game.Wait(0.1);
+    EXPECT_EQ(arrivals, 1);
 }
 
 TEST_F(Startup, ATapOnTheErrorBoardRepairsAnEditedSave)

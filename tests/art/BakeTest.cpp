@@ -77,7 +77,7 @@ TEST_F(BakeTest, TwoBakesFromNothingGiveIdenticalFiles)
     }
 }
 
-TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesOnlyItsOwnLeftovers)
+TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesOnlyItsOwnLeftoversAndDrafts)
 {
     const Recipe red = [](Book& out) { out.Picture("square.png", Box(4, 4, 0, 0xff0000)); };
     const Recipe blue = [](Book& out) { out.Picture("square.png", Box(4, 4, 0, 0x0000ff)); };
@@ -88,6 +88,7 @@ TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesOnlyItsOwnLeftovers)
 
     fs::remove(m_folder / "out/good.png");
     WriteFile(m_folder / "out/foreign.txt", "not the baker's");
+    WriteFile(m_folder / "out/square.png.77.draft", "half of a square, from a bake that was cut short");
     EXPECT_EQ(Run({Good}).written, 1u);
     EXPECT_THAT(Baked(), ElementsAre("foreign.txt", "good.png"));
 }

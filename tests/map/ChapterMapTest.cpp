@@ -138,11 +138,16 @@ TEST_F(ChapterMap, TheAwardsThatNothingHandsOutPayWhatIsConfigured)
     EXPECT_EQ(GameStatus().GetMoney(), coins + 1357);
 }
 
-TEST_F(ChapterMap, OnlyADecodableAvatarIsShown)
+TEST_F(ChapterMap, OnlyADecodableAvatarIsShownAndThreeAttemptsAreAll)
 {
-    Open(2).Story().DownloadIcon();
-    game.Wait(1);
+    BigSelectStageLayer& map = Open(2);
+    game.Outside().Events().clear();
+    map.Story().DownloadIcon();
+    game.Wait(2);
     EXPECT_FALSE(dev::IsVisible("RedEnvelope/Select_ShowProfile_DefaultPicFrame.png"));
+    EXPECT_EQ(std::ranges::count_if(game.Outside().Events(),
+                                    [](const std::string& event) { return event.starts_with("request GET"); }),
+              3);
 }
 
 TEST_F(ChapterMap, AWideWindowCentresThePagesAndFillsItsHeight)
@@ -153,6 +158,32 @@ TEST_F(ChapterMap, AWideWindowCentresThePagesAndFillsItsHeight)
     const engine::Rect view = Open(2).Pages().View().WorldBox();
     EXPECT_FLOAT_EQ(view.Center().x, engine::WindowSize().width / 2);
     EXPECT_FLOAT_EQ(view.Top(), engine::WindowSize().height);
+}
+
+/// Whether a picture of the pages lies under the point of the window.
+bool PageCovers(engine::Vec2 point)
+{
+    bool covered = false;
+    dev::ForEachShown([&covered, point](engine::Node& node, int) {
+        covered = covered || (dev::Fits("SelectStage/*Bg_*", node.Describe()) && node.WorldBox().Contains(point));
+    });
+    return covered;
+}
+
+TEST(ChapterMapWindow, ThePagesReachBothEdgesOfANarrowAndAWideWindow)
+{
+    for (const FrameSize frame : {FrameSize{640, 960}, FrameSize{768, 1024}}) {
+        dev::HeadlessGame game({.frameSize = frame});
+        ASSERT_TRUE(game.Launch());
+        dev::SetReachStage(150);
+        routes::GoToMap();
+        game.Step();
+        const engine::Size window = engine::WindowSize();
+        for (const float height : {0.1f, 0.5f, 0.9f}) {
+            EXPECT_TRUE(PageCovers({1, window.height * height})) << frame.width << " at " << height;
+            EXPECT_TRUE(PageCovers({window.width - 1, window.height * height})) << frame.width << " at " << height;
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/CJniCALLMgr.h"
 #include "engine/Engine.h"
 #include "engine/services/Log.h"
+#include "ui/Notifications.h"
 #include "ui/Routes.h"
 #include "ui/Screen.h"
 
@@ -37,7 +38,8 @@ bool StartLoadingLayer::init()
     PurgeAnimations();
     PurgeAtlases();
     PurgeUnusedTextures();
-    Observe("start_loading_fore", [this] { After(0.1f, "foreground", [] { Post("event_come_to_foreground"); }); });
+    Observe(ui::notify::kStartLoadingFore,
+            [this] { After(0.1f, "foreground", [] { Post(ui::notify::kComeToForeground); }); });
 
     AddBackdrop(*this);
     if (status.GetCurrentStage() == 0)

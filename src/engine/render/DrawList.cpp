@@ -1,6 +1,84 @@
 #include "engine/render/DrawList.h"
 
+#include <limits>
+
 namespace engine {
+namespace {
+
+// Bounds on the search for earlier batches, so that a frame full of overlapping effects costs little more than one
+// that is merged well.
+constexpr int kMostBatchesPassed = 16;
+constexpr int kMostQuadsPassed = 2048;
+constexpr int kMostComparisons = 20'000;
+
+Rect ScreenBox(const Quad& quad)
+{
+    std::array<Vec2, 4> corners;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const Vec3& position = quad[i].position;
+        if (position.z <= 0) {
+            // What reaches behind the eye may cover anything.
+            constexpr float kFar = std::numeric_limits<float>::max() / 4;
+            return {-kFar, -kFar, 2 * kFar, 2 * kFar};
+        }
+        corners[i] = Vec2(position.x, position.y) / position.z;
+    }
+    return Rect::Around(corners);
+}
+
+Rect Union(const Rect& a, const Rect& b)
+{
+    return Rect::Around(std::array{a.Origin(), Vec2(a.Right(), a.Top()), b.Origin(), Vec2(b.Right(), b.Top())});
+}
+
+/// Stencil work changes what every later draw does, so nothing moves across it.
+bool IsBarrier(const Batch& batch)
+{
+    return batch.clearsStencil || batch.clip.mode != ClipState::Mode::Draw;
+}
+
+bool CanJoin(const Batch& run, const Batch& batch)
+{
+    const ClipState& clip = run.clip;
+    return !IsBarrier(run) && !IsBarrier(batch) && run.material == batch.material &&
+           clip.scissor == batch.clip.scissor && clip.usesStencil == batch.clip.usesStencil &&
+           clip.level == batch.clip.level && clip.alphaThreshold == batch.clip.alphaThreshold &&
+           run.quadCount + batch.quadCount <= DrawList::kMostQuadsInBatch;
+}
+
+Rect BoundsOf(std::span<const Rect> boxes)
+{
+    Rect bounds = boxes.empty() ? Rect() : boxes.front();
+    for (const Rect& box : boxes) {
+        bounds = Union(bounds, box);
+    }
+    return bounds;
+}
+
+/// The upright rectangle that a quad fills, if it is one.
+std::optional<Rect> UprightRect(const Quad& quad)
+{
+    std::array<Vec2, 4> corners;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const Vec3& position = quad[i].position;
+        if (position.z <= 0) {
+            return std::nullopt;
+        }
+        corners[i] = Vec2(position.x, position.y) / position.z;
+    }
+    const bool upright = (corners[0].x == corners[3].x && corners[1].x == corners[2].x &&
+                          corners[0].y == corners[1].y && corners[2].y == corners[3].y) ||
+                         (corners[0].x == corners[1].x && corners[2].x == corners[3].x &&
+                          corners[0].y == corners[3].y && corners[1].y == corners[2].y);
+    return upright ? std::optional(Rect::Around(corners)) : std::nullopt;
+}
+
+bool Holds(const Rect& outer, const Rect& inner)
+{
+    return outer.x <= inner.x && outer.y <= inner.y && outer.Right() >= inner.Right() && outer.Top() >= inner.Top();
+}
+
+} // namespace
 
 void DrawList::Reset(Size view)
 {
@@ -64,6 +142,155 @@ Rect DrawList::BoundsFrom(std::size_t firstQuad) const
         }
     }
     return Rect::Around(points);
+}
+
+void DrawList::Merge()
+{
+    m_vecBoxes.resize(m_vecQuads.size());
+    std::ranges::transform(m_vecQuads, m_vecBoxes.begin(), ScreenBox);
+    m_vecNextSource.assign(m_vecBatches.size(), -1);
+    m_vecRuns.clear();
+
+    const auto boxesOf = [this](int source) {
+        const Batch& batch = m_vecBatches[source];
+        return std::span(m_vecBoxes).subspan(batch.firstQuad, batch.quadCount);
+    };
+    int comparisons = 0;
+    // Unsure counts as overlapping.
+    const auto overlaps = [&](const Run& run, int source, const Rect& bounds) {
+        if (!run.bounds.Intersects(bounds)) {
+            return false;
+        }
+        for (int part = run.firstSource; part >= 0; part = m_vecNextSource[part]) {
+            if (!m_vecSourceBounds[part].Intersects(bounds)) {
+                continue;
+            }
+            for (const Rect& box : boxesOf(part)) {
+                if (!box.Intersects(bounds)) {
+                    continue;
+                }
+                for (const Rect& other : boxesOf(source)) {
+                    if (++comparisons > kMostComparisons || box.Intersects(other)) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    };
+    // The earlier run that a batch can join without changing what the frame shows, if there is one.
+    const auto findRun = [&](int source, const Rect& bounds) -> Run* {
+        const Batch& batch = m_vecBatches[source];
+        int quadsPassed = 0;
+        const int most = std::min<int>(kMostBatchesPassed, std::ssize(m_vecRuns));
+        for (int passed = 0; passed < most && !IsBarrier(batch); ++passed) {
+            Run& run = m_vecRuns[m_vecRuns.size() - 1 - passed];
+            if (CanJoin(run.batch, batch)) {
+                return &run;
+            }
+            quadsPassed += run.batch.quadCount;
+            if (IsBarrier(run.batch) || quadsPassed > kMostQuadsPassed || overlaps(run, source, bounds)) {
+                return nullptr;
+            }
+        }
+        return nullptr;
+    };
+
+    m_vecSourceBounds.clear();
+    for (int source = 0; source < std::ssize(m_vecBatches); ++source) {
+        m_vecSourceBounds.push_back(BoundsOf(boxesOf(source)));
+    }
+    for (int source = 0; source < std::ssize(m_vecBatches); ++source) {
+        const Batch& batch = m_vecBatches[source];
+        const Rect& bounds = m_vecSourceBounds[source];
+        if (Run* run = findRun(source, bounds)) {
+            run->bounds = Union(run->bounds, bounds);
+            run->batch.quadCount += batch.quadCount;
+            m_vecNextSource[run->lastSource] = source;
+            run->lastSource = source;
+        } else {
+            m_vecRuns.push_back({.batch = batch, .bounds = bounds, .firstSource = source, .lastSource = source});
+        }
+    }
+
+    if (m_vecRuns.size() == m_vecBatches.size()) {
+        return; // Nothing joined.
+    }
+    m_vecMerged.clear();
+    m_vecMergedBatches.clear();
+    for (Run& run : m_vecRuns) {
+        run.batch.firstQuad = static_cast<int>(m_vecMerged.size());
+        for (int part = run.firstSource; part >= 0; part = m_vecNextSource[part]) {
+            const Batch& source = m_vecBatches[part];
+            const auto quads = std::span(m_vecQuads).subspan(source.firstQuad, source.quadCount);
+            m_vecMerged.insert(m_vecMerged.end(), quads.begin(), quads.end());
+        }
+        m_vecMergedBatches.push_back(run.batch);
+    }
+    std::swap(m_vecQuads, m_vecMerged);
+    std::swap(m_vecBatches, m_vecMergedBatches);
+    m_bBatchOpen = false;
+}
+
+void DrawList::SkipHidden()
+{
+    for (std::size_t cover = 0; cover < m_vecBatches.size(); ++cover) {
+        const Batch& over = m_vecBatches[cover];
+        const ClipState& clip = over.clip;
+        if (!over.material.opaque || over.clearsStencil || clip.mode != ClipState::Mode::Draw ||
+            clip.alphaThreshold < 1 || clip.level != 0) {
+            continue;
+        }
+        const auto quads = std::span(m_vecQuads).subspan(over.firstQuad, over.quadCount);
+        if (std::ranges::none_of(quads, [&](const Quad& quad) {
+                const std::optional<Rect> box = UprightRect(quad);
+                return box && Holds(*box, clip.scissor);
+            })) {
+            continue;
+        }
+
+        // Through a stencil, it shows everywhere but in the shapes that were excluded since the stencil was cleared.
+        std::size_t first = cover;
+        std::optional<Rect> shown;
+        if (clip.usesStencil) {
+            while (first > 0 && !m_vecBatches[first - 1].clearsStencil) {
+                --first;
+            }
+            if (first == 0) {
+                continue;
+            }
+            bool onlyExcluded = true;
+            for (std::size_t i = first; i < cover; ++i) {
+                const Batch& batch = m_vecBatches[i];
+                if (batch.clip.mode == ClipState::Mode::Admit) {
+                    onlyExcluded = false;
+                } else if (batch.clip.mode == ClipState::Mode::Exclude && batch.quadCount > 0) {
+                    std::vector<Rect> boxes(batch.quadCount);
+                    std::ranges::transform(std::span(m_vecQuads).subspan(batch.firstQuad, batch.quadCount),
+                                           boxes.begin(), ScreenBox);
+                    const Rect bounds = BoundsOf(boxes);
+                    shown = shown ? Union(*shown, bounds) : bounds;
+                }
+            }
+            if (!onlyExcluded) {
+                continue;
+            }
+            --first; // The clearing.
+        }
+
+        for (std::size_t i = 0; i < first; ++i) {
+            Batch& under = m_vecBatches[i];
+            if (under.clearsStencil || under.clip.mode != ClipState::Mode::Draw ||
+                !Holds(clip.scissor, under.clip.scissor)) {
+                continue;
+            }
+            under.clip.scissor = shown ? under.clip.scissor.Intersection(*shown) : Rect();
+            if (under.clip.scissor.IsEmpty()) {
+                under.quadCount = 0;
+            }
+        }
+    }
+    std::erase_if(m_vecBatches, [](const Batch& batch) { return batch.quadCount == 0 && !batch.clearsStencil; });
 }
 
 } // namespace engine

@@ -73,13 +73,34 @@ public:
     void Add(const Quad& quad);
     /// The box round the quads from `firstQuad` on.
     Rect BoundsFrom(std::size_t firstQuad) const;
+    /// Moves each batch into an earlier one of the same material and clip where nothing drawn in between overlaps it,
+    /// so that the frame looks the same in fewer draw calls. Once all is added.
+    void Merge();
+    /// Narrows the scissor of what an opaque quad over the whole of its own scissor hides, and drops what it hides
+    /// altogether, so that a software rasteriser fills no pixel twice for nothing. Once all is added.
+    void SkipHidden();
 
     const std::vector<Quad>& Quads() const { return m_vecQuads; }
     const std::vector<Batch>& Batches() const { return m_vecBatches; }
 
 private:
+    /// Batches that Merge joins, each a chain of the batches as they were added.
+    struct Run {
+        Batch batch;
+        Rect bounds;
+        int firstSource = 0;
+        int lastSource = 0;
+    };
+
     std::vector<Quad> m_vecQuads;
     std::vector<Batch> m_vecBatches;
+    // Merge's working space, kept from frame to frame.
+    std::vector<Rect> m_vecBoxes;
+    std::vector<Rect> m_vecSourceBounds;
+    std::vector<int> m_vecNextSource;
+    std::vector<Run> m_vecRuns;
+    std::vector<Quad> m_vecMerged;
+    std::vector<Batch> m_vecMergedBatches;
     Material m_material;
     ClipState m_clip;
     bool m_bBatchOpen = false;

@@ -109,7 +109,7 @@ FrameStats Renderer::Render(const Stage& stage, const Target& target)
     m_recorder.Record(stage.Overlay(), home, SceneRecorder::kAnyCamera);
 
     PaintCanvases(target.clock);
-    Submit(m_recorder.List(), target, colors::kBlack);
+    Submit(m_recorder.Finish(), target, colors::kBlack);
     return m_stats;
 }
 
@@ -126,7 +126,7 @@ void Renderer::PaintCanvases(float clock)
         GLint previous = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
         const Framebuffer framebuffer(*painting.target);
-        Submit(recorder.List(), {.view = size, .viewport = {{}, size}, .clock = clock, .upsideDown = true},
+        Submit(recorder.Finish(), {.view = size, .viewport = {{}, size}, .clock = clock, .upsideDown = true},
                colors::kClear);
         glBindFramebuffer(GL_FRAMEBUFFER, previous);
     }

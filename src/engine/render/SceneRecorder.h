@@ -20,6 +20,14 @@ public:
     void Cover(Color color);
 
     const DrawList& List() const { return m_list; }
+    /// Once all is recorded: leaves out what cannot be seen, and joins batches where that changes nothing on the
+    /// screen.
+    const DrawList& Finish()
+    {
+        m_list.SkipHidden();
+        m_list.Merge();
+        return m_list;
+    }
 
 private:
     static constexpr int kUnclipped = -1;

@@ -28,6 +28,14 @@ public:
     /// One that is painted from a node.
     Texture(Size size, Ref<Node> content) : m_size(size), m_pContent(std::move(content)) {}
 
+    /// One decoded from the file `path`: every texture of that name has the same pixels.
+    static std::shared_ptr<Texture> OfFile(std::string path, Size size, std::function<Image()> decode)
+    {
+        auto texture = std::make_shared<Texture>(std::move(path), size, std::move(decode));
+        texture->m_bFromFile = true;
+        return texture;
+    }
+
     const std::string& Name() const { return m_strName; }
     Size GetSize() const { return m_size; }
 
@@ -38,6 +46,7 @@ private:
     Size m_size;
     std::function<Image()> m_decode;
     Ref<Node> m_pContent;
+    bool m_bFromFile = false;
     Slot m_packed;
     Slot m_alone;
     std::shared_ptr<void> m_pLife = std::make_shared<bool>();

@@ -10,6 +10,8 @@ namespace {
 constexpr float kPageSide = 2048;
 constexpr float kLongestPackedSide = 1024;
 constexpr float kLargestPackedArea = 400 * 400;
+/// Of singles that nobody draws any more: about as much as a level's effects use.
+constexpr float kMostDroppedPixels = 1024 * 1024;
 
 bool IsSmall(Size size)
 {
@@ -60,6 +62,11 @@ const Texture::Slot* TextureStore::Place(Texture& texture, bool alone)
         return &slot;
     }
 
+    if (const std::optional<Texture::Slot> kept = FindKept(texture, packs)) {
+        slot = *kept;
+        return &slot;
+    }
+
     Image image = texture.m_decode ? texture.m_decode() : Image();
     if (image.IsEmpty()) {
         if (std::exchange(texture.m_decode, nullptr)) {
@@ -70,6 +77,9 @@ const Texture::Slot* TextureStore::Place(Texture& texture, bool alone)
     const bool opaque = Premultiply(image);
     if (packs && IsSmall({image.width, image.height})) {
         slot = Pack(image);
+        if (texture.m_bFromFile) {
+            m_mapPackedByName.insert_or_assign(texture.m_strName, slot);
+        }
     } else {
         slot = AddSingle(texture, {image.width, image.height});
         slot.gpu->Write(image, 0, 0);
@@ -90,7 +100,7 @@ const Texture::Slot& TextureStore::White(const GpuTexture* preferred)
 
 void TextureStore::Collect(bool sceneChanged)
 {
-    std::erase_if(m_vecSingles, [](const Single& single) { return single.user.expired(); });
+    KeepDroppedSingles();
 
     // Room on a page is never given back. Starting afresh brings what is in use now together again.
     if (m_vecPages.size() > m_nPageLimit) {
@@ -98,6 +108,9 @@ void TextureStore::Collect(bool sceneChanged)
         ++m_nPageLimit; // The scene may really need that many.
     } else if (sceneChanged && m_vecPages.size() > 1) {
         m_vecPages.clear();
+    }
+    if (m_vecPages.empty()) {
+        m_mapPackedByName.clear();
     }
 }
 
@@ -137,8 +150,47 @@ std::optional<Texture::Slot> TextureStore::PackInto(Page& page, const Image& bor
 
 Texture::Slot TextureStore::AddSingle(const Texture& user, Size size)
 {
-    const Single& single = m_vecSingles.emplace_back(Single{std::make_shared<GpuTexture>(size), user.m_pLife});
+    const Single& single = m_vecSingles.emplace_back(
+        Single{std::make_shared<GpuTexture>(size), user.m_pLife, user.m_bFromFile ? user.m_strName : ""});
     return {single.gpu.get(), single.gpu, {0, 0, 1, 1}};
+}
+
+/// Where the pixels of a file that an earlier texture had placed still are.
+std::optional<Texture::Slot> TextureStore::FindKept(const Texture& texture, bool packs)
+{
+    if (!texture.m_bFromFile) {
+        return std::nullopt;
+    }
+    if (const auto kept = m_mapPackedByName.find(texture.m_strName);
+        packs && kept != m_mapPackedByName.end() && !kept->second.life.expired()) {
+        return kept->second;
+    }
+    const auto kept = std::ranges::find(m_vecDroppedSingles, texture.m_strName, &Single::name);
+    if (kept == m_vecDroppedSingles.end()) {
+        return std::nullopt;
+    }
+    const Single& single = m_vecSingles.emplace_back(Single{kept->gpu, texture.m_pLife, texture.m_strName});
+    m_vecDroppedSingles.erase(kept);
+    return Texture::Slot{single.gpu.get(), single.gpu, {0, 0, 1, 1}};
+}
+
+/// Frees the singles that nobody uses, but for the files' most recent ones.
+void TextureStore::KeepDroppedSingles()
+{
+    for (Single& single : m_vecSingles) {
+        if (single.user.expired() && !single.name.empty()) {
+            m_vecDroppedSingles.push_back(std::move(single));
+        }
+    }
+    std::erase_if(m_vecSingles, [](const Single& single) { return single.user.expired(); });
+
+    float pixels = 0;
+    const auto newest =
+        std::ranges::find_if(m_vecDroppedSingles.rbegin(), m_vecDroppedSingles.rend(), [&](const Single& single) {
+            pixels += single.gpu->GetSize().width * single.gpu->GetSize().height;
+            return pixels > kMostDroppedPixels;
+        });
+    m_vecDroppedSingles.erase(m_vecDroppedSingles.begin(), newest.base());
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/render/ShelfPacker.h"
 #include "engine/render/Texture.h"
 
+#include <map>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -37,16 +39,25 @@ private:
     struct Single {
         std::shared_ptr<GpuTexture> gpu;
         std::weak_ptr<void> user;
+        std::string name; ///< Of the file, if it is one.
     };
 
     Page& AddPage();
     Texture::Slot Pack(const Image& image);
     Texture::Slot AddSingle(const Texture& user, Size size);
+    std::optional<Texture::Slot> FindKept(const Texture& texture, bool packs);
+    void KeepDroppedSingles();
     static std::optional<Texture::Slot> PackInto(Page& page, const Image& bordered);
 
     std::vector<Page> m_vecPages;
     std::vector<Single> m_vecSingles;
     std::vector<Painting> m_vecPaintings;
+    // A picture that its cache has dropped is often drawn again soon, by the next level or the next effect of its
+    // kind. What the GPU still holds of it then spares a second decoding.
+    /// What the pages hold, by file.
+    std::map<std::string, Texture::Slot, std::less<>> m_mapPackedByName;
+    /// Files' singles that nobody draws any more, the last dropped last.
+    std::vector<Single> m_vecDroppedSingles;
     std::size_t m_nPageLimit = 4;
 };
 

@@ -29,7 +29,7 @@ std::shared_ptr<Texture> OpenTexture(std::string_view path)
         return nullptr;
     }
     const std::string name(path);
-    return std::make_shared<Texture>(name, *size, [name] { return Image::Decode(GetFiles().Read(name).value_or("")); });
+    return Texture::OfFile(name, *size, [name] { return Image::Decode(GetFiles().Read(name).value_or("")); });
 }
 
 } // namespace

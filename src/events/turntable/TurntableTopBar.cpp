@@ -17,9 +17,10 @@ constexpr int kTagDaysLeft = 101;
 constexpr Vec2 kTimeOffset{24, 1};
 constexpr Vec2 kDaysOffset{38, 1};
 
-Vec2 AtTop(float y)
+/// A point of the design area's top row, moved up with the window's top edge on a tall screen.
+Vec2 AtTop(float x, float y)
 {
-    return {ui::Origin().x + 320, 2 * ui::Origin().y + y};
+    return {ui::Origin().x + x, 2 * ui::Origin().y + y - ui::SafeBorder().x};
 }
 
 } // namespace
@@ -29,13 +30,12 @@ TurntableTopBar::TurntableTopBar(Node& screen, Callback<> onClose)
     m_pCloseButton = ui::AddButton(screen,
                                    {.pictures = "PinkAward/Turntable_Btn_Close_1.0.png",
                                     .pressed = "PinkAward/Turntable_Btn_Close_1.1.png",
-                                    .at = ui::Design(580, 910),
+                                    .at = AtTop(580, 910),
                                     .z = 99},
                                    std::move(onClose));
 
-    Sprite& bar =
-        ui::AddSprite(screen, "SelectStage/Select_CoinShow_ClickArea.png", AtTop(972 - ui::SafeBorder().x), 100)
-            .Anchored(anchors::kTop);
+    Sprite& bar = ui::AddSprite(screen, "SelectStage/Select_CoinShow_ClickArea.png", AtTop(320, 972), 100)
+                      .Anchored(anchors::kTop);
     m_pBar = bar;
 
     Sprite& coins = ui::AddSprite(bar, "PinkAward/Turntable_CoinShow.png", bar.Center() + Vec2{130, -10}, 1000);
@@ -77,7 +77,7 @@ void TurntableTopBar::TimeLeftScheduleSelector()
 
 void TurntableTopBar::DoTopUiAnimation(bool show)
 {
-    const Vec2 to = AtTop(967) + Vec2{0.0f, show ? 0 : m_pBar->Height()};
+    const Vec2 to = AtTop(320, 967) + Vec2{0.0f, show ? 0 : m_pBar->Height()};
     m_pBar->StopAllActions();
     m_pBar->Run(MoveTo(std::abs(to.y - m_pBar->Y()) * 0.3f / m_pBar->Height(), to));
     m_pCloseButton->StopAllActions();

@@ -5,6 +5,7 @@
 #include "level/erase/EffectArrivals.h"
 #include "level/erase/EffectRules.h"
 #include "level/erase/Heading.h"
+#include "level/erase/LineRockets.h"
 #include "level/erase/SpecialLook.h"
 #include "level/erase/SpecialQueue.h"
 #include "level/erase/StepFlights.h"
@@ -121,7 +122,8 @@ void BoltChain::AddSpark(BlankDes& cell, Vec2 from, float delay, bool last)
     EffectArrivals& arrivals = Get<EffectArrivals>();
     const Vec2 to = PositionOf(cell);
     const Action start = Call([&arrivals](Node& spark) { arrivals.AddParticleOverCallBack(spark); });
-    const Action arrive = Call([&arrivals, last](Node& spark) {
+    const Action arrive = Call([this, &arrivals, last](Node& spark) {
+        Get<LineRockets>().LightlingOverCallBack(spark);
         arrivals.NotifyFlyOverCallBack1(spark);
         if (last)
             arrivals.LastMoveOverCallBack1(spark);

@@ -8,6 +8,9 @@ namespace {
 
 constexpr int kMovementVertical = 2;
 constexpr int kMovementHorizontal = 5;
+// Both plus the index of the cell that the lightning struck.
+constexpr int kTagLightningBase = 100011;
+constexpr int kTagLightningGlowBase = 10001101;
 
 } // namespace
 
@@ -35,4 +38,10 @@ void LineRockets::LaunchBand(BlankIndexDes at, int direction)
         else if (Board().OnBoard(at + otherwise))
             Launch(at + otherwise, direction);
     }
+}
+
+void LineRockets::LightlingOverCallBack(const engine::Node& spark)
+{
+    for (const int base : {kTagLightningBase, kTagLightningGlowBase})
+        Layer().RemoveChildByTag(base + spark.Tag());
 }

@@ -12,4 +12,6 @@ public:
     void Launch(BlankIndexDes at, int direction);
     /// Three rockets side by side.
     void LaunchBand(BlankIndexDes at, int direction);
+    /// A spark has reached the cell of its tag: the lightning left over it goes.
+    void LightlingOverCallBack(const engine::Node& spark);
 };

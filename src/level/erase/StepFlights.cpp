@@ -41,10 +41,11 @@ void StepFlights::Launch(const BlankDes& cell, float delay, bool last, int speci
         if (last)
             Get<EffectArrivals>().LastMoveOverCallBack(star);
     });
-    Sprite& star = Layer().Add<Sprite>(kPlaceholderPicture).Z(kZTrail).Scaled(2).Tagged(cell.m_nIndex);
+    const Vec2 from = Get<TopBar>().StepLabelPoint();
+    Sprite& star = Layer().Add<Sprite>(kPlaceholderPicture).At(from).Z(kZTrail).Scaled(2).Tagged(cell.m_nIndex);
     star.Run(Sequence(Delay(delay), Call([this] { DeduceStepOverCallBack(); }), Delay(kFlightSeconds), arrive,
                       RemoveSelf()));
-    AddTrail(Get<TopBar>().StepLabelPoint(), PositionOf(cell), delay);
+    AddTrail(from, PositionOf(cell), delay);
     if (last)
         Get<BoltChain>().AddEndMarker(specialIndex, delay + kFlightSeconds);
 }

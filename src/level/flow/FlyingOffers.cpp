@@ -83,15 +83,17 @@ void FlyingOffers::OfferIfDue()
 
 void FlyingOffers::ShowFlyingRed()
 {
-    Launch(Envelope, [this] { menuClickFlyingRedCallback(); });
+    Launch(
+        Envelope, [this] { menuClickFlyingRedCallback(); }, &FlyingOffers::RedMoveOverCallBack);
 }
 
 void FlyingOffers::ShowFlyingGift()
 {
-    Launch(Gift, [this] { menuClickFlyingGiftCallback(); });
+    Launch(
+        Gift, [this] { menuClickFlyingGiftCallback(); }, &FlyingOffers::GiftMoveOverCallBack);
 }
 
-void FlyingOffers::Launch(int movement, Callback<> onTap)
+void FlyingOffers::Launch(int movement, Callback<> onTap, LegEnd legEnd)
 {
     ++m_nFlyingOfferCount;
     m_nFlyingShowTime = GameTime();
@@ -108,20 +110,20 @@ void FlyingOffers::Launch(int movement, Callback<> onTap)
         {.pictures = "SkyExpress/SkyExpress_Icon_ClickArea.png", .at = start, .z = 99, .menuTag = kTagFlyingOffer},
         take);
     ui::AddArmature(offer, "GameLayer/actions/FlyRedAni.ExportJson", movement, offer.Center(), kZEffect);
-    FlyLeg(offer, {fromRight ? -60 : 700, Random().Below(350) + (start.y < 500 ? 500 : 150)});
+    FlyLeg(offer, {fromRight ? -60 : 700, Random().Below(350) + (start.y < 500 ? 500 : 150)}, legEnd);
 }
 
-void FlyingOffers::FlyLeg(Node& offer, Vec2 to)
+void FlyingOffers::FlyLeg(Node& offer, Vec2 to, LegEnd legEnd)
 {
     offer.Run(Sequence(MoveTo(offer.Position().DistanceTo(to) / kFlightSpeed, to),
-                       Call([this](Node& node) { EndLeg(node); })));
+                       Call([this, legEnd](Node& node) { (this->*legEnd)(node); })));
 }
 
-void FlyingOffers::EndLeg(Node& offer)
+void FlyingOffers::EndLeg(Node& offer, LegEnd legEnd)
 {
     if (SecondsSince(m_nFlyingShowTime) < kShortestFlightSeconds) {
         const int x = Random().Below(520) + 60;
-        FlyLeg(offer, {x, Random().Below(700) + 150});
+        FlyLeg(offer, {x, Random().Below(700) + 150}, legEnd);
         return;
     }
     Layer().RemoveChildByTag(kTagFlyingOffer);

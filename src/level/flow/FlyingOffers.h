@@ -17,9 +17,15 @@ public:
     void NotifyGameRedOK(bool claimed, float amount);
 
 private:
-    void Launch(int movement, engine::Callback<> onTap);
-    void FlyLeg(engine::Node& offer, engine::Vec2 to);
-    void EndLeg(engine::Node& offer);
+    /// What an offer does at the end of each stretch of its flight.
+    using LegEnd = void (FlyingOffers::*)(engine::Node& offer);
+
+    void Launch(int movement, engine::Callback<> onTap, LegEnd legEnd);
+    void FlyLeg(engine::Node& offer, engine::Vec2 to, LegEnd legEnd);
+    void RedMoveOverCallBack(engine::Node& offer) { EndLeg(offer, &FlyingOffers::RedMoveOverCallBack); }
+    void GiftMoveOverCallBack(engine::Node& offer) { EndLeg(offer, &FlyingOffers::GiftMoveOverCallBack); }
+    /// Flies on until the offer has been up long enough, then takes it away.
+    void EndLeg(engine::Node& offer, LegEnd legEnd);
     void menuClickFlyingRedCallback();
     void menuClickFlyingGiftCallback();
     void ShowMoneyFlyUp(float amount);

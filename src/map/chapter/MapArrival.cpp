@@ -30,7 +30,7 @@ void MapArrival::AwaitOverlay()
 void MapArrival::GameUiSystemTimeSheduler()
 {
     // Icons that arrived after a panel had opened would lie on top of it.
-    if (Map().Flights().IsStarShowing() || Map().Flights().IsMoneyFlying() || !Map().TopBar().IsShown())
+    if (!Map().Flights().IsUiReady() || Map().Flights().IsMoneyFlying() || !Map().TopBar().IsShown())
         return;
     Map().StopTimer(kOverlayTimer);
     OpenHomeOverlay(Host(), ZAbove(10), [this] { UiPrepareOkCallBack(); });

@@ -57,6 +57,12 @@ constexpr int kTagBoardMask = 10333;
 constexpr int kTagChestBoard = 10334;
 constexpr Vec2 kStarOnChest{28, 43};
 
+// The children of a chest button.
+constexpr int kTagChestFirst = 101;
+constexpr int kTagStarBar = 102;
+constexpr int kTagStarPicture = 103;
+constexpr int kTagStarProgress = 104;
+
 const ChestLook& LookOf(ChestKind kind)
 {
     return kind == ChestKind::Level ? kLevelChest : kStarChest;
@@ -81,28 +87,14 @@ std::optional<int> NextChestStage()
     return GameStatus().CacuelateSmallStageFromSubLevel(Tables().LevelNeed[static_cast<std::size_t>(index)]);
 }
 
-void AddStarProgress(Node& chest, int pendingStars)
-{
-    const StarProgress progress = StarChestProgress(GameStatus().GetTotalStarNumber() - pendingStars, Tables().StarNeed,
-                                                    GameStatus().m_nCurrentStarAwardIndex);
-    constexpr Vec2 kBarStart{28, 40};
-    ui::AddSprite(chest, "Home/Home_StarChest_Progress_0.png", kBarStart, 6).Anchored(anchors::kLeft);
-    chest.Add<ProgressBar>("Home/Home_StarChest_Progress_1.png")
-        .At(kBarStart)
-        .Anchored(anchors::kLeft)
-        .Z(8)
-        .SetPercent(static_cast<float>(progress.percent));
-    ui::AddSprite(chest, "Home/Home_StarChest_StarPic.png", kStarOnChest, 100);
-    ui::AddLabel(chest, {.font = "Home/Home_StarChest_ProgressFont.fnt", .at = {94, 43}, .z = 20, .kerning = -2},
-                 fmt::format("{}/{}", progress.stars, Tables().StarNeed));
-}
-
 } // namespace
 
 void MapChests::Build()
 {
+    m_bFirstChestLayout = true;
     CheckAndShowLevelGift();
     CheckAndShowStarGift();
+    m_bFirstChestLayout = false;
 }
 
 void MapChests::CheckAndShowLevelGift()
@@ -113,7 +105,8 @@ void MapChests::CheckAndShowLevelGift()
     }
     Button& chest = AddClosedChest(ChestKind::Level);
     if (const std::optional<int> stage = NextChestStage())
-        ui::AddLabel(chest, {.font = "Home/Home_PixieChest_LevelFont.fnt", .at = {238, 37}}, *stage)
+        ui::AddLabel(chest, {.font = "Home/Home_PixieChest_LevelFont.fnt", .at = {238, 37}, .tag = kTagChestFirst},
+                     *stage)
             .Tinted({95, 186, 7});
 }
 
@@ -129,8 +122,13 @@ void MapChests::CheckAndShowStarGift()
 
 Button& MapChests::AddOpenChest(ChestKind kind, int count)
 {
-    Button& chest = AddChest(kind, LookOf(kind).open, [this, kind] { Claim(kind); });
-    ui::AddArmature(chest, kAnimation, LookOf(kind).openMovement, chest.Center(), 1);
+    Button& chest = AddChest(kind, LookOf(kind).open, [this, kind] {
+        if (kind == ChestKind::Level)
+            menuGetLevelAwardCallback();
+        else
+            menuGetStarAwardCallback();
+    });
+    ui::AddArmature(chest, kAnimation, LookOf(kind).openMovement, chest.Center(), 1, kTagChestFirst);
     Sprite& dot = ui::AddSprite(chest, "Home/Home_Chest_RedDot.png", {chest.Width() - 20, chest.Height() - 20}, 10);
     ui::AddLabel(dot, {.font = "Home/Home_Chest_RedDotFont.fnt", .at = dot.Center(), .kerning = -2}, count);
     return chest;
@@ -138,25 +136,53 @@ Button& MapChests::AddOpenChest(ChestKind kind, int count)
 
 Button& MapChests::AddClosedChest(ChestKind kind)
 {
-    return AddChest(kind, LookOf(kind).closed, [this, kind] { ShowBoard(kind); });
+    return AddChest(kind, LookOf(kind).closed, [this, kind] {
+        if (kind == ChestKind::Level)
+            menuLevelAwardCallback();
+        else
+            menuStarAwardCallback();
+    });
+}
+
+void MapChests::AddStarProgress(Button& chest, int pendingStars)
+{
+    const StarProgress progress = StarChestProgress(GameStatus().GetTotalStarNumber() - pendingStars, Tables().StarNeed,
+                                                    GameStatus().m_nCurrentStarAwardIndex);
+    constexpr Vec2 kBarStart{28, 40};
+    ui::AddSprite(chest, "Home/Home_StarChest_Progress_0.png", kBarStart, 6, kTagChestFirst).Anchored(anchors::kLeft);
+    m_pStarChestBar = chest.Add<ProgressBar>("Home/Home_StarChest_Progress_1.png")
+                          .At(kBarStart)
+                          .Anchored(anchors::kLeft)
+                          .Z(8)
+                          .Tagged(kTagStarBar)
+                          .SetPercent(static_cast<float>(progress.percent));
+    ui::AddSprite(chest, "Home/Home_StarChest_StarPic.png", kStarOnChest, 100, kTagStarPicture);
+    ui::AddLabel(chest,
+                 {.font = "Home/Home_StarChest_ProgressFont.fnt",
+                  .at = {94, 43},
+                  .z = 20,
+                  .tag = kTagStarProgress,
+                  .kerning = -2},
+                 fmt::format("{}/{}", progress.stars, Tables().StarNeed));
 }
 
 Button& MapChests::AddChest(ChestKind kind, const char* picture, Callback<Button&> onTap)
 {
     Button& chest = ui::AddButton(Map(), {.pictures = picture, .z = kChestZ}, std::move(onTap));
     (kind == ChestKind::Level ? m_pLevelChest : m_pStarChest) = chest;
-    return chest.Anchored(anchors::kTop).Scaled(Layout().scale).At(PlaceOf(kind, true));
+    return chest.Anchored(anchors::kTop)
+        .Scaled(Layout().scale)
+        .At(m_bFirstChestLayout ? PlaceOf(kind, true) : m_chestPos);
 }
 
 void MapChests::Rebuild(ChestKind kind)
 {
-    const Vec2 position = ButtonOf(kind)->Position();
+    m_chestPos = ButtonOf(kind)->Position();
     ui::MenuOf(*ButtonOf(kind)).RemoveFromParent();
     if (kind == ChestKind::Level)
         CheckAndShowLevelGift();
     else
         CheckAndShowStarGift();
-    ButtonOf(kind)->SetPosition(position);
 }
 
 void MapChests::ReceiveStar()
@@ -188,8 +214,10 @@ void MapChests::Claim(ChestKind kind)
     const std::vector<ItemList>& lists = kind == ChestKind::Level ? Tables().LevelAwards : Tables().StarAwards;
     const ItemList& drawn = lists[static_cast<std::size_t>(Random().Below(static_cast<int>(lists.size())))];
     const auto onCollected = [this, kind] {
-        Rebuild(kind);
-        Post(ui::notify::kShowUiOver);
+        if (kind == ChestKind::Level)
+            LevelAwardEndsCallBack();
+        else
+            StarAwardEndsCallBack();
     };
     AwardLayer::Open(Map(), LookOf(kind).awardKind, drawn, onCollected, AwardOfferNone, kTagAwardPanel);
 
@@ -198,6 +226,12 @@ void MapChests::Claim(ChestKind kind)
         status.SaveCurrentLevelAwardIndex(status.m_nCurrentLevelAwardIndex + 1);
     else
         status.SaveCurrentStarAwardIndex(status.m_nCurrentStarAwardIndex + 1);
+}
+
+void MapChests::AwardEnds(ChestKind kind)
+{
+    Rebuild(kind);
+    Post(ui::notify::kShowUiOver);
 }
 
 void MapChests::ShowBoard(ChestKind kind)

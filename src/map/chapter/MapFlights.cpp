@@ -78,6 +78,7 @@ void MapFlights::ShowAddStarNumber()
     int& stars = GameStatus().m_nNewStarNum;
     stars = std::min(stars, kMostStars);
     m_bStarShowing = stars > 0;
+    m_bUiReady = !m_bStarShowing;
 
     const Vec2 source{ui::ScreenCenter().x, 200};
     const Vec2 target = Map().Chests().StarTarget();
@@ -100,8 +101,10 @@ void MapFlights::StarMoveOverCallBack()
     Map().Chests().ReceiveStar();
     // The old chest may have been on its way in or out.
     Map().TopBar().DoTopUiAnimation(Map().TopBar().IsShown());
-    if (stars == 0 && std::exchange(m_bStarShowing, false))
+    if (stars == 0 && std::exchange(m_bStarShowing, false)) {
+        m_bUiReady = true;
         Map().Pages().StartLvMove();
+    }
 }
 
 void MapFlights::ShowMoneyFlyUp(float cash)

@@ -14,6 +14,8 @@ public:
     void ShowMoneyFlyUp(float cash);
 
     bool IsStarShowing() const { return m_bStarShowing; }
+    /// False while stars fly: the home overlay waits for them.
+    bool IsUiReady() const { return m_bUiReady; }
     bool IsMoneyFlying() const { return m_bMoneyFlying; }
 
     // Nothing in the game starts these.
@@ -28,5 +30,6 @@ private:
     void StarFlyOverCallBack(engine::Button& stageButton);
 
     bool m_bStarShowing = false;
+    bool m_bUiReady = true;
     bool m_bMoneyFlying = false;
 };

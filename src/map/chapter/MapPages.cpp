@@ -121,7 +121,19 @@ Node& MapPages::AddSheet(const std::string& picture, float y, int z)
 {
     Sprite& sheet = ui::AddSprite(m_pMapView->Container(), picture, {kPageWidth / 2, y}, z);
     m_vecSheets.push_back({sheet, y});
+    if (ui::Origin().x > 0 && !m_geometry.tall)
+        AddMirrorsBeside(sheet);
     return sheet.Anchored(anchors::kBottom).Scaled(m_geometry.Scale());
+}
+
+void MapPages::AddMirrorsBeside(Sprite& sheet)
+{
+    // A wide window shows a strip beside the page; its mirror image carries the sky and the islands on without a
+    // seam. Drawn just before the page, from the same picture.
+    constexpr int kUnderPage = -1;
+    for (const float side : {-0.5f, 1.5f}) {
+        ui::AddSprite(sheet, sheet.GetPicture(), {sheet.Width() * side, sheet.Height() / 2}, kUnderPage).SetFlippedX();
+    }
 }
 
 void MapPages::AddPage(const SelectStageInfo& info, int page)

@@ -4,6 +4,7 @@
 
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/ScrollView.h"
+#include "engine/nodes/Sprite.h"
 #include "map/chapter/MapLayout.h"
 #include "map/chapter/MapPart.h"
 
@@ -42,6 +43,7 @@ private:
     void AddPage(const SelectStageInfo& info, int page);
     void AddClosingPage(int page);
     engine::Node& AddSheet(const std::string& picture, float y, int z);
+    static void AddMirrorsBeside(engine::Sprite& sheet);
     void AddStage(engine::Menu& menu, const SelectStageInfo& info, int page, engine::Vec2 at);
     engine::Button& AddStageButton(engine::Menu& menu, const SelectStageInfo& info, StageLook look, bool numbered);
     void AddArrow(engine::Button& button, int page);

@@ -49,9 +49,9 @@ void MapTopBar::Build()
     AddCashBoard();
     AddCoinDisplay();
     AddHeartDisplay();
-    ui::AddButton(*m_pTopBoard,
-                  {.pictures = "SelectStage/Select_Back", .at = {50, m_pTopBoard->Height() / 2}, .z = 101},
-                  [this] { MoreGameCallBack(); });
+    m_pBackBtn = ui::AddButton(*m_pTopBoard,
+                               {.pictures = "SelectStage/Select_Back", .at = {50, m_pTopBoard->Height() / 2}, .z = 101},
+                               [this] { MoreGameCallBack(); });
     m_pQuickLevelBtn =
         ui::AddButton(Map(), {.pictures = "SelectStage/Select_QuickLevel", .at = QuickLevelPlace(true), .z = 101},
                       [this](Button& sender) { Map().LevelEntry().ChallengeCallBack(sender); });

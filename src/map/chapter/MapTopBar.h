@@ -34,6 +34,7 @@ private:
     void MoreGameCallBack();
 
     engine::Handle<engine::Node> m_pTopBoard;
+    engine::Handle<engine::Button> m_pBackBtn;
     engine::Handle<engine::Button> m_pProfileBoardBtn;
     engine::Handle<engine::Button> m_pQuickLevelBtn;
     engine::Handle<engine::Label> m_pCashLabel;

@@ -20,7 +20,7 @@ void MapTouch::Listen()
     Sprite& mask = ui::AddSprite(Map(), "SelectStage/ui_MengBan.png", ui::ScreenCenter(), kMaskZ).Hidden();
     mask.OnTouch({
         .began = [this, &mask](const Touch& touch) { return TouchBegan(mask, touch); },
-        .moved = [this](const Touch& touch) { Apply(m_scroller.Drag(Offset(), touch.Delta().y)); },
+        .moved = [this, &mask](const Touch& touch) { TouchMoved(mask, touch); },
         .ended = [this](const Touch& touch) { TouchEnded(touch); },
     });
 }
@@ -29,8 +29,16 @@ bool MapTouch::TouchBegan(const Node& mask, const Touch& touch)
 {
     Map().StopTimer(kGlideTimer);
     Post(ui::notify::kShowUiOver);
+    m_touchPos = mask.ToLocal(touch.location);
     m_scroller.Press();
     return mask.HitTest(touch.location);
+}
+
+void MapTouch::TouchMoved(const Node& mask, const Touch& touch)
+{
+    const Vec2 position = mask.ToLocal(touch.location);
+    Apply(m_scroller.Drag(Offset(), position.y - m_touchPos.y));
+    m_touchPos = position;
 }
 
 void MapTouch::TouchEnded(const Touch& touch)

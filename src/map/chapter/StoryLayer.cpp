@@ -18,14 +18,35 @@ constexpr float kFrameSeconds = 2;
 constexpr float kFadeSeconds = 0.3f;
 constexpr int kTagStartMenu = 1000001;
 constexpr const char* kFrameTimer = "ProcessTimeSheduler";
+/// Kept clear below the page for the tap hint and the start button.
+constexpr float kHintStrip = 80;
+
+/// The page fills the design area but for the strip, which a tall window has to spare below it.
+float PageScale()
+{
+    const float room = ui::Origin().y + ui::kDesignSize.height - kHintStrip;
+    return std::min(1.0f, room / ui::kDesignSize.height);
+}
+
+/// The lower edge of the page, which hangs from the top of the design area.
+float PageBottom()
+{
+    return ui::Origin().y + ui::kDesignSize.height * (1 - PageScale());
+}
+
+/// In the strip below the page, close under it.
+Vec2 HintPlace()
+{
+    return {ui::ScreenCenter().x, std::max(PageBottom() / 2, PageBottom() - kHintStrip / 2)};
+}
 
 std::vector<StoryFrameInfo> PageOf(int page, std::initializer_list<Vec2> places)
 {
     std::vector<StoryFrameInfo> frames;
     for (const Vec2 place : places) {
         const std::size_t number = frames.size() + 1;
-        frames.push_back({fmt::format("Story/ZumboStory_Page{}_{}.png", page, number), kFrameSeconds,
-                          ui::Origin() + place, fmt::format("sound/New/StorySound_Page{}_{}.mp3", page, number)});
+        frames.push_back({fmt::format("Story/ZumboStory_Page{}_{}.png", page, number), kFrameSeconds, place,
+                          fmt::format("sound/New/StorySound_Page{}_{}.mp3", page, number)});
     }
     return frames;
 }
@@ -46,7 +67,10 @@ bool StoryLayer::init()
     CJniCALLMgr::instance()->SendAdsEvent(AdsEventStoryOpen);
     CJniCALLMgr::instance()->SendDozaEvent(DozaEventTotal, DozaTotalStage, 1);
 
-    m_pPageLayer = Add<ColorLayer>(colors::kBlack);
+    Node& page = Add<ColorLayer>(colors::kBlack).Add<Node>();
+    const float scale = PageScale();
+    page.At(ui::Origin().x + ui::kDesignSize.width / 2 * (1 - scale), PageBottom()).Scaled(scale);
+    m_pPageLayer = page;
     InitActionData();
     OnTouch({.ended = [this] {
         if (m_bTapEnabled)
@@ -66,7 +90,7 @@ void StoryLayer::DelayLoadSheduler()
 {
     m_bTapEnabled = true;
     ShowStoryStep(m_nPage, m_nFrame);
-    m_pTapHint = ui::AddSprite(*this, "Story/ZumboStory_TapToContinue.png", ui::Design(320, 70), 101)
+    m_pTapHint = ui::AddSprite(*this, "Story/ZumboStory_TapToContinue.png", HintPlace(), 101)
                      .Run(Forever(Sequence(FadeTo(1, 50), FadeTo(1, 255))));
 }
 
@@ -103,9 +127,8 @@ void StoryLayer::OfferStart()
 {
     m_bTapEnabled = false;
     m_pTapHint.Remove();
-    ui::AddButton(
-        *this, {.pictures = "Story/ZumboStory_Start", .at = ui::Design(320, 70), .z = 1001, .menuTag = kTagStartMenu},
-        [this] { GoChallengeCallback(); });
+    ui::AddButton(*this, {.pictures = "Story/ZumboStory_Start", .at = HintPlace(), .z = 1001, .menuTag = kTagStartMenu},
+                  [this] { GoChallengeCallback(); });
 }
 
 void StoryLayer::GoChallengeCallback()

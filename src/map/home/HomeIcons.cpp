@@ -19,12 +19,6 @@ constexpr const char* kClickArea = "FreeGift/FreeGift_Icon_ClickArea.png";
 constexpr float kDotInsetOnClickArea = 10;
 constexpr float kDotInset = 25;
 
-/// How far the first slot lies below the safe top edge.
-float TopOffset()
-{
-    return WindowSize().height / WindowSize().width < 1.5f ? 296 : 281;
-}
-
 bool HasReached(int stage)
 {
     return GameStatus().GetReachStage() >= stage;
@@ -46,10 +40,16 @@ void AddGreenHouseHint(Node& icon)
 
 } // namespace
 
+int HomeIcons::TopOffsetForWindow()
+{
+    return WindowSize().height / WindowSize().width < 1.5f ? 296 : 281;
+}
+
 Button& HomeIcons::Add(Column column, const Look& look, Callback<> onTap, float step)
 {
     const int slot = column == Column::Left ? m_iLeftSlot++ : m_iRightSlot++;
-    const float y = WindowSize().height - ui::SafeBorder().x - TopOffset() - static_cast<float>(slot) * step;
+    const float y =
+        WindowSize().height - ui::SafeBorder().x - static_cast<float>(m_iTopOffset) - static_cast<float>(slot) * step;
     return ui::AddButton(
         m_home, {.pictures = look.picture, .pressed = look.pressed, .at = {ShownX(column), y}, .menuTag = look.menuTag},
         std::move(onTap));

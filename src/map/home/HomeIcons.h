@@ -91,6 +91,10 @@ private:
     void PopAsNew(const Icon& icon, bool& due);
     void DailyMenuScaleCallBack(const engine::Node& icon);
 
+    /// How far the first slot lies below the safe top edge.
+    static int TopOffsetForWindow();
+
+    int m_iTopOffset = TopOffsetForWindow();
     int m_iLeftSlot = 0;
     int m_iRightSlot = 0;
 };

@@ -117,9 +117,13 @@ void ChapterUnlockLayer::ShowChapter()
     AddPayButton(menu, RewardCoins, {middle - 120, 123}, ChapterPrices());
     AddPayButton(menu, RewardDiamonds, {middle + 120, 123}, ChapterPrices());
     ui::AddButton(menu, Numbered("Chapter/ui_Chapter_Help", {65, 475}), [this] { HelpCallBack(); });
-    Button& video = ui::AddButton(menu, Numbered("Chapter/ui_Chapter_Bonus", {460, 480}),
-                                  [this] { OpenVideoOffer(ui::ParentOrScene(*this), ZOrder() + 1, kTagPanelAbove); });
+    Button& video = ui::AddButton(menu, Numbered("Chapter/ui_Chapter_Bonus", {460, 480}), [this] { VideoCallBack(); });
     video.SetVisible(ui::IsVideoReady());
+}
+
+void ChapterUnlockLayer::VideoCallBack()
+{
+    OpenVideoOffer(ui::ParentOrScene(*this), ZOrder() + 1, kTagPanelAbove);
 }
 
 void ChapterUnlockLayer::AddPayButton(Node& parent, RewardType currency, Vec2 at, const ItemList& prices)
@@ -217,10 +221,10 @@ void ChapterUnlockLayer::InitWithItem(int id)
 void ChapterUnlockLayer::AddDiamondCounter(Node& layout)
 {
     Sprite& counter = ui::AddSprite(layout, "Recover/ui_ChapterUnlockLayer_Diamond.png", {layout.Width() / 2, 80}, 1);
-    Label& label = counter.Add<CharMapLabel>("BuyItem/ui_Item_Number_1.png", Size(17, 20), '0')
-                       .At(counter.Center() + Vec2(8, 2))
-                       .Z(5);
-    ui::KeepText(label, 0.2f, [] { return std::to_string(GameStatus().GetDiamond()); });
+    m_pDiamondLabel = counter.Add<CharMapLabel>("BuyItem/ui_Item_Number_1.png", Size(17, 20), '0')
+                          .At(counter.Center() + Vec2(8, 2))
+                          .Z(5);
+    ui::KeepText(*m_pDiamondLabel, 0.2f, [] { return std::to_string(GameStatus().GetDiamond()); });
     // Diamonds are not on sale, so the plus leads nowhere.
     ui::AddButton(counter, Numbered("ChooseItemLayer/ui_ChooseItem_Plus", {counter.Width(), counter.Height() / 2}, ""),
                   {})

@@ -3,6 +3,7 @@
 #include "data/records/Items.h"
 #include "engine/nodes/Menu.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "ui/ModalPanel.h"
 
 /// Sells the next chapter, of 16 levels here, for coins or diamonds. Nothing in the game opens it, and a payment
@@ -36,10 +37,12 @@ private:
     void HandleNoEnoughMoney();
     void HandleNoDiamond();
     void ShowShortage(const char* picture, int tag, engine::Callback<> onOk);
+    void VideoCallBack();
     void HelpCallBack();
     void ShowHelpWindow();
     void CloseHelpWindow(float toScale);
 
+    engine::Handle<engine::Label> m_pDiamondLabel;
     engine::Handle<engine::Node> m_pLayout; ///< All that is on the board but its close button.
     ItemList m_vItems;
 };

@@ -43,12 +43,12 @@ bool CheckUpdateLayer::init()
 {
     Dim({.tag = ui::kTagAltMask, .fadeIn = ui::kMaskFadeSeconds});
     m_pButtons = ui::AddMenu(PopIn("UpdateVersion/UpdateInfo_Board.png"));
-    ui::AddButton(*m_pButtons,
-                  {.pictures = "UpdateVersion/UpdateInfo_DownLoad", .at = Footer(), .sound = ui::kSoundClose},
-                  [this] { CheckNetWork(); });
-    ui::AddButton(*m_pButtons,
-                  {.pictures = "UpdateVersion/UpdateInfo_Close", .at = {515, 646}, .sound = ui::kSoundClose},
-                  [this] { CloseCallBack(); });
+    m_pDownloadBtn = ui::AddButton(
+        *m_pButtons, {.pictures = "UpdateVersion/UpdateInfo_DownLoad", .at = Footer(), .sound = ui::kSoundClose},
+        [this] { DownloadCallBack(); });
+    m_pCloseBtn = ui::AddButton(
+        *m_pButtons, {.pictures = "UpdateVersion/UpdateInfo_Close", .at = {515, 646}, .sound = ui::kSoundClose},
+        [this] { CloseCallBack(); });
     return true;
 }
 
@@ -72,6 +72,21 @@ void CheckUpdateLayer::ShowNotice(const char* picture)
         Board().At(ui::ScreenCenter()).RemoveChildByTag(kTagWaiting);
         m_pButtons->SetVisible(true);
     }});
+}
+
+void CheckUpdateLayer::ShowNoNetwork()
+{
+    ShowNotice("UpdateVersion/UpdateInfo_ConnectFail_Board.png");
+}
+
+void CheckUpdateLayer::ShowNoPermission()
+{
+    ShowNotice("UpdateVersion/UpdateInfo_AuthorityFail_Board.png");
+}
+
+void CheckUpdateLayer::DownloadCallBack()
+{
+    CheckNetWork();
 }
 
 void CheckUpdateLayer::CheckNetWork()
@@ -111,7 +126,7 @@ void CheckUpdateLayer::DelayCheckNetTimeSheduler()
     if (m_iNetState == NetState::Usable) {
         CheckPermission();
     } else {
-        ShowNotice("UpdateVersion/UpdateInfo_ConnectFail_Board.png");
+        ShowNoNetwork();
     }
 }
 
@@ -131,7 +146,7 @@ void CheckUpdateLayer::CheckPermisionTimeSheduler()
 {
     switch (Poll(UpdatePollPermission)) {
     case PermissionGranted: ShowProgress(); break;
-    case PermissionRefused: ShowNotice("UpdateVersion/UpdateInfo_AuthorityFail_Board.png"); break;
+    case PermissionRefused: ShowNoPermission(); break;
     default: return;
     }
     StopTimer(kPermissionTimer);
@@ -142,7 +157,7 @@ void CheckUpdateLayer::ShowProgress()
     constexpr int kCaptionZ = 1000;
     Sprite& board = Board();
     board.RemoveChildByTag(kTagWaiting);
-    ui::AddSprite(board, "UpdateVersion/UpdateInfo_Progress_0.png", Footer(), 1);
+    m_pProgressBg = ui::AddSprite(board, "UpdateVersion/UpdateInfo_Progress_0.png", Footer(), 1);
     m_pProgressBar =
         board.Add<ProgressBar>("UpdateVersion/UpdateInfo_Progress_1.png").At(Footer()).Z(2).Tagged(kTagProgressBar);
 

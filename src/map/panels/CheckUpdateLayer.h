@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/nodes/Button.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/ProgressBar.h"
 #include "engine/scene/Scene.h"
@@ -29,6 +30,8 @@ public:
 private:
     enum class NetState { Failed = -1, Usable = 0, Awaited = 2 };
 
+    /// The download button's; its sound is the panel's closing one.
+    void DownloadCallBack();
     void CheckNetWork();
     void TimeCallBack(const net::Reply& reply);
     void LoadingRequestTimeSheduler();
@@ -41,6 +44,8 @@ private:
     void CheckProgressTimeSheduler();
 
     void ShowWaiting(int movement);
+    void ShowNoNetwork();
+    void ShowNoPermission();
     void ShowNotice(const char* picture);
     /// The place that the download button, the waiting animation and the bar share.
     engine::Vec2 Footer() const;
@@ -48,6 +53,9 @@ private:
     void DeleteAllCallBack();
 
     engine::Handle<engine::Menu> m_pButtons;
+    engine::Handle<engine::Button> m_pCloseBtn;
+    engine::Handle<engine::Button> m_pDownloadBtn;
+    engine::Handle<engine::Node> m_pProgressBg;
     engine::Handle<engine::ProgressBar> m_pProgressBar;
     engine::Handle<engine::Label> m_pPercentLabel;
     NetState m_iNetState = NetState::Awaited;

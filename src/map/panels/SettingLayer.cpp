@@ -222,13 +222,18 @@ void SettingLayer::AddLanguages(Node& board)
     ui::AddSprite(chosen, "SettingLayer/Match/Settings_Language_Selected.png", chosen.Center(), 1, kTagLanguageMark);
     ChangeLanguageCallBack(chosen);
     for (std::size_t index = 1; index < kLanguagePlaces.size(); ++index) {
-        add(index, [this] { ShowNeedUnlock(); });
+        add(index, [this] { CannotChangeLanguageCallBack(); });
     }
 }
 
 void SettingLayer::ChangeLanguageCallBack(Node& button)
 {
     button.ChildByTag(kTagLanguageMark)->Scaled(1.5f).Run(ScaleTo(0.3f, 1));
+}
+
+void SettingLayer::CannotChangeLanguageCallBack()
+{
+    ShowNeedUnlock();
 }
 
 void SettingLayer::LanguageCloseCallBack()

@@ -36,6 +36,7 @@ private:
     void ShowLanguage();
     void AddLanguages(engine::Node& board);
     static void ChangeLanguageCallBack(engine::Node& button);
+    void CannotChangeLanguageCallBack();
     void LanguageCloseCallBack();
 
     engine::Handle<engine::Button> m_pSoundOnBtn;

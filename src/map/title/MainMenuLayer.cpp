@@ -162,7 +162,7 @@ void MainMenuLayer::DoAfterLoadProcessBar()
     ui::RemoveTagged(*this, {kTagBar, kTagBarFrame, kTagLoadingText});
     m_pStartButton =
         ui::AddButton(*this, {.pictures = "MainMenuLayer/Main_StartGame", .at = ui::Design(320, 290), .z = 10},
-                      [this] { PlayGoBackCallBack(); });
+                      [this] { MenuPlayGoCallBack(); });
     AddLegalLinks();
 }
 
@@ -176,6 +176,11 @@ void MainMenuLayer::AddLegalLinks()
     ui::AddButton(menu, {.pictures = "MainMenuLayer/Protocol_Btn2.png", .at = {453, line.Height() / 2}},
                   [] { ui::ConsentPanel::menuPrivacyCallback(); });
     m_pLinkLine = line;
+}
+
+void MainMenuLayer::MenuPlayGoCallBack()
+{
+    PlayGoBackCallBack();
 }
 
 void MainMenuLayer::PlayGoBackCallBack()

@@ -30,6 +30,7 @@ private:
     void DoAfterLoadProcessBar();
     void AddLegalLinks();
     void PlayGo();
+    void MenuPlayGoCallBack();
     void PlayGoBackCallBack();
     bool onKeyReleased1(engine::Key key);
 

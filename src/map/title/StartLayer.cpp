@@ -15,9 +15,10 @@ bool StartLayer::init()
     const auto [width, height] = WindowSize();
     Sprite& backdrop = ui::AddSprite(*this, "StartLayer/ui_StartLayer_White.png", ui::ScreenCenter(), 1);
     backdrop.SetScale(width / backdrop.Width(), height / backdrop.Height());
-    ui::AddArmature(*this, "StartLayer/Cartoon.ExportJson", 0, ui::ScreenCenter(), 100)
-        .Scaled(height / (width * 1.5f))
-        .OnComplete([this] { PlayGoBackCallBack(); });
+    // The cartoon is drawn for the design area, which every window shows whole.
+    ui::AddArmature(*this, "StartLayer/Cartoon.ExportJson", 0, ui::ScreenCenter(), 100).OnComplete([this] {
+        PlayGoBackCallBack();
+    });
     return true;
 }
 

@@ -14,6 +14,11 @@ namespace {
 constexpr const char* kCoinPicture = "GameVictory/End_Coin.png";
 constexpr int kTagCoinIcon = 100002;
 constexpr int kReportStarsBase = 1000;
+/// The new best score blinks in the place of the cash rewards' title, which makes way for it meanwhile.
+constexpr float kRecordBlinkSeconds = 1;
+constexpr int kRecordBlinks = 5;
+/// Over the glow of the coins' row.
+constexpr int kStampZ = 3;
 
 struct StarPlace {
     const char* won;
@@ -56,7 +61,7 @@ VictoryResults::VictoryResults(Node& board) : m_board(board)
     m_pCoinIcon = ui::AddSprite(board, kCoinPicture, {278, 414}, 2, kTagCoinIcon);
     m_pCoinLabel = ui::AddLabel(
         board, {.font = "GameVictory/End_CoinFnt.fnt", .at = {330, 414}, .anchor = anchors::kLeft, .z = 2}, 0);
-    ui::AddSprite(board, "GameVictory/End_Money_Title.png", {middle, 348}, 2);
+    m_pMoneyTitle = ui::AddSprite(board, "GameVictory/End_Money_Title.png", {middle, 348}, 2);
     AddTitle(GameStatus().CacuelateSmallStageFromSubLevel(GameStatus().m_nEnteredStage));
 }
 
@@ -135,10 +140,14 @@ void VictoryResults::ScaleBackCallBack(Node& star, float tilt)
 
 void VictoryResults::ThirdStarCallBack()
 {
-    m_pScoreLabel->Run(Blink(1, 5));
+    m_pScoreLabel->Run(Blink(kRecordBlinkSeconds, kRecordBlinks));
+    m_pMoneyTitle->Run(Sequence(Hide(), Delay(kRecordBlinkSeconds), Show()));
     ui::PlaySound("sound/cheers.mp3");
     const auto RecordCallBack = [this](Node& stamp) { ui::DoSoftAnimation(stamp, [this] { DoGetDiamondShow(); }); };
-    ui::AddSprite(m_board, "GameVictory/End_NewRecordShow.png", {m_board.Width() / 2 - 201, 241}, 1)
+    // Beside the coins, where it covers neither the cash rewards nor the ribbon.
+    constexpr Vec2 kStampFromMiddle{-180, 395};
+    ui::AddSprite(m_board, "GameVictory/End_NewRecordShow.png", kStampFromMiddle + Vec2(m_board.Width() / 2, 0),
+                  kStampZ)
         .Scaled(3)
         .Hidden()
         .Run(Sequence(Delay(0.8f), Call(OpacityCallBack1), ScaleTo(0.4f, 1), Call(RecordCallBack)));
@@ -155,16 +164,16 @@ void VictoryResults::DoGetDiamondShow()
 
 void VictoryResults::StartDiamondMove()
 {
-    constexpr Vec2 kEnd{278, 269};
     const Vec2 start = m_pScoreLabel->Position();
-    const Vec2 bend = (start + kEnd) / 2 - Vec2(50, 0);
+    const Vec2 end = m_pCoinIcon->Position();
+    const Vec2 bend = (start + end) / 2 - Vec2(50, 0);
     const auto NotifyDiamondShow = [this](Node& coin) { SetCoins(m_nCoins + coin.Tag()); };
     for (int index = 0; index < m_nRecordCoinsToFly; ++index) {
         // The tag is what the coin is worth.
         ui::AddSprite(m_board, kCoinPicture, start, 1001, 1)
             .Faded(0)
             .Run(Sequence(Delay(0.1f * static_cast<float>(index)), Call([] { ui::PlaySound(ui::kSoundCoinMove); }),
-                          Parallel(FadeIn(0.3f), BezierTo(0.3f, bend, kEnd, kEnd)), Call(NotifyDiamondShow),
+                          Parallel(FadeIn(0.3f), BezierTo(0.3f, bend, end, end)), Call(NotifyDiamondShow),
                           RemoveSelf()));
     }
 }

@@ -36,6 +36,7 @@ private:
     engine::Handle<engine::Label> m_pScoreLabel;
     engine::Handle<engine::Label> m_pCoinLabel;
     engine::Handle<engine::Node> m_pCoinIcon;
+    engine::Handle<engine::Node> m_pMoneyTitle;
     // Hidden until each lands; a portal has none.
     engine::Handle<engine::Node> m_pStar1;
     engine::Handle<engine::Node> m_pStar2;

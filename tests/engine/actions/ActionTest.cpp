@@ -22,6 +22,21 @@ TEST_F(ActionTest, AFrameRunsInputThenActionsThenAnimationsThenTimers)
     EXPECT_EQ(log, "touch first second animation timer");
 }
 
+TEST_F(ActionTest, WhatACallbackStartsWaitsForTheNextFrame)
+{
+    Node& other = Root().Add<Node>();
+    node.Run(Call([&] {
+        Note("started")();
+        other.Run(Call(Note("action")));
+        other.After(0, "timer", Note("timer"));
+        node.Run(Call(Note("own")));
+    }));
+    Step();
+    EXPECT_EQ(TakeLog(), "started");
+    Step();
+    EXPECT_EQ(TakeLog(), "action own timer");
+}
+
 TEST_F(ActionTest, ActionsAndTimersWaitForTheRunningSceneButNotForVisibility)
 {
     const Ref<Node> outside = Make<Node>();
@@ -132,14 +147,47 @@ TEST_F(ActionTest, PausingFreezesOnlyWhatTheNodeItselfHasRunning)
 
 TEST_F(ActionTest, TheTimeScaleSurvivesASceneChangeAndSparesTheOverlay)
 {
+    WritePicture("red.png", 10, 10, colors::kRed);
+    Write("blob.json", kAnimation);
     director.SetTimeScale(2);
     ReplaceScene(Make<Scene>());
     Step();
     Node& scaled = Root().Add<Node>().Run(MoveBy(1, {60, 0}));
+    scaled.After(0.3f, "timer", Note("timer"));
+    scaled.Add<Armature>("blob.json").Play("slide").OnComplete(Note("animation"));
     Node& above = director.Overlay().Add<Node>().Add<Node>().Run(MoveBy(1, {60, 0}));
+    above.After(0.3f, "timer", Note("overlay"));
     Step(10);
     EXPECT_THAT(scaled.Position(), IsNear(20, 0));
     EXPECT_THAT(above.Position(), IsNear(10, 0));
+    EXPECT_EQ(TakeLog(), "timer");
+    Step(10);
+    EXPECT_EQ(TakeLog(), "animation overlay");
+}
+
+TEST_F(ActionTest, ActionsThatEndTogetherCallBackInStartOrder)
+{
+    Node& later = Root().Add<Node>();
+    later.Run(Sequence(Delay(0.5f), Call(Note("first"))));
+    node.Run(Sequence(MoveBy(0.5f, {1, 0}), Call(Note("second"))));
+    later.Run(Sequence(Delay(0.25f), Delay(0.25f), Call(Note("third"))));
+    Step(30);
+    EXPECT_EQ(log, "first second third");
+}
+
+TEST_F(ActionTest, TheCountLeavesOutChildrenAndAnimationPlayback)
+{
+    WritePicture("red.png", 10, 10, colors::kRed);
+    Write("blob.json", kAnimation);
+    node.Add<Node>().Run(Delay(1));
+    Armature& blob = node.Add<Armature>("blob.json").Play("idle");
+    node.Run(Sequence(Delay(0.5f), Call([&] { log = std::to_string(node.ActionCount()); })));
+    EXPECT_EQ(node.ActionCount(), 1);
+    EXPECT_EQ(blob.ActionCount(), 0);
+    Step(30);
+    EXPECT_EQ(log, "1") << "still running while it calls back";
+    EXPECT_EQ(node.ActionCount(), 0);
+    EXPECT_EQ(blob.ActionCount(), 0);
 }
 
 TEST_F(ActionTest, ATimerKeepsItsRemainderAndFiresAtMostOnceAFrame)

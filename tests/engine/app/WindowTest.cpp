@@ -1,63 +1,15 @@
 #include "engine/EngineTest.h"
 #include "engine/app/Application.h"
 #include "engine/app/FramePacer.h"
+#include "support/ScopedVariable.h"
+#include "support/VirtualDisplay.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
 
-#include <csignal>
-#include <cstdio>
-
 using namespace engine;
 
 namespace {
-
-/// Sets an environment variable, or unsets it, for as long as it lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : m_pName(name)
-    {
-        if (const char* old = std::getenv(name)) {
-            m_old = old;
-        }
-        Set(value);
-    }
-
-    ~ScopedVariable() { Set(m_old ? m_old->c_str() : nullptr); }
-
-private:
-    void Set(const char* value) const { value ? setenv(m_pName, value, 1) : unsetenv(m_pName); }
-
-    const char* m_pName;
-    std::optional<std::string> m_old;
-};
-
-/// An X server of the test's own.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-        : m_pServer(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 800x600x24 2>/dev/null", "r"))
-    {
-        m_bStarted = std::fscanf(m_pServer, "%d %d", &m_nProcess, &m_nNumber) == 2;
-    }
-
-    ~VirtualDisplay()
-    {
-        if (m_bStarted) {
-            kill(m_nProcess, SIGTERM);
-        }
-        pclose(m_pServer);
-    }
-
-    bool HasStarted() const { return m_bStarted; }
-    std::string Name() const { return fmt::format(":{}", m_nNumber); }
-
-private:
-    std::FILE* m_pServer;
-    int m_nProcess = 0;
-    int m_nNumber = 0;
-    bool m_bStarted = false;
-};
 
 /// Has its window widened and clicked from outside, and quits at the touch.
 struct ClickedApplication : Application {

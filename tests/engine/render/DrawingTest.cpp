@@ -4,6 +4,8 @@
 #include "engine/nodes/PolygonNode.h"
 #include "engine/nodes/ScrollView.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Caches.h"
 #include "engine/scene/Camera.h"
 #include "engine/text/CharMapLabel.h"
 #include "engine/text/RichText.h"
@@ -91,6 +93,61 @@ TEST_F(DrawingTest, SmallPicturesShareOneDrawCallAndThoseOffScreenAreCulled)
     ExpectPixels({{0, 50, {0, 0, 0}}, {43, 50, {21, 0, 0}}, {44, 50, {22, 0, 0}}, {99, 50, {49, 0, 0}}});
     EXPECT_EQ(director.LastFrame().drawCalls, 1);
     EXPECT_EQ(director.LastFrame().triangles, 100);
+}
+
+TEST_F(DrawingTest, ADrawCallTakesLaterPicturesOfItsTextureUnlessSomethingBetweenOverlapsThem)
+{
+    // Too large for a shared page, so it has a texture of its own.
+    WritePicture("big.png", 500, 400, kYellow);
+    for (int i = 0; i < 5; ++i) {
+        Root().Add<Sprite>("big.png").At(10 + 20 * i, 20).Scaled(0.02f);
+        Root().Add<Sprite>("sheet.png").At(10 + 20 * i, 60);
+    }
+    ExpectPixels({{10, 20, kYellow}, {90, 20, kYellow}, {5, 60, kGreen}, {95, 60, kBlue}});
+    EXPECT_EQ(director.LastFrame().drawCalls, 2);
+
+    Root().Add<Sprite>("big.png").At(50, 90).Scaled(0.02f);
+    Root().Add<Sprite>("sheet.png").At(50, 90);
+    Root().Add<Sprite>("big.png").At(50, 90).Scaled(0.02f);
+    ExpectPixels({{50, 90, kYellow}, {35, 90, kGreen}, {65, 90, kBlue}});
+    EXPECT_EQ(director.LastFrame().drawCalls, 3);
+}
+
+TEST_F(DrawingTest, WhatAnOpaquePictureCoversIsLeftOutButShowsThroughAHoleInIt)
+{
+    // Large enough to have an opaque texture of its own.
+    WritePicture("cover.png", 500, 400, kGreen);
+    Root().Add(Block(kRed, {0, 0, 100, 100}));
+    Root().Add<Sprite>("cover.png").Scaled(0.2f, 0.25f).At(50, 50);
+    ExpectPixels({{50, 50, kGreen}, {0, 0, kGreen}});
+    EXPECT_EQ(director.LastFrame().drawCalls, 1);
+
+    Root().RemoveAllChildren();
+    Root().Add(Block(kRed, {0, 0, 100, 100}));
+    Root().Add(Block(kBlue, {0, 0, 100, 10}));
+    ClipNode& hole = Root().Add<ClipNode>(Block(kClear, {40, 40, 20, 20})).SetInverted();
+    hole.Add<Sprite>("cover.png").Scaled(0.2f, 0.25f).At(50, 50);
+    ExpectPixels({{50, 50, kRed}, {41, 59, kRed}, {35, 50, kGreen}, {65, 50, kGreen}, {50, 5, kGreen}});
+}
+
+TEST_F(DrawingTest, OnlyAFileKeepsItsPixelsForTheNextTextureOfItsName)
+{
+    const auto plain = [](Color color) {
+        return Picture(std::make_shared<Texture>("glyph", Size(10, 10), [color] {
+            return Image{10, 10, std::vector<Color>(100, color)};
+        }));
+    };
+    Root().Add<Sprite>(plain(kRed)).At(50, 50);
+    Root().Add<Sprite>("red.png").Scaled(0.1f).At(20, 20);
+    ExpectPixels({{50, 50, kRed}, {20, 20, kRed}});
+
+    Root().RemoveAllChildren();
+    Step();
+    PurgeUnusedTextures();
+    WritePicture("red.png", kSide, kSide, kGreen);
+    Root().Add<Sprite>(plain(kBlue)).At(50, 50);
+    Root().Add<Sprite>("red.png").Scaled(0.1f).At(20, 20);
+    ExpectPixels({{50, 50, kBlue}, {20, 20, kRed}});
 }
 
 TEST_F(DrawingTest, PicturesSurviveThePagesBeingFilledAndStartedAfresh)

@@ -8,8 +8,10 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <random>
 
 namespace engine {
@@ -17,6 +19,42 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Counts the commits that reach its disk.
+class CountingStore : public KeyValueStore {
+public:
+    int commits = 0;
+    std::size_t written = 0;
+
+private:
+    bool Persist(const Keys& changed, bool /*durable*/) override
+    {
+        ++commits;
+        written += changed.size();
+        return true;
+    }
+};
+
+TEST(Store, AWriteIsReadableAtOnceAndAnUnchangedOneCostsNothing)
+{
+    CountingStore store;
+    store.SetInt("coins", 5);
+    store.SetFloat("speed", 1.5f);
+    store.SetInt("coins", 6);
+    EXPECT_EQ(store.GetInt("coins"), 6);
+    EXPECT_EQ(store.GetFloat("speed"), 1.5f);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(store.written, 2u);
+
+    store.SetInt("coins", 6);
+    store.SetString("speed", "1.5");
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(store.commits, 1);
+    store.Flush();
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(store.commits, 2) << "a flush asks for a commit of its own";
+    EXPECT_EQ(store.written, 2u);
+}
 
 class StoreOnDisk : public testing::Test {
 protected:
@@ -104,6 +142,46 @@ TEST_F(StoreOnDisk, AFolderThatCannotBeMadeIsReported)
     WriteFile(m_folder / "file", "");
     EXPECT_EQ(OpenStore(m_folder / "file/save.db"), nullptr);
     EXPECT_THAT(m_errors.lines, ElementsAre(HasSubstr("Cannot open the save file")));
+}
+
+/// Runs `open` in a child process as a user who may not write the save's folder, and gives its exit status.
+int AsVisitor(const std::function<int()>& open)
+{
+    constexpr uid_t kNobody = 65534;
+    const pid_t child = fork();
+    if (child == 0) {
+        // Root writes anywhere, so the child becomes someone who cannot.
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(EXIT_FAILURE);
+        _exit(open());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(StoreOnDisk, AReadOnlyFolderIsReportedAndWhatWasSavedStays)
+{
+    OpenStore(m_file)->SetInt("coins", 5);
+    namespace fs = std::filesystem;
+    using enum fs::perms;
+    const fs::perms readOnly = owner_read | owner_exec | group_read | group_exec | others_read | others_exec;
+    for (const fs::perms file : {readOnly & ~(owner_exec | group_exec | others_exec), all}) {
+        SCOPED_TRACE(static_cast<int>(file));
+        fs::permissions(m_folder.Path(), readOnly);
+        fs::permissions(m_file, file);
+        EXPECT_EQ(AsVisitor([this] {
+                      const LoggedErrors errors;
+                      const bool refused = OpenStore(m_file) == nullptr;
+                      return refused && errors.lines.size() == 1 &&
+                                     errors.lines[0].starts_with("Cannot open the save file " + m_file.string())
+                                 ? EXIT_SUCCESS
+                                 : EXIT_FAILURE;
+                  }),
+                  EXIT_SUCCESS);
+        fs::permissions(m_folder.Path(), all);
+        EXPECT_EQ(OpenStore(m_file)->GetInt("coins"), 5);
+    }
 }
 
 TEST_F(StoreOnDisk, AFullDiskDelaysTheWriteAndKeepsWhatWasSaved)

@@ -220,3 +220,23 @@ TEST_F(SpecialsTest, ABombShakesTheLevelAndJoltsEachRingLess)
     EXPECT_NEAR(pushes[4], 4, 0.7);
     EXPECT_FLOAT_EQ(pushes[5], 0);
 }
+
+TEST_F(SpecialsTest, SpecialsThatAColourBallReachesGoOffEvenWithinEachOthersReach)
+{
+    PlayBlank();
+    Paint({{4, 4}, {6, 6}});
+    // Each rocket lies on the other's row, so each would wait for the other if a reached special counted as busy.
+    for (const BlankIndexDes at : {BlankIndexDes{1, 1}, BlankIndexDes{1, 6}}) {
+        BlankDes& cell = Board().At(at);
+        cell.m_nSpecialKind = Line;
+        cell.m_nDirection = LineDirection::Row;
+        cell.m_nColor = kUnusedColor;
+        RedrawAsElement(*cell.m_pElementSprite, cell);
+    }
+    PutSpecial({4, 3}, ColorBall);
+    Swap({4, 3}, {4, 4});
+    Settle();
+    EXPECT_GE(State().m_nSpecialFireNum, 3);
+    EXPECT_TRUE(State().m_vSpecialEraseQueue.empty());
+    EXPECT_EQ(dev::BoardFault(), "");
+}
