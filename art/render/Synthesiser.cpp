@@ -242,7 +242,7 @@ std::string EncodeMp3(const Samples& samples)
         throw std::runtime_error("the MP3 encoder failed");
     }
     lame_get_lametag_frame(lame.get(), bytes, mp3.size());
-    mp3.resize(static_cast<std::size_t>(body + tail));
+    mp3.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return mp3;
 }
 

@@ -1,12 +1,14 @@
 #include "bench/Benchmarks.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 
 namespace {
 
@@ -22,9 +24,7 @@ bool RunApart(const bench::Benchmark& benchmark)
     return waitpid(child, &status, 0) == child && status == 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     std::vector<std::string> names;
     for (const bench::Benchmark* benchmark : bench::Benchmark::All())
@@ -42,4 +42,16 @@ int main(int argc, char** argv)
             succeeded &= RunApart(*benchmark);
     }
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

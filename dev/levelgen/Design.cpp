@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <regex>
 #include <set>
@@ -447,7 +448,7 @@ void Place(Level& level, int mechanic, const std::vector<std::pair<int, int>>& t
         // Lions of 2 x 2 or owls of 2 x 1, under covers that are double in later levels.
         const bool lion = dice.Chance(50);
         const int cover = load > 3 ? BlockType::DoubleStatueCover : BlockType::StatueCover;
-        const int height = lion ? 2 : 2;
+        const int height = 2;
         const int width = lion ? 2 : 1;
         int placed = 0;
         for (int c = 0; c + width - 1 < board.Mirror(c + width - 1) && placed < 2; c += width + 1) {
@@ -895,7 +896,7 @@ Design DesignLevel(int number, Band band, const StageInfo& base, Dice& dice, con
                 chosen.push_back(arrival.mechanic);
         for (int tries = 0; std::ssize(chosen) < count && tries < 40; ++tries) {
             const int pick = pool[dice.Below(static_cast<int>(pool.size()))];
-            if (Mixes(chosen, pick) && !(pick == previousMechanic && chosen.empty()))
+            if (Mixes(chosen, pick) && (pick != previousMechanic || !chosen.empty()))
                 chosen.push_back(pick);
         }
         // A timed level keeps to what the clock suits.
@@ -938,7 +939,7 @@ Design DesignLevel(int number, Band band, const StageInfo& base, Dice& dice, con
                                                                                 {swap.row, middle, b}}) {
             board.At(r, c).color = color;
             // Kept clear of other mechanics; the lesson's own may still lie under the line.
-            board.At(r, c).taken = !(kMechanicInfo[design.arrival->mechanic].matchedOn && r == swap.row && c != middle);
+            board.At(r, c).taken = !kMechanicInfo[design.arrival->mechanic].matchedOn || r != swap.row || c == middle;
         }
     }
     for (const int mechanic : chosen)
@@ -1068,7 +1069,8 @@ void ApplyScale(Design& design)
     for (const auto& [kind, count] : design.baseTargets) {
         // Only colours and specials can be asked for in any number; obstacles are counted on the board.
         const bool free = kind <= ElementColor::Last || (kind > kSpecialTargetBase && kind < TargetKey::Diamond);
-        design.record.Target.Value[kind] = free ? std::max(3, static_cast<int>(count * design.scale + 0.5)) : count;
+        design.record.Target.Value[kind] =
+            free ? std::max(3, static_cast<int>(std::lround(count * design.scale))) : count;
     }
 }
 

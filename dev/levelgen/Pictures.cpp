@@ -22,7 +22,6 @@ using engine::Color;
 
 const Color kBackground{40, 36, 64};
 const Color kOpen{238, 228, 204};
-const Color kGrid{210, 196, 170};
 
 Color LayerColor(int code)
 {

@@ -136,9 +136,7 @@ int Draw(const Options& options)
     return EXIT_SUCCESS;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     Options options;
     CLI::App app("Makes the campaign's levels from their designs, and fits them to their bands with the bot.",
@@ -169,8 +167,15 @@ int main(int argc, char** argv)
     app.add_option("--plot", options.playtest, "Plot the win rates of this playtest output, and make nothing");
     app.add_option("--to", options.curve, "The SVG file of the plot")->default_val("docs/campaign-curve.svg");
     CLI11_PARSE(app, argc, argv);
+    return options.sheet.empty() && options.playtest.empty() ? Generate(options) : Draw(options);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
     try {
-        return options.sheet.empty() && options.playtest.empty() ? Generate(options) : Draw(options);
+        return Run(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "levelgen: {}\n", error.what());
         return EXIT_FAILURE;

@@ -61,8 +61,11 @@ std::vector<Level> ChooseLevels(const Options& options)
     if (!options.fixtures.empty())
         return FixtureLevels(options.fixtures);
     std::optional<StageTable> table;
-    if (!options.file.empty() && !(table = ParseLevels(engine::ReadFile(options.file).value_or(""))))
-        throw std::runtime_error(fmt::format("{} is not a level file", options.file));
+    if (!options.file.empty()) {
+        table = ParseLevels(engine::ReadFile(options.file).value_or(""));
+        if (!table)
+            throw std::runtime_error(fmt::format("{} is not a level file", options.file));
+    }
 
     std::vector<Level> levels;
     for (int stage = options.levels.first; stage <= options.levels.second; ++stage) {
@@ -137,9 +140,7 @@ int Playtest(const Options& options)
     return total.stuck == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     Options options;
     CLI::App app("Lets the bot play levels in the real game, headless.", "playtest");
@@ -158,9 +159,15 @@ int main(int argc, char** argv)
         "A level's line gives, of the runs won, the median of the moves left and the least, median and best score.");
     CLI11_PARSE(app, argc, argv);
     options.jobs = std::max(options.jobs, 1);
+    return Playtest(options);
+}
 
+} // namespace
+
+int main(int argc, char** argv)
+{
     try {
-        return Playtest(options);
+        return Run(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "playtest: {}\n", error.what());
         return EXIT_FAILURE;

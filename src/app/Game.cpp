@@ -25,7 +25,6 @@ namespace {
 constexpr int kResumeAfterSeconds = 10;
 /// How the analytics count unlimited lives.
 constexpr int kUnlimitedLivesCode = Lives::kMaxLives + 1;
-constexpr int kLevelResultLeftApp = 5;
 
 const RunModeInfo& CurrentRunMode()
 {
@@ -171,10 +170,10 @@ void Game::EnterBackground()
     CGameStatusMgr& status = GameStatus();
     CJniCALLMgr& java = *CJniCALLMgr::instance();
     if (status.m_nUseUnlimitedHealth == 1)
-        java.SendFireBaseEvent(FireBaseEventLives, 0, kUnlimitedLivesCode);
+        java.SendFireBaseEvent(FireBaseEventLives, LivesLeftUnlimited, kUnlimitedLivesCode);
     else
         java.SendFireBaseEvent(FireBaseEventPlayerState, 0, status.m_nHealth);
-    java.SendFireBaseEvent(FireBaseEventLevelResult, kLevelResultLeftApp, status.GetCurrentStage());
+    java.SendFireBaseEvent(FireBaseEventLevelResult, LevelResultLeftApp, status.GetCurrentStage());
     ReportPlace(FireBaseEventBackground);
 
     CAudioMgr::instance()->PauseBgMusic();

@@ -1,26 +1,38 @@
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 
 #include "app/Folders.h"
 #include "app/Game.h"
 
 int main(int argc, char** argv)
 {
-    GameOptions options{.home = DefaultHomeFolder(), .resources = DefaultResourceFolder()};
+    // Whatever stops the game before its log is open still says why, rather than ending in an abort.
+    try {
+        GameOptions options{.home = DefaultHomeFolder(), .resources = DefaultResourceFolder()};
 
-    CLI::App commandLine("Glimmix, a tile-matching puzzle game.", "glimmix");
-    commandLine.set_version_flag("--version", "Glimmix " GLIMMIX_VERSION);
-    commandLine.add_option("--home", options.home, "Folder of the save and of settings.toml")
-        ->type_name("DIR")
-        ->capture_default_str();
-    commandLine.add_option("--resources", options.resources, "Folder of the baked pictures, sounds and configuration")
-        ->type_name("DIR")
-        ->capture_default_str();
-    commandLine
-        .add_option("--mode", options.mode,
-                    "0 the game, 1 level editor, 2 map viewer, 3 growth test, 4 and 5 skeleton viewer,\n"
-                    "6 daily-reward test, 7 dialogue test, 8 gift-code test")
-        ->type_name("N");
-    CLI11_PARSE(commandLine, argc, argv);
+        CLI::App commandLine("Glimmix, a tile-matching puzzle game.", "glimmix");
+        commandLine.set_version_flag("--version", "Glimmix " GLIMMIX_VERSION);
+        commandLine.add_option("--home", options.home, "Folder of the save and of settings.toml")
+            ->type_name("DIR")
+            ->capture_default_str();
+        commandLine
+            .add_option("--resources", options.resources, "Folder of the baked pictures, sounds and configuration")
+            ->type_name("DIR")
+            ->capture_default_str();
+        commandLine
+            .add_option("--mode", options.mode,
+                        "0 the game, 1 level editor, 2 map viewer, 3 growth test, 4 and 5 skeleton viewer,\n"
+                        "6 daily-reward test, 7 dialogue test, 8 gift-code test")
+            ->type_name("N");
+        CLI11_PARSE(commandLine, argc, argv);
 
-    return Game(std::move(options)).RunInWindow();
+        return Game(std::move(options)).RunInWindow();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "glimmix: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

@@ -158,7 +158,9 @@ int CGamePublic::aacc(const std::vector<int>& values)
     // Unsigned, so that the sum wraps.
     const auto stage = static_cast<std::uint32_t>(values.at(0));
     const auto coins = static_cast<std::uint32_t>(values.at(1));
-    const auto boosters = std::accumulate(values.begin() + 2, values.end(), std::uint32_t{0});
+    const auto boosters =
+        std::accumulate(values.begin() + 2, values.end(), std::uint32_t{0},
+                        [](std::uint32_t sum, int value) { return sum + static_cast<std::uint32_t>(value); });
     const auto addend = static_cast<std::uint32_t>(bbcc());
     return static_cast<int>(stage * (stage - kStageOffset) + coins * kCoinWeight + boosters * kBoosterWeight + addend);
 }

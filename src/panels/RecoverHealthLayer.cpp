@@ -24,8 +24,6 @@ constexpr const char* kPlainClick = "click.mp3";
 
 // Analytics
 constexpr int kPurposeLives = 10;
-constexpr int kLivesOpened = 1;
-constexpr int kLivesRefilled = 3;
 constexpr int kRefillTapped = 0;
 constexpr int kRefillPaid = 1;
 
@@ -78,7 +76,7 @@ bool RecoverHealthLayer::init()
 {
     Dim({.picture = ui::kBlackMask, .tag = ui::kTagAltMask, .fadeIn = ui::kMaskFadeSeconds});
     PopIn("Health/AddLives_Board1.png");
-    CJniCALLMgr::instance()->SendFireBaseEvent(FireBaseEventLives, kLivesOpened, OpeningState(GameStatus()));
+    CJniCALLMgr::instance()->SendFireBaseEvent(FireBaseEventLives, LivesOpened, OpeningState(GameStatus()));
     AddGauge();
     AddButtons();
     CheckTime();
@@ -174,7 +172,7 @@ void RecoverHealthLayer::menuReFillCallBack()
     status.SaveCurrentHealth(Lives::kMaxLives);
     CJniCALLMgr& java = *CJniCALLMgr::instance();
     java.SendFireBaseEvent(FireBaseEventCoinsSpent, kPurposeLives, status.GetReachStage());
-    java.SendFireBaseEvent(FireBaseEventLives, kLivesRefilled, status.GetReachStage());
+    java.SendFireBaseEvent(FireBaseEventLives, LivesRefilled, status.GetReachStage());
     status.UpdateCrystalUseInfo(kPurposeLives, 1);
     java.SendFireBaseEvent(FireBaseEventRefill);
     ShowFulling();

@@ -156,6 +156,28 @@ enum FireBaseEvent : int {
     FireBaseEventVideoStarted = 10002, ///< a: place
 };
 
+/// The first argument of FireBaseEventLevelResult.
+enum LevelResultReport : int {
+    LevelResultFirstTry = 0, ///< the first move of a level never tried before
+    LevelResultStarted = 1,  ///< the first move of any attempt
+    LevelResultWon = 2,
+    LevelResultFailed = 3,
+    LevelResultNearlyWon = 4, ///< besides LevelResultFailed, when the targets were nearly met
+    LevelResultLeftApp = 5,
+};
+
+/// The first argument of FireBaseEventStartItemsResult.
+enum StartItemsResult : int { StartItemsLost = 0, StartItemsWon = 1 };
+
+/// The first argument of FireBaseEventLives.
+enum LivesReport : int {
+    LivesLeftUnlimited = 0, ///< on leaving the app with unlimited lives running
+    LivesOpened = 1,
+    LivesNoneLeft = 2,
+    LivesRefilled = 3, ///< bought, or refilled on the lives panel
+    LifeLost = 4,
+};
+
 /// The first argument of FireBaseEventDailyAward.
 enum DailyAwardReport : int { DailyAwardGranted = 0, DailyAwardStreakLost = 1, DailyAwardIconTapped = 2 };
 

@@ -23,15 +23,19 @@ struct Entry {
 
     std::string Text() const
     {
-        Require(value.is_string(), "must be a text in quotes");
-        return *value.value<std::string>();
+        const auto* text = value.as_string();
+        if (!text) {
+            Fail("must be a text in quotes");
+        }
+        return text->get();
     }
 
     int Number(int lowest, int highest) const
     {
         const auto number = value.value_exact<std::int64_t>();
-        Require(number && *number >= lowest && *number <= highest,
-                fmt::format("must be a whole number from {} to {}", lowest, highest));
+        if (!number || *number < lowest || *number > highest) {
+            Fail(fmt::format("must be a whole number from {} to {}", lowest, highest));
+        }
         return static_cast<int>(*number);
     }
 
@@ -49,9 +53,11 @@ struct Entry {
     void Require(bool holds, std::string_view rule) const
     {
         if (!holds) {
-            Refuse(value.source(), fmt::format("{} {}", name, rule));
+            Fail(rule);
         }
     }
+
+    [[noreturn]] void Fail(std::string_view rule) const { Refuse(value.source(), fmt::format("{} {}", name, rule)); }
 };
 
 using Setter = void (*)(Settings&, const Entry&);

@@ -30,7 +30,7 @@ void Patch(Session& session, Arguments& arguments)
     const std::string before = arguments.Text();
     auto text = UnpackXml(engine::GetFiles().Read(path).value_or(""));
     const std::size_t at = text ? text->find(before) : std::string::npos;
-    if (at == std::string::npos)
+    if (!text || at == std::string::npos)
         throw Failure("{} does not hold \"{}\"", path, before);
     WriteOverlay(session, path, PackXml(text->replace(at, before.size(), arguments.Text())));
 }

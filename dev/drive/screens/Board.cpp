@@ -14,9 +14,11 @@ namespace {
 /// A board with holes, two of which touch at a corner.
 LevelContext& ReadyBoard(Session& session)
 {
-    StageInfo level = dev::ReadFixture("holes").value();
-    level.InitScene[4 * 8 + 1].m_nExist = CellExist::Hole;
-    dev::EnterFixture(level);
+    std::optional<StageInfo> level = dev::ReadFixture("holes");
+    if (!level)
+        throw Failure("cannot read the fixture holes");
+    level->InitScene[4 * 8 + 1].m_nExist = CellExist::Hole;
+    dev::EnterFixture(*level);
     session.game.Step();
     if (!session.game.WaitUntil(dev::BoardIsReady))
         throw Failure("the level does not start");

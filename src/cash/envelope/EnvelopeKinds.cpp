@@ -1,6 +1,7 @@
 #include "cash/envelope/EnvelopeKinds.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 

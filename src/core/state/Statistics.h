@@ -20,7 +20,8 @@ enum eClickInfoType : int {
     ClickIdCount
 };
 
-enum eUserInfoType : int { UserInfoScreenEntered = 22 };
+/// The kinds of user information that UpdateUserInfo reports.
+enum eUserInfoType : int { UserInfoFirstPurchase = 2, UserInfoNewPlayerPack = 3, UserInfoScreenEntered = 22 };
 
 /// One attempt at a level.
 struct StatisticInfo {

@@ -35,7 +35,7 @@ public:
                 RunFrame();
             }
         }
-        return *m_director.ExitStatus();
+        return m_director.ExitStatus().value_or(EXIT_SUCCESS);
     }
 
 private:

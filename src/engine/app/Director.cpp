@@ -97,7 +97,10 @@ Node& Director::Overlay() const
 
 bool Director::Render()
 {
-    if (!m_pSurface && !(m_pSurface = OffscreenSurface::Open(m_frameSize))) {
+    if (!m_pSurface) {
+        m_pSurface = OffscreenSurface::Open(m_frameSize);
+    }
+    if (!m_pSurface) {
         return false;
     }
     m_pSurface->Bind();

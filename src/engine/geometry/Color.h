@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -28,9 +29,10 @@ struct Color {
     static constexpr std::uint8_t Channel(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); }
 };
 
-constexpr Color Lerp(Color from, Color to, float t)
+/// An elastic easing takes t past 0 and 1, so a channel may overshoot before it is clamped.
+inline Color Lerp(Color from, Color to, float t)
 {
-    const auto mix = [t](float a, float b) { return static_cast<int>(a + (b - a) * t + 0.5f); };
+    const auto mix = [t](float a, float b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace engine {
 namespace {

@@ -118,6 +118,8 @@ TextureStore::Page& TextureStore::AddPage()
 {
     Page& page = m_vecPages.emplace_back(
         Page{std::make_shared<GpuTexture>(Size(kPageSide, kPageSide)), ShelfPacker(kPageSide), {}});
+    // Only small pictures are packed (see IsSmall), and any of them fits an empty page.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     page.white = *PackInto(page, WithBorder({1, 1, {colors::kWhite}}));
     page.white.uv = {page.white.uv.Center(), Size()};
     return page;
@@ -131,6 +133,7 @@ Texture::Slot TextureStore::Pack(const Image& image)
             return *slot;
         }
     }
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): as above, a new page takes it.
     return *PackInto(AddPage(), bordered);
 }
 

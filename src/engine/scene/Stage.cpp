@@ -56,11 +56,15 @@ void Stage::BeginChange(Change change)
 
 void Stage::AdvanceFade(float seconds)
 {
-    m_fade->elapsed += seconds;
-    if (m_fade->scene && HasReached(m_fade->elapsed, m_fade->transition.seconds / 2)) {
-        Swap(std::move(m_fade->scene));
+    if (!m_fade) {
+        return;
     }
-    if (HasReached(m_fade->elapsed, m_fade->transition.seconds)) {
+    Change& fade = *m_fade;
+    fade.elapsed += seconds;
+    if (fade.scene && HasReached(fade.elapsed, fade.transition.seconds / 2)) {
+        Swap(std::move(fade.scene));
+    }
+    if (HasReached(fade.elapsed, fade.transition.seconds)) {
         m_fade.reset();
         m_pScene->Broadcast(&Node::OnEnterTransitionDidFinish);
     }

@@ -40,8 +40,9 @@ void Http::Deliver()
     for (Pending& pending : std::exchange(m_vecPending, {}))
         (HasEnded(pending) ? ended : m_vecPending).push_back(std::move(pending));
     for (const Pending& pending : ended) {
+        // HasEnded gave each of these its response.
         if (pending.callback)
-            pending.callback(*pending.response);
+            pending.callback(*pending.response); // NOLINT(bugprone-unchecked-optional-access)
     }
 }
 

@@ -56,10 +56,13 @@ std::chrono::nanoseconds Mp3Length(std::string_view bytes)
 {
     std::chrono::nanoseconds length{0};
     std::size_t at = LeadingTagSize(bytes);
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): the loop's condition checks the frame, which this
+    // checker does not follow into a loop's body.
     while (const auto frame = FrameAt(bytes, at)) {
         length += frame->length;
         at += frame->bytes;
     }
+    // NOLINTEND(bugprone-unchecked-optional-access)
     return length;
 }
 

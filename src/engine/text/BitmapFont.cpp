@@ -102,7 +102,9 @@ std::shared_ptr<Font> BitmapFont::FromCells(const Picture& picture, Size cell, c
     const auto columns = static_cast<int>(picture.GetSize().width / cell.width);
     const auto rows = static_cast<int>(picture.GetSize().height / cell.height);
     for (int index = 0; index < columns * rows; ++index) {
-        const Vec2 corner(index % columns * cell.width, index / columns * cell.height);
+        const int column = index % columns;
+        const int row = index / columns;
+        const Vec2 corner(column * cell.width, row * cell.height);
         font->m_mapGlyphs[firstCharacter + index] = {picture.Part({corner, cell}), {{}, cell}, cell.width};
     }
     return font;

@@ -27,7 +27,6 @@ constexpr int kTagFreeGiftPanel = 102;
 // How the analytics name the board.
 constexpr int kDozaCoinsFromHonour = 6;
 constexpr int kDozaItemFromHonour = 4;
-constexpr int kOutOfLivesAtHonours = 2;
 
 const AnnorTable& Table()
 {
@@ -160,7 +159,7 @@ void AnnorLayer::OfferLives()
         routes::OpenLives(ui::ParentOrScene(*this), ZOrder() + 1, ui::kTagLivesPanel);
         CJniCALLMgr::instance()->SendFireBaseEvent(FireBaseEventHonourGo, 0, stage);
     }
-    CJniCALLMgr::instance()->SendFireBaseEvent(FireBaseEventLives, kOutOfLivesAtHonours, stage);
+    CJniCALLMgr::instance()->SendFireBaseEvent(FireBaseEventLives, LivesNoneLeft, stage);
 }
 
 void AnnorLayer::CloseCallBack()

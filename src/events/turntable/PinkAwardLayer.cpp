@@ -70,10 +70,10 @@ bool PinkAwardLayer::init()
         CJniCALLMgr::instance()->SendFireBaseEvent(FireBaseEventTurntable, turntable::ReportOpened);
     } else {
         status.ResetSpPower();
-        m_powerBar->UpdatePowerSwallowPos(Marker::Placed);
+        PowerBar().UpdatePowerSwallowPos(Marker::Placed);
         ShowNewChange();
     }
-    Every(0.1f, "TimeLeftScheduleSelector", [this] { m_topBar->TimeLeftScheduleSelector(); });
+    Every(0.1f, "TimeLeftScheduleSelector", [this] { TopBar().TimeLeftScheduleSelector(); });
     p_sGameLayer = *this;
     return true;
 }
@@ -92,8 +92,8 @@ void PinkAwardLayer::AddWheel()
 
 void PinkAwardLayer::InitPinkData()
 {
-    m_powerBar->Fill([this] {
-        m_powerBar->UpdatePowerSwallowPos(Marker::Placed);
+    PowerBar().Fill([this] {
+        PowerBar().UpdatePowerSwallowPos(Marker::Placed);
         CheckAndOutData();
     });
 }
@@ -103,11 +103,11 @@ void PinkAwardLayer::CheckAndOutData()
     const int day = GameStatus().GetSpDayIndex();
     if (day < TurntableState::kSpinDays) {
         // A gift is still owed when its spin won cash, or the screen was closed over the prize.
-        m_prizes->PayOwedGifts();
+        Prizes().PayOwedGifts();
     } else if (GameStatus().m_nSpStartTime != 0) {
         EndWeek();
     }
-    m_topBar->TimeLeftScheduleSelector();
+    TopBar().TimeLeftScheduleSelector();
     m_controls.SetDayIndex(day);
     m_controls.UpdateShowButton();
 }
@@ -117,12 +117,12 @@ void PinkAwardLayer::EndWeek()
     const int power = GameStatus().m_nSpPower;
     CJniCALLMgr::instance()->SendFireBaseEvent(FireBaseEventTurntable, turntable::ReportWeekOver, power);
     GameStatus().ResetSpPower();
-    m_powerBar->UpdatePowerSwallowPos(Marker::Parked);
-    m_powerBar->RebuildBoxes();
+    PowerBar().UpdatePowerSwallowPos(Marker::Parked);
+    PowerBar().RebuildBoxes();
     if (power != 0 && power < turntable::Thresholds().back()) {
         ShowOutData();
     } else {
-        m_powerBar->Drain(0);
+        PowerBar().Drain(0);
         ShowNewChange();
     }
 }
@@ -138,7 +138,7 @@ void PinkAwardLayer::ShowOutData()
 void PinkAwardLayer::ShowOutDataOverCallBack()
 {
     ui::RemoveTagged(*this, {kTagWeekOverMask, kTagWeekOverTitle});
-    m_powerBar->Drain(1);
+    PowerBar().Drain(1);
     ShowNewChange();
 }
 
@@ -152,13 +152,13 @@ void PinkAwardLayer::ShowNewChange()
 
 void PinkAwardLayer::OnTouchEnded(const Touch&)
 {
-    if (m_prizes->IsShown()) {
-        m_prizes->DoGetAwardShow();
+    if (Prizes().IsShown()) {
+        Prizes().DoGetAwardShow();
     } else if (TurntableMonitor::IsOn()) {
         m_monitor.MakeMonitor();
     }
     RemovePrizeList();
-    m_powerBar->RemoveTips();
+    PowerBar().RemoveTips();
     if (ChildByTag(kTagNewWeek)) {
         DismissNewWeek();
     }
@@ -177,7 +177,7 @@ void PinkAwardLayer::DismissNewWeek()
         status.ResetSpPower();
         status.SetSpStartTime(GameTime());
     }
-    m_topBar->UpdateMoneyShow();
+    TopBar().UpdateMoneyShow();
     ChildByTag(kTagNewWeekMask)->Run(Sequence(Delay(0.3f), RemoveSelf()));
 }
 
@@ -188,10 +188,10 @@ void PinkAwardLayer::ClickAwardBoxCallBack(int node)
         return;
     }
     if (node != turntable::kNoNode) {
-        m_powerBar->ToggleTip(node);
+        PowerBar().ToggleTip(node);
         return;
     }
-    m_powerBar->RemoveTips();
+    PowerBar().RemoveTips();
     if (!ChildByTag(ui::kTagTip)) {
         ShowAllAwardInfo();
     }

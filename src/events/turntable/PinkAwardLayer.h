@@ -36,9 +36,12 @@ public:
 
     TurntableWheel& Wheel() { return *m_pWheel; }
     engine::Button& PrizeListButton() { return *m_pPrizeListButton; }
+    // The three parts draw on the layer, so init() builds them; nothing else runs before it.
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): the checker cannot see that init() ran.
     TurntablePowerBar& PowerBar() { return *m_powerBar; }
     TurntableTopBar& TopBar() { return *m_topBar; }
     TurntablePrizes& Prizes() { return *m_prizes; }
+    // NOLINTEND(bugprone-unchecked-optional-access)
     TurntableSpinControls& Controls() { return m_controls; }
     TurntableGuide& Guide() { return m_guide; }
     TurntableMonitor& Monitor() { return m_monitor; }

@@ -145,9 +145,9 @@ void SwapView::DoAfterBeginOperate()
     CJniCALLMgr& java = *CJniCALLMgr::instance();
     const int stage = status.GetCurrentStage();
     java.SendAdsEvent(AdsEventLevelStage, LevelStageStarted, stage);
-    java.SendFireBaseEvent(FireBaseEventLevelResult, 1, stage);
+    java.SendFireBaseEvent(FireBaseEventLevelResult, LevelResultStarted, stage);
     if (status.GetRecordData(stage)->HighScore == 0)
-        java.SendFireBaseEvent(FireBaseEventLevelResult, 0, stage);
+        java.SendFireBaseEvent(FireBaseEventLevelResult, LevelResultFirstTry, stage);
     // A score of 1 marks the level as tried.
     status.UpdateStageScore(stage, 1);
 }

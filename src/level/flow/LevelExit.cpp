@@ -147,7 +147,6 @@ void LevelExit::ShowLastWandNotice()
 
 void LevelExit::Fail()
 {
-    constexpr int kResultNearlyWon = 4;
     if (std::exchange(m_bFailed, true))
         return;
     // Or a cascade that is still running could go on to win, or to offer a continue.
@@ -156,9 +155,9 @@ void LevelExit::Fail()
     Attempt& attempt = Get<Attempt>();
     CJniCALLMgr& java = *CJniCALLMgr::instance();
     if (attempt.m_bNearSuccess)
-        java.SendFireBaseEvent(FireBaseEventLevelResult, kResultNearlyWon, attempt.StageId());
+        java.SendFireBaseEvent(FireBaseEventLevelResult, LevelResultNearlyWon, attempt.StageId());
     if (attempt.m_bUsedStartItems)
-        java.SendFireBaseEvent(FireBaseEventStartItemsResult, 0, attempt.StageId());
+        java.SendFireBaseEvent(FireBaseEventStartItemsResult, StartItemsLost, attempt.StageId());
     Layer().StopAllTimers();
     OpenFailurePanel(Layer());
     attempt.Report(false);

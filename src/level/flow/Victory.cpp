@@ -126,16 +126,15 @@ void Victory::StoreRecord()
 
 void Victory::Book(int coins)
 {
-    constexpr int kResultWon = 2;
     m_bVictoryHandled = true;
     State().m_bCanOperate = false;
     CreditCoins(coins);
 
     const Attempt& attempt = Get<Attempt>();
     CJniCALLMgr& java = *CJniCALLMgr::instance();
-    java.SendFireBaseEvent(FireBaseEventLevelResult, kResultWon, attempt.StageId());
+    java.SendFireBaseEvent(FireBaseEventLevelResult, LevelResultWon, attempt.StageId());
     if (attempt.m_bUsedStartItems)
-        java.SendFireBaseEvent(FireBaseEventStartItemsResult, 1, attempt.StageId());
+        java.SendFireBaseEvent(FireBaseEventStartItemsResult, StartItemsWon, attempt.StageId());
 
     CGameStatusMgr& status = GameStatus();
     StoreRecord();

@@ -22,8 +22,6 @@ void ReportFailure()
 {
     constexpr int kAdsFromStage = 6;
     constexpr int kPlaceFailurePanel = 9;
-    constexpr int kLifeLost = 4;
-    constexpr int kResultFailed = 3;
     const CGameStatusMgr& status = GameStatus();
     CJniCALLMgr& java = *CJniCALLMgr::instance();
 
@@ -32,10 +30,10 @@ void ReportFailure()
         java.SendAdsEvent(AdsEventInterstitial);
     }
     if (status.m_nUseUnlimitedHealth != 1)
-        java.SendFireBaseEvent(FireBaseEventLives, kLifeLost, 1);
+        java.SendFireBaseEvent(FireBaseEventLives, LifeLost, 1);
     if (status.m_nGameType == GameTypeMain) {
         java.SendAdsEvent(AdsEventLevelStage, LevelStageFailed, status.GetCurrentStage());
-        java.SendFireBaseEvent(FireBaseEventLevelResult, kResultFailed, status.GetCurrentStage());
+        java.SendFireBaseEvent(FireBaseEventLevelResult, LevelResultFailed, status.GetCurrentStage());
     }
 }
 

@@ -112,12 +112,11 @@ void GameFailureLayer::DelayJumpCallBack()
 
 void GameFailureLayer::OpenLives()
 {
-    constexpr int kNoneLeftAtRetry = 2;
     ui::OpenOver<RecoverHealthLayer>(*this).m_nFrom = RecoverHealthLayer::FromFailure;
 
     const int level = GameStatus().GetCurrentStage();
     CJniCALLMgr::instance()->SendFireBaseEvent(FireBaseEventRetryWithoutLives, 0, level);
-    CJniCALLMgr::instance()->SendFireBaseEvent(FireBaseEventLives, kNoneLeftAtRetry, level);
+    CJniCALLMgr::instance()->SendFireBaseEvent(FireBaseEventLives, LivesNoneLeft, level);
 }
 
 void GameFailureLayer::menuCloseCallback()

@@ -2,6 +2,7 @@
 
 #include "data/records/Items.h"
 #include "engine/text/Label.h"
+#include "shop/packs/GiftPacks.h"
 #include "ui/ModalPanel.h"
 #include "ui/Purchase.h"
 
@@ -25,9 +26,9 @@ private:
     void AddBigSaleBoard(const ItemList& choices);
     void AddBigSaleChoice(const ItemList& choices, int choice);
     engine::Sprite& AddPackBoard(const char* picture, engine::Vec2 closeAt, engine::Vec2 pixieAt);
-    void AddCountdown(const char* font, engine::Vec2 at, int z);
+    void AddCountdown(packs::Family family, const char* font, engine::Vec2 at, int z);
     void AddBuyButton(const std::string& pictures, engine::Vec2 at, int tag);
-    void TimeScheduleSelector();
+    void TimeScheduleSelector(packs::Family family);
 
     void OnTouchEnded(const engine::Touch& touch) override;
     void BuyItemCallBack(int buttonTag);

@@ -70,7 +70,7 @@ void GiftLayer::AddNewPlayerBoard()
     Sprite& board = AddPackBoard("gift/Pack_Background_1_Special.png", {526, 680}, {482, 621});
     const float middle = board.Width() / 2;
     ui::AddArmature(board, "gift/actions/WelcomePackAnimation.ExportJson", 0, board.Center(), 100, kTagOpening);
-    AddCountdown("gift/Pack_Number_1_Special_Countdown.fnt", {middle + 9, 598}, 101);
+    AddCountdown(packs::Family::NewPlayer, "gift/Pack_Number_1_Special_Countdown.fnt", {middle + 9, 598}, 101);
     AddBuyButton("gift/Pack_Btn_1_Special_1", {middle, 170}, m_nGiftType);
     ui::AddSprite(board, "gift/Match/Pack_Background_1_Special_Add.png", {middle, 234});
 }
@@ -79,7 +79,7 @@ void GiftLayer::AddSpecialOfferBoard()
 {
     Sprite& board = AddPackBoard("gift/Pack_Background_Special_Offer.png", {513, 684}, {473, 624});
     const int tier = packs::SpecialOfferTier(m_nGiftType);
-    AddCountdown("gift/Pack_Number_Special_Offer_Countdown.fnt", {364, 547}, 5);
+    AddCountdown(packs::Family::SpecialOffer, "gift/Pack_Number_Special_Offer_Countdown.fnt", {364, 547}, 5);
     ui::AddSprite(board, fmt::format("gift/Pack_Awards_Special_Offer_{}.png", m_nGiftType - packs::kFirstSpecialOffer),
                   {342, 421}, 1);
     ui::AddSprite(board, fmt::format("gift/Pack_Offtips_Special_Offer_{}.png", tier), {495, 246}, 10);
@@ -92,7 +92,7 @@ void GiftLayer::AddBigSaleBoard(const ItemList& choices)
         return;
     }
     const Sprite& board = AddPackBoard("gift/Pack_Background_Big_Sale.png", {513, 688}, {410, 631});
-    AddCountdown("gift/Pack_Number_Big_Sale_Countdown.fnt", {board.Width() / 2 + 14, 591}, 5);
+    AddCountdown(packs::Family::BigSale, "gift/Pack_Number_Big_Sale_Countdown.fnt", {board.Width() / 2 + 14, 591}, 5);
     for (int choice = 0; choice < packs::kBigSaleChoices; ++choice) {
         AddBigSaleChoice(choices, choice);
     }
@@ -137,16 +137,15 @@ void GiftLayer::AddBuyButton(const std::string& pictures, Vec2 at, int tag)
     ui::AddButton(Board(), packs::ButtonOf(pictures, at, tag), [this, tag] { BuyItemCallBack(tag); });
 }
 
-void GiftLayer::AddCountdown(const char* font, Vec2 at, int z)
+void GiftLayer::AddCountdown(packs::Family family, const char* font, Vec2 at, int z)
 {
-    const packs::Family family = *packs::FamilyOf(m_nGiftType);
     m_pTimeLabel =
         ui::AddLabel(Board(), {.font = font, .at = at, .z = z, .tag = static_cast<int>(family), .kerning = -1}, "");
-    TimeScheduleSelector();
-    Every(0.1f, "TimeScheduleSelector", [this] { TimeScheduleSelector(); });
+    TimeScheduleSelector(family);
+    Every(0.1f, "TimeScheduleSelector", [this, family] { TimeScheduleSelector(family); });
 }
 
-void GiftLayer::TimeScheduleSelector()
+void GiftLayer::TimeScheduleSelector(packs::Family family)
 {
-    m_pTimeLabel->SetText(CGamePublic::HoursMinutesSeconds(packs::SecondsLeft(*packs::FamilyOf(m_nGiftType))));
+    m_pTimeLabel->SetText(CGamePublic::HoursMinutesSeconds(packs::SecondsLeft(family)));
 }

@@ -10,9 +10,6 @@ namespace payments {
 namespace {
 
 constexpr float kPiggyPrice = 2.99f;
-constexpr auto kUserInfoFirstPurchase = static_cast<eUserInfoType>(2);
-constexpr auto kUserInfoNewPlayerPack = static_cast<eUserInfoType>(3);
-constexpr int kLivesBought = 3;
 
 /// The first value of FireBaseEventPurchase.
 enum PurchaseReport : int { PurchaseCount = 0, PurchaseRevenue = 1, PurchaseFirst = 2 };
@@ -26,7 +23,7 @@ void ReportIfFirst(int product)
 {
     if (GameStatus().m_fTotalPay <= 0.000001f) {
         Report(FireBaseEventPurchase, PurchaseFirst, product);
-        GameStatus().UpdateUserInfo(kUserInfoFirstPurchase, 0);
+        GameStatus().UpdateUserInfo(UserInfoFirstPurchase, 0);
     }
 }
 
@@ -48,7 +45,7 @@ void MarkBought(packs::Family family)
     CGameStatusMgr& status = GameStatus();
     switch (family) {
     case packs::Family::NewPlayer:
-        status.UpdateUserInfo(kUserInfoNewPlayerPack, 1);
+        status.UpdateUserInfo(UserInfoNewPlayerPack, 1);
         status.SaveNewPlayerBuyStatus(1);
         Report(FireBaseEventWelcomePackPaid);
         break;
@@ -105,7 +102,7 @@ void ReportGoods(const ItemList& goods, int product, bool reportsStage)
 {
     for (const sItemOutInfo& item : goods) {
         if (item.Type == RewardLife && reportsStage) {
-            Report(FireBaseEventLives, kLivesBought, GameStatus().GetReachStage());
+            Report(FireBaseEventLives, LivesRefilled, GameStatus().GetReachStage());
         }
         award::ReportUnits(FireBaseEventPurchaseDetail, item, product);
     }

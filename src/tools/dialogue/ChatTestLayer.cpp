@@ -36,9 +36,7 @@ std::string Reading(float value)
 
 Ref<Scene> ChatTestLayer::createScene(std::string writablePath)
 {
-    const Ref<Scene> scene = Make<Scene>();
-    scene->Add<ChatTestLayer>(std::move(writablePath));
-    return scene;
+    return MakeScene<ChatTestLayer>(std::move(writablePath));
 }
 
 bool ChatTestLayer::init()

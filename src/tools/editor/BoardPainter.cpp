@@ -172,7 +172,9 @@ void BoardPainter::AddContent()
 
 void BoardPainter::AddStatue()
 {
-    const int id = m_tool.color.value();
+    if (!m_tool.color)
+        return;
+    const int id = *m_tool.color;
     const StageSpecialCollectData statue{m_place.m_nRow + 1, m_place.m_nCol, id, m_context.m_nCurrentSubType};
     if (!m_view.ShowStatue(statue, CGameRunningDataMgr::instance()->GetResScale()))
         return;

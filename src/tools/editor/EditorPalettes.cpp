@@ -141,7 +141,8 @@ float EditorPalettes::AddStatueRows()
         if (!IsEditableStatue(id))
             continue;
         for (const auto& [variant, info] : statue.Types) {
-            y = kFirstRow - kPitch * (count / kColumns);
+            const int row = count / kColumns;
+            y = kFirstRow - kPitch * row;
             Sprite& item = m_pElementScroll->Container().Add<Sprite>(info.Icon).Tagged(ToolStatueBase + id);
             PlaceScrollItem(item, count++ % kColumns, y, [this, tool = item.Tag(), subType = variant] {
                 m_context.m_nCurrentTool = tool;

@@ -152,24 +152,24 @@ void GameSceneEditorLayer::menuSceneNextCallback()
 
 void GameSceneEditorLayer::menuCurrentSceneReviewCallback()
 {
-    m_sequence->ReplayCurrentLevel();
+    Replay().ReplayCurrentLevel();
 }
 
 void GameSceneEditorLayer::menuReviewCallback()
 {
-    m_sequence->SetAutoPlay(true);
-    m_sequence->DoShowFromTo(m_nFromStage, m_nToStage);
+    Replay().SetAutoPlay(true);
+    Replay().DoShowFromTo(m_nFromStage, m_nToStage);
 }
 
 void GameSceneEditorLayer::menuCloseCallback()
 {
-    m_sequence->SetAutoPlay(false);
-    m_sequence->DoShowFromTo(m_nFromStage, m_nToStage);
+    Replay().SetAutoPlay(false);
+    Replay().DoShowFromTo(m_nFromStage, m_nToStage);
 }
 
 void GameSceneEditorLayer::menuSaveAllCallback()
 {
-    m_sequence->Step();
+    Replay().Step();
 }
 
 void GameSceneEditorLayer::menuSynCallback()
@@ -219,7 +219,7 @@ void GameSceneEditorLayer::SynControlSheduler()
 
 void GameSceneEditorLayer::ReAddTableView()
 {
-    m_sequence->Stop();
+    Replay().Stop();
     m_map.AddTableView();
     m_map.GotoSmallStage(m_map.m_nSmallStage);
 }

@@ -39,6 +39,9 @@ private:
     void ShowChapter(int chapter);
     void SynControlSheduler();
     void ReAddTableView();
+    /// Its replay schedules a timer on the layer, so init() builds it; nothing else runs before it.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the checker cannot see that init() ran.
+    ReplaySequence& Replay() { return *m_sequence; }
 
     MapFragments m_map{*this};
     std::optional<ReplaySequence> m_sequence;
