@@ -47,6 +47,30 @@ void EraseRules::InitEraseRules(const EraseRuleTable& configured)
         for (const EraseDes& shape : shapes)
             m_vecShapes.push_back(Prepare(type, shape.Condition));
     }
+    InitReach();
+}
+
+void EraseRules::InitReach()
+{
+    constexpr std::size_t kMaskBits = 64;
+    for (const MatchShape& shape : m_vecShapes) {
+        for (const CellList& placement : shape.placements) {
+            std::uint64_t needed = 0;
+            for (const BlankIndexDes offset : placement) {
+                auto bit = std::ranges::find(m_vecReach, offset);
+                if (bit == m_vecReach.end()) {
+                    if (m_vecReach.size() == kMaskBits) {
+                        m_vecReach.clear();
+                        m_vecPlacementMasks.clear();
+                        return;
+                    }
+                    bit = m_vecReach.insert(m_vecReach.end(), offset);
+                }
+                needed |= std::uint64_t{1} << (bit - m_vecReach.begin());
+            }
+            m_vecPlacementMasks.push_back(needed);
+        }
+    }
 }
 
 const CellGroups& EraseRules::BlastArea(int kind) const

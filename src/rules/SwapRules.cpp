@@ -75,10 +75,7 @@ bool SwapRules::MatchesWhenMoved(int from, int to) const
         return cell.m_nColor == color && index != from && cell.Exists() && cell.IsAtRest() && !cell.HoldsKey() &&
                CheckSomeBlankElementCanSee(cell);
     };
-    const BlankIndexDes anchor = m_Board.CellOf(to);
-    return std::ranges::any_of(m_Rules.Shapes(), [&](const MatchShape& shape) {
-        return FindPlacement(m_Board, anchor, shape, joins) != nullptr;
-    });
+    return AnyShapeFits(m_Board, m_Board.CellOf(to), m_Rules, joins);
 }
 
 void SwapRules::ChangeBlankElement(int cellA, int cellB, bool apply)

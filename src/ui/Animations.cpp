@@ -1,6 +1,8 @@
 #include "ui/Animations.h"
 
 #include "core/CGameStatusMgr.h"
+#include "engine/animation/AnimationData.h"
+#include "engine/app/Director.h"
 
 using namespace engine;
 
@@ -69,6 +71,18 @@ Armature& AddArmature(Node& parent, const std::string& exportPath, int movement,
 {
     GameStatus().LoadArmatureExport(exportPath);
     return parent.Add<Armature>(exportPath).Play(movement).At(at).Z(z).Tagged(tag);
+}
+
+void PrepareAnimation(const std::string& exportPath)
+{
+    GameStatus().LoadArmatureExport(exportPath);
+    const std::shared_ptr<const AnimationData> data = AnimationData::Get(exportPath);
+    if (!data)
+        return;
+    for (const Movement& movement : data->movements) {
+        for (const Track& track : movement.tracks)
+            Director::Current().Prepare(track.picture);
+    }
 }
 
 Armature& PlayOnce(Node& parent, const std::string& exportPath, int movement, Vec2 at, int z, Callback<> then)

@@ -32,6 +32,9 @@ engine::Action Swing(engine::Vec2 to);
 engine::Armature& AddArmature(engine::Node& parent, const std::string& exportPath, int movement, engine::Vec2 at,
                               int z = 0, int tag = engine::kNoTag);
 
+/// Registers the export and has every picture of all its movements decoded before the next frame is drawn.
+void PrepareAnimation(const std::string& exportPath);
+
 /// Plays a movement once; then the armature removes itself and calls `then`.
 engine::Armature& PlayOnce(engine::Node& parent, const std::string& exportPath, int movement, engine::Vec2 at,
                            int z = 0, engine::Callback<> then = {});

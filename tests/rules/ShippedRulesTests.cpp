@@ -81,3 +81,45 @@ TEST(ShippedRules, EveryBlastCoversTheSpecialsThatSetItOff)
     for (const int combination : {10, 11, 12, 13})
         EXPECT_THAT(Reached(level, combination, 0), IsSupersetOf(bothPartners)) << combination;
 }
+
+// Swap tests ask every shape at once through the reach of all of them; that must answer as trying each shape in turn.
+TEST(ShippedRules, AllShapesAtOnceAnswerAsEachShapeInTurn)
+{
+    std::string picture;
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col)
+            picture += std::to_string((row * row + 3 * col + row * col) % 4 + 1) + (col < 8 ? " " : "");
+        picture += row < 8 ? " / " : "";
+    }
+    FakeLevel level(picture);
+    EraseRuleTable tooWide = {{SpecialKind::Line, {{.Condition = {}, .Action = {}, .Erase = {}}}}};
+    for (int col = 0; col < 40; ++col)
+        tooWide[SpecialKind::Line].front().Condition.push_back({0, col});
+    const struct {
+        const char* name;
+        EraseRuleTable table;
+        bool inReach;
+    } cases[] = {
+        {"shipped", ReadShipped("Rule_Normal.xml", loaders::ReadEraseRules), true},
+        {"wider than a mask", tooWide, false},
+    };
+    for (const auto& [name, table, inReach] : cases) {
+        const EraseRules rules(table);
+        EXPECT_EQ(!rules.Reach().empty(), inReach) << name;
+        int fits = 0;
+        for (int index = 0; index < level.board.CellCount(); ++index) {
+            for (int color = 1; color <= 4; ++color) {
+                const auto joins = [&](const BlankDes& cell, int other) {
+                    return cell.m_nColor == color && other != index;
+                };
+                const BlankIndexDes anchor = level.board.CellOf(index);
+                const bool eachInTurn = std::ranges::any_of(rules.Shapes(), [&](const MatchShape& shape) {
+                    return FindPlacement(level.board, anchor, shape, joins) != nullptr;
+                });
+                EXPECT_EQ(AnyShapeFits(level.board, anchor, rules, joins), eachInTurn) << name << " " << index;
+                fits += eachInTurn;
+            }
+        }
+        EXPECT_GT(fits, 0) << name;
+    }
+}

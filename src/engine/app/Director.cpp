@@ -3,11 +3,13 @@
 #include "engine/actions/Scheduler.h"
 #include "engine/app/OffscreenSurface.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/Picture.h"
 #include "engine/resources/ResourceCache.h"
 #include "engine/scene/NotificationCenter.h"
 #include "engine/scene/Stage.h"
 #include "engine/services/Services.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -95,6 +97,16 @@ Node& Director::Overlay() const
     return m_pStage->Overlay();
 }
 
+void Director::Prepare(const Picture& picture)
+{
+    // Without drawing the list would only grow, so a picture is asked for once however often it is prepared.
+    const std::shared_ptr<Texture> texture = picture.WeakTexture().lock();
+    if (!texture || std::ranges::any_of(m_vecToPrepare, [&](const auto& queued) { return queued.lock() == texture; })) {
+        return;
+    }
+    m_vecToPrepare.push_back(texture);
+}
+
 bool Director::Render()
 {
     if (!m_pSurface) {
@@ -107,6 +119,7 @@ bool Director::Render()
     if (!m_pRenderer) {
         m_pRenderer = std::make_unique<Renderer>();
     }
+    m_pRenderer->Prepare(std::exchange(m_vecToPrepare, {}));
     m_lastFrame = m_pRenderer->Render(*m_pStage, {.view = m_windowSize,
                                                   .viewport = FitInside(m_windowSize, m_pSurface->PixelSize()),
                                                   .clock = static_cast<float>(m_nSteps) * kStepSeconds,

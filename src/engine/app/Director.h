@@ -7,10 +7,12 @@
 namespace engine {
 
 class NotificationCenter;
+class Picture;
 class Renderer;
 struct ResourceCache;
 class Scheduler;
 class Surface;
+class Texture;
 
 inline constexpr int kStepsPerSecond = 60;
 inline constexpr float kStepSeconds = 1.0f / kStepsPerSecond;
@@ -71,6 +73,9 @@ public:
     FrameStats LastFrame() const { return m_lastFrame; }
     /// When off, Draw does all its own work and counts its draw calls, but does not issue them.
     void SetRasterising(bool rasterises) { m_bRasterises = rasterises; }
+    /// Decodes and uploads the picture in the next drawn frame, so that the frame which first shows it does not pay
+    /// for that. Holds no picture alive.
+    void Prepare(const Picture& picture);
 
     Input& GetInput() const { return *m_pInput; }
 
@@ -90,6 +95,7 @@ private:
     std::optional<int> m_exitStatus;
     FrameStats m_lastFrame;
     bool m_bRasterises = true;
+    std::vector<std::weak_ptr<Texture>> m_vecToPrepare;
 
     std::unique_ptr<Surface> m_pSurface;
     std::unique_ptr<Renderer> m_pRenderer;

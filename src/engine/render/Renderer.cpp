@@ -94,10 +94,21 @@ Renderer::~Renderer()
     glDeleteBuffers(1, &m_nIndexBuffer);
 }
 
+void Renderer::Prepare(std::vector<std::weak_ptr<Texture>> textures)
+{
+    m_vecToPrepare.insert(m_vecToPrepare.end(), textures.begin(), textures.end());
+}
+
 FrameStats Renderer::Render(const Stage& stage, const Target& target)
 {
     m_stats = {};
     m_textures.Collect(std::exchange(m_nSceneNumber, stage.SceneNumber()) != stage.SceneNumber());
+    // After collecting, which may empty the pages.
+    for (const std::weak_ptr<Texture>& prepared : std::exchange(m_vecToPrepare, {})) {
+        if (const std::shared_ptr<Texture> texture = prepared.lock()) {
+            m_textures.Place(*texture, false);
+        }
+    }
 
     const Projection home(target.view);
     m_recorder.Begin(target.view);

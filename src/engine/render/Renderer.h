@@ -25,6 +25,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
+    /// Textures to place in the next frame, before its drawing meets them.
+    void Prepare(std::vector<std::weak_ptr<Texture>> textures);
     /// Draws into the framebuffer that is bound.
     FrameStats Render(const Stage& stage, const Target& target);
     static Image ReadPixels(Size size);
@@ -46,6 +48,7 @@ private:
     unsigned m_nIndexBuffer = 0;
     int m_nSceneNumber = 0;
     FrameStats m_stats;
+    std::vector<std::weak_ptr<Texture>> m_vecToPrepare;
 };
 
 } // namespace engine

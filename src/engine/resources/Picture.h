@@ -37,6 +37,7 @@ public:
     /// The path or the frame's name.
     const std::string& Name() const;
     Texture* GetTexture() const { return m_pTexture.get(); }
+    std::weak_ptr<Texture> WeakTexture() const { return m_pTexture; }
     /// In pixels from the texture's top-left corner.
     const Rect& Region() const { return m_region; }
 

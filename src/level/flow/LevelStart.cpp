@@ -60,8 +60,15 @@ void LevelStart::PreloadSource()
     audio.preLoadEffect("sound/GenerateSpecial.mp3");
 
     for (const char* animation : {"GameLayer/actions/GemElementCreate.ExportJson",
-                                  "GameLayer/actions/dh_ziti.ExportJson", "GameLayer/actions/Word.ExportJson"})
+                                  "GameLayer/actions/dh_ziti.ExportJson", "GameLayer/actions/Word.ExportJson"}) {
         ui::PlayOnce(Layer(), animation, 0, kOffScreen, kZEffect);
+        ui::PrepareAnimation(animation);
+    }
+    // Blasts pick these effects' movements by colour and kind, so any of them may be first seen in a busy frame, and
+    // decoding its pictures then would hold that frame up.
+    for (const char* animation :
+         {"GameLayer/actions/Element_Disappear.ExportJson", "GameLayer/actions/SpecialEle_Bomb_Detonator.ExportJson"})
+        ui::PrepareAnimation(animation);
 
     std::set<int> blockTypes;
     for (const BlankDes& cell : Board().getBlankInfo()) {
@@ -84,8 +91,10 @@ void LevelStart::WarmUpBlock(int type)
     for (const BlockActionDes& action : source.BreakActions) {
         if (action.Type == BlockActionParticles)
             Layer().Add<Particles>(action.Plist).RemoveWhenFinished().At(kOffScreen).Z(kZEffect);
-        else if (action.Type == BlockActionArmature)
+        else if (action.Type == BlockActionArmature) {
             ui::PlayOnce(Layer(), action.ExportJson, action.PlayIndex, kOffScreen, kZEffect);
+            ui::PrepareAnimation(action.ExportJson);
+        }
     }
 }
 
