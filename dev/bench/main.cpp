@@ -1,4 +1,5 @@
 #include "bench/Benchmarks.h"
+#include "harness/ProgramMain.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -48,10 +49,5 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "bench: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return dev::RunReportingFailures("bench", [&] { return Run(argc, argv); });
 }

@@ -419,6 +419,12 @@ void Place(Level& level, int mechanic, const std::vector<std::pair<int, int>>& t
             cell.color = ElementColor::None;
         };
     };
+    // A layer on the tutorial's cells, then on `count` cells scattered over the board.
+    const auto scatterLayer = [&](int code, int count) {
+        onTutorial(layer(code));
+        for (const auto& [r, c] : Scatter(board, dice, count))
+            board.Claim(r, c, layer(code));
+    };
     const auto fixture = [&](int id, int r, int c) {
         board.Claim(
             r, c, [](Board::Cell& cell) { cell.color = ElementColor::None; }, false);
@@ -531,21 +537,15 @@ void Place(Level& level, int mechanic, const std::vector<std::pair<int, int>>& t
         break;
     }
     case TimeBombs:
-        onTutorial(layer(BlockType::TimeBomb));
-        for (const auto& [r, c] : Scatter(board, dice, 1 + std::min(load, 2)))
-            board.Claim(r, c, layer(BlockType::TimeBomb));
+        scatterLayer(BlockType::TimeBomb, 1 + std::min(load, 2));
         level.record.Bomb = 14 + 2 * dice.Below(4) - std::min(load, 3);
         break;
     case Sacks:
-        onTutorial(layer(BlockType::LuckySack));
-        for (const auto& [r, c] : Scatter(board, dice, 2 + std::min(load, 3)))
-            board.Claim(r, c, layer(BlockType::LuckySack));
+        scatterLayer(BlockType::LuckySack, 2 + std::min(load, 3));
         level.record.LuckyGenerate = kSackOutcomes;
         break;
     case SnailCats: {
-        onTutorial(layer(BlockType::SnailCat));
-        for (const auto& [r, c] : Scatter(board, dice, 1 + std::min(load, 1)))
-            board.Claim(r, c, layer(BlockType::SnailCat));
+        scatterLayer(BlockType::SnailCat, 1 + std::min(load, 1));
         for (int c = 1; c <= board.Mirror(c); c += 2)
             for (const int at : std::set{c, board.Mirror(c)})
                 if (const Span span = board.SpanOf(at); span.top <= span.bottom)
@@ -553,11 +553,7 @@ void Place(Level& level, int mechanic, const std::vector<std::pair<int, int>>& t
         level.record.ButterFlysRule = kSnailRule;
         break;
     }
-    case ColourStones:
-        onTutorial(layer(BlockType::ColorStone));
-        for (const auto& [r, c] : Scatter(board, dice, 2 + std::min(load, 3)))
-            board.Claim(r, c, layer(BlockType::ColorStone));
-        break;
+    case ColourStones: scatterLayer(BlockType::ColorStone, 2 + std::min(load, 3)); break;
     case Beans: {
         // A bean keeps its count of moves in its colour.
         const auto bean = [](Board::Cell& cell) {
@@ -569,16 +565,8 @@ void Place(Level& level, int mechanic, const std::vector<std::pair<int, int>>& t
             board.Claim(r, c, bean);
         break;
     }
-    case SweetBoxes:
-        onTutorial(layer(BlockType::SweetBox));
-        for (const auto& [r, c] : Scatter(board, dice, 1 + std::min(load, 2)))
-            board.Claim(r, c, layer(BlockType::SweetBox));
-        break;
-    case TripleRockets:
-        onTutorial(layer(BlockType::TripleRocket));
-        for (const auto& [r, c] : Scatter(board, dice, 1 + std::min(load, 1)))
-            board.Claim(r, c, layer(BlockType::TripleRocket));
-        break;
+    case SweetBoxes: scatterLayer(BlockType::SweetBox, 1 + std::min(load, 2)); break;
+    case TripleRockets: scatterLayer(BlockType::TripleRocket, 1 + std::min(load, 1)); break;
     case CrystalTable: {
         // Two cells by two at the foot of the middle.
         const int c = board.Cols() / 2 - 1;

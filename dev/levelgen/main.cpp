@@ -1,6 +1,7 @@
 // Makes the campaign's levels 31 to 600, fits them to their bands with the bot, and draws what came of it.
 #include "data/LevelFile.h"
 #include "engine/services/Files.h"
+#include "harness/ProgramMain.h"
 #include "levelgen/Design.h"
 #include "levelgen/Pictures.h"
 #include "levelgen/Tuning.h"
@@ -174,10 +175,5 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "levelgen: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return dev::RunReportingFailures("levelgen", [&] { return Run(argc, argv); });
 }

@@ -2,6 +2,7 @@
 #include "data/LevelFile.h"
 #include "engine/services/Files.h"
 #include "harness/Fixtures.h"
+#include "harness/ProgramMain.h"
 #include "harness/Trials.h"
 
 #include <CLI/CLI.hpp>
@@ -166,10 +167,5 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "playtest: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return dev::RunReportingFailures("playtest", [&] { return Run(argc, argv); });
 }
