@@ -237,7 +237,8 @@ Drawing VideoBoard(const std::string& title, const Drawing& picture)
 {
     return Board(440, 490, title)
         .AtHeight(312, picture.Over(Rays(170)))
-        .At(182, 40, Text("Videos left:", 21, kBrownText));
+        // Small, for the count's row at 40 lies just above the lower edge of the face.
+        .At(186, 41, Text("Videos left:", 18, kBrownText));
 }
 
 void Refills(Book& out)
@@ -246,7 +247,7 @@ void Refills(Book& out)
                                                                .AtHeight(204, Text("Free refill in", 26, kBrownText)));
     out.Picture("GreenHouse/GreenHouse_FillCan_Progress_0.png", BarTrack(320, 34));
     out.Picture("GreenHouse/GreenHouse_FillCan_Progress_1.png", BarFill(312, 26, kBlue));
-    out.Font("GreenHouse/GreenHouse_FillCan_ChanceFont.fnt", 22, kBrownText);
+    out.Font("GreenHouse/GreenHouse_FillCan_ChanceFont.fnt", 19, kBrownText);
     VideoButtons(out, "GreenHouse/GreenHouse_FillCan_", "Recover", "Refill", 230);
 
     out.Picture("GreenHouse/GreenHouse_VisitFriend_Board.png",
