@@ -1,8 +1,6 @@
 #include "cash/code/GiftClaim.h"
 
-#include "base/Json.h"
-#include "core/save/SaveKeys.h"
-#include "engine/services/KeyValueStore.h"
+#include "cash/common/CashKeys.h"
 #include "platform/BackendCodes.h"
 
 #include <fmt/format.h>
@@ -10,32 +8,16 @@
 namespace cash {
 namespace {
 
-Json SavedClaims()
-{
-    return Json::Parse(engine::GetStore().GetString(keys::kGiftCodeClaims));
-}
-
 ClaimStage StageOf(const std::string& name)
 {
-    const int stage = SavedClaims()[name].Int().value_or(0);
+    const int stage = keys::kGiftCodeClaims.Get(name);
     const bool isKnown = stage == static_cast<int>(ClaimStage::Sent) || stage == static_cast<int>(ClaimStage::Paid);
     return isKnown ? static_cast<ClaimStage>(stage) : ClaimStage::None;
 }
 
-/// A claim at ClaimStage::None is left out, so that codes which were refused leave nothing behind.
 void SetStage(const std::string& name, ClaimStage stage)
 {
-    JsonObject claims;
-    for (const auto& [other, value] : SavedClaims().Members()) {
-        if (other != name) {
-            claims.Add(other, value.Int().value_or(0));
-        }
-    }
-    if (stage != ClaimStage::None) {
-        claims.Add(name, static_cast<int>(stage));
-    }
-    engine::GetStore().SetString(keys::kGiftCodeClaims, claims.Text());
-    engine::GetStore().Flush();
+    keys::kGiftCodeClaims.Set(name, static_cast<int>(stage));
 }
 
 } // namespace

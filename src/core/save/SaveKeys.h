@@ -61,8 +61,6 @@ inline constexpr IntKey kCurrentSkyExpressIndex{"CurrentSkyExpressIndex", 7};
 inline constexpr IntKey kCurrentSkyExpressTime{"CurrentSkyExpressTime", 0};
 inline constexpr IntKey kLastZeluAwardTime{"LastZeluAwardTime", 0};
 inline constexpr IntKey kMaxMailID{"MaxMailID", 1, Flush::Now};
-/// Text: a JSON object of the gift-code claims that are sent or paid, by "ACCOUNT CODE".
-inline constexpr const char* kGiftCodeClaims = "GiftCodeClaims";
 
 // Offers and purchases
 inline constexpr IntKey kOneSpecial{"OneSpecial", 0};
