@@ -125,11 +125,12 @@ void CodeCheckLayer::PlayerIDCallBack(const net::Reply& reply)
 void CodeCheckLayer::CodeTimeCallBack(const net::Reply& reply, const cash::GiftClaim& claim)
 {
     ShowNetworkLoading(false);
-    if (!reply.Readable()) {
+    const std::optional<int> answer = reply.Code();
+    if (!answer) {
         ShowNoNetwork();
         return;
     }
-    const int code = *reply.Code();
+    const int code = *answer;
     const Json gift = reply["gift"].Embedded();
     if (!claim.Settle(code, gift.IsObject())) {
         // A gift that was paid here before is claimed already, whatever the answer says.

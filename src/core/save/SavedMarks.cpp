@@ -14,8 +14,9 @@ void SavedMarks::Set(const std::string& name, int mark) const
 {
     JsonObject marks;
     for (const auto& [other, value] : Json::Parse(engine::GetStore().GetString(m_key)).Members()) {
-        if (other != name && value.Int().value_or(0) != 0) {
-            marks.Add(other, *value.Int());
+        const int kept = value.Int().value_or(0);
+        if (other != name && kept != 0) {
+            marks.Add(other, kept);
         }
     }
     if (mark != 0) {
