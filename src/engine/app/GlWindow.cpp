@@ -83,4 +83,13 @@ extern "C" int dlclose(void*)
 {
     return 0;
 }
+
+// The GL driver's compiler keeps its thread-locals in blocks that the dynamic linker allocates. The runtime guesses
+// where such a block begins from the sixteen bytes before it, and a block that starts sixteen bytes into a page is
+// preceded by the allocator's own header: the leak check at exit then scans a range that is not memory, and dies. The
+// leak check counts what the dynamic linker allocates as reachable anyway, so it loses nothing without the guess.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
