@@ -51,6 +51,7 @@ struct Batch {
     bool clearsStencil = false;
     int firstQuad = 0;
     int quadCount = 0;
+    Rect bounds; ///< On the screen, round its quads.
 };
 
 /// A frame as batches of quads, before any of it goes to GL.
@@ -87,16 +88,14 @@ private:
     /// Batches that Merge joins, each a chain of the batches as they were added.
     struct Run {
         Batch batch;
-        Rect bounds;
         int firstSource = 0;
         int lastSource = 0;
     };
 
     std::vector<Quad> m_vecQuads;
+    std::vector<Rect> m_vecBoxes; ///< Of each quad on the screen, for Merge.
     std::vector<Batch> m_vecBatches;
     // Merge's working space, kept from frame to frame.
-    std::vector<Rect> m_vecBoxes;
-    std::vector<Rect> m_vecSourceBounds;
     std::vector<int> m_vecNextSource;
     std::vector<Run> m_vecRuns;
     std::vector<Quad> m_vecMerged;
