@@ -154,10 +154,21 @@ void Renderer::Submit(const DrawList& list, const Target& target, Color backgrou
         glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, background.a / 255.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glBufferData(GL_ARRAY_BUFFER, std::span(list.Quads()).size_bytes(), list.Quads().data(), GL_STREAM_DRAW);
+    Upload(list.Quads());
     for (const Batch& batch : list.Batches()) {
         Submit(batch, target);
     }
+}
+
+/// Into the vertex buffer, which keeps its room from frame to frame: a new store each frame costs more than the copy.
+void Renderer::Upload(std::span<const Quad> quads)
+{
+    const std::size_t bytes = quads.size_bytes();
+    if (bytes > m_nVertexBytes) {
+        m_nVertexBytes = std::max(bytes, 2 * m_nVertexBytes);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_nVertexBytes), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads.data());
 }
 
 void Renderer::Submit(const Batch& batch, const Target& target)

@@ -34,6 +34,7 @@ public:
 private:
     void PaintCanvases(float clock);
     void Submit(const DrawList& list, const Target& target, Color background);
+    void Upload(std::span<const Quad> quads);
     void Submit(const Batch& batch, const Target& target);
     bool UseMaterial(const Batch& batch, const Target& target);
     void SetUniforms(const Program& program, const Shader& shader);
@@ -45,6 +46,7 @@ private:
     Program m_alphaTest;
     std::map<std::string, Program> m_mapCustomPrograms; ///< By source.
     unsigned m_nVertexBuffer = 0;
+    std::size_t m_nVertexBytes = 0; ///< The room in the vertex buffer.
     unsigned m_nIndexBuffer = 0;
     int m_nSceneNumber = 0;
     FrameStats m_stats;
