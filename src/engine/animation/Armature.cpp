@@ -158,8 +158,9 @@ void Armature::Draw(Painter& painter)
     if (!movement) {
         return;
     }
-    std::vector<Pose> poses;
-    poses.reserve(movement->tracks.size());
+    // Kept from one armature to the next, since drawing never nests.
+    static std::vector<Pose> poses;
+    poses.clear();
     for (const Track& track : movement->tracks) {
         const Pose pose = PoseAt(track, static_cast<float>(m_fTime), track.parent < 0 ? Pose() : poses[track.parent]);
         poses.push_back(pose);
