@@ -15,20 +15,26 @@ constexpr int kMostComparisons = 20'000;
 
 Rect ScreenBox(const Quad& quad)
 {
-    Vec2 low;
-    Vec2 high;
-    for (std::size_t i = 0; i < quad.size(); ++i) {
-        const Vec3& position = quad[i].position;
-        if (position.z <= 0) {
-            // What reaches behind the eye may cover anything.
-            constexpr float kFar = std::numeric_limits<float>::max() / 4;
-            return {-kFar, -kFar, 2 * kFar, 2 * kFar};
+    const auto around = [&quad](auto corner) {
+        Vec2 low = corner(quad[0].position);
+        Vec2 high = low;
+        for (std::size_t i = 1; i < quad.size(); ++i) {
+            const Vec2 point = corner(quad[i].position);
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
         }
-        const Vec2 corner = Vec2(position.x, position.y) / position.z;
-        low = i == 0 ? corner : Vec2(std::min(low.x, corner.x), std::min(low.y, corner.y));
-        high = i == 0 ? corner : Vec2(std::max(high.x, corner.x), std::max(high.y, corner.y));
+        return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    if (std::ranges::all_of(quad, [](const GpuVertex& vertex) { return vertex.position.z == 1; })) {
+        // Flat under the home camera, as most are: dividing by 1 would change nothing.
+        return around([](const Vec3& position) { return Vec2(position.x, position.y); });
     }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+    if (std::ranges::any_of(quad, [](const GpuVertex& vertex) { return vertex.position.z <= 0; })) {
+        // What reaches behind the eye may cover anything.
+        constexpr float kFar = std::numeric_limits<float>::max() / 4;
+        return {-kFar, -kFar, 2 * kFar, 2 * kFar};
+    }
+    return around([](const Vec3& position) { return Vec2(position.x, position.y) / position.z; });
 }
 
 /// Stencil work changes what every later draw does, so nothing moves across it.
