@@ -155,6 +155,7 @@ void Renderer::Submit(const DrawList& list, const Target& target, Color backgrou
         glClear(GL_COLOR_BUFFER_BIT);
     }
     Upload(list.Quads());
+    m_bound = {};
     for (const Batch& batch : list.Batches()) {
         Submit(batch, target);
     }
@@ -180,9 +181,16 @@ void Renderer::Submit(const Batch& batch, const Target& target)
             glClear(GL_STENCIL_BUFFER_BIT);
         }
     } else if (UseMaterial(batch, target)) {
-        PointAttributesAt(batch.firstQuad);
+        // The indices reach so many quads from where the attributes point.
+        if (!m_bound.firstQuad || batch.firstQuad < *m_bound.firstQuad ||
+            batch.firstQuad + batch.quadCount > *m_bound.firstQuad + DrawList::kMostQuadsInBatch) {
+            m_bound.firstQuad = batch.firstQuad;
+            PointAttributesAt(batch.firstQuad);
+        }
         if (target.rasterises) {
-            glDrawElements(GL_TRIANGLES, batch.quadCount * kQuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
+            const std::size_t firstIndex = (batch.firstQuad - *m_bound.firstQuad) * kQuadIndices.size();
+            glDrawElements(GL_TRIANGLES, batch.quadCount * kQuadIndices.size(), GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(firstIndex * sizeof(std::uint16_t)));
         }
         ++m_stats.drawCalls;
         m_stats.triangles += 2 * batch.quadCount;
@@ -207,18 +215,29 @@ const Program* Renderer::FindProgram(const Batch& batch)
 bool Renderer::UseMaterial(const Batch& batch, const Target& target)
 {
     const Program* program = FindProgram(batch);
-    if (!program || !program->Use()) {
+    if (!program) {
         return false;
     }
-    const float up = target.upsideDown ? -1 : 1;
-    program->Set("u_view", {2 / target.view.width, 2 * up / target.view.height, -1, -up});
+    if (program != m_bound.program) {
+        if (!program->Use()) {
+            return false;
+        }
+        const float up = target.upsideDown ? -1 : 1;
+        program->Set("u_view", {2 / target.view.width, 2 * up / target.view.height, -1, -up});
+        m_bound.program = program;
+    }
     if (program == &m_alphaTest) {
         program->Set("u_threshold", {batch.clip.alphaThreshold});
     } else if (batch.material.shader) {
         program->Set("u_clock", {target.clock});
         SetUniforms(*program, *batch.material.shader);
+        m_bound.texture = nullptr; // Its pictures may have been placed, and bound, on the way.
     }
-    batch.material.texture->Bind(batch.material.repeats);
+    if (batch.material.texture != m_bound.texture || batch.material.repeats != m_bound.repeats) {
+        batch.material.texture->Bind(batch.material.repeats);
+        m_bound.texture = batch.material.texture;
+        m_bound.repeats = batch.material.repeats;
+    }
     Switch(GL_BLEND, !batch.material.opaque);
     return true;
 }

@@ -32,6 +32,14 @@ public:
     static Image ReadPixels(Size size);
 
 private:
+    /// What the batches of a list have set so far, so that each sets only what differs.
+    struct Bound {
+        const Program* program = nullptr;
+        const GpuTexture* texture = nullptr;
+        bool repeats = false;
+        std::optional<int> firstQuad; ///< Where the attributes point.
+    };
+
     void PaintCanvases(float clock);
     void Submit(const DrawList& list, const Target& target, Color background);
     void Upload(std::span<const Quad> quads);
@@ -50,6 +58,7 @@ private:
     unsigned m_nIndexBuffer = 0;
     int m_nSceneNumber = 0;
     FrameStats m_stats;
+    Bound m_bound;
     std::vector<std::weak_ptr<Texture>> m_vecToPrepare;
 };
 
