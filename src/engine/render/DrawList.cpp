@@ -45,10 +45,7 @@ bool IsBarrier(const Batch& batch)
 
 bool CanJoin(const Batch& run, const Batch& batch)
 {
-    const ClipState& clip = run.clip;
-    return !IsBarrier(run) && !IsBarrier(batch) && run.material == batch.material &&
-           clip.scissor == batch.clip.scissor && clip.usesStencil == batch.clip.usesStencil &&
-           clip.level == batch.clip.level && clip.alphaThreshold == batch.clip.alphaThreshold &&
+    return !IsBarrier(run) && !IsBarrier(batch) && run.material == batch.material && run.clip == batch.clip &&
            run.quadCount + batch.quadCount <= DrawList::kMostQuadsInBatch;
 }
 

@@ -42,6 +42,8 @@ struct ClipState {
     bool usesStencil = false;
     int level = 0;
     float alphaThreshold = 1;
+
+    bool operator==(const ClipState&) const = default;
 };
 
 /// Quads that one draw call draws.

@@ -174,8 +174,11 @@ void Renderer::Upload(std::span<const Quad> quads)
 
 void Renderer::Submit(const Batch& batch, const Target& target)
 {
-    UseScissor(batch.clip.scissor, target);
-    UseStencil(batch.clip);
+    if (batch.clip != m_bound.clip) {
+        UseScissor(batch.clip.scissor, target);
+        UseStencil(batch.clip);
+        m_bound.clip = batch.clip;
+    }
     if (batch.clearsStencil) {
         if (target.rasterises) {
             glClear(GL_STENCIL_BUFFER_BIT);

@@ -38,6 +38,7 @@ private:
         const GpuTexture* texture = nullptr;
         bool repeats = false;
         std::optional<int> firstQuad; ///< Where the attributes point.
+        std::optional<ClipState> clip;
     };
 
     void PaintCanvases(float clock);
