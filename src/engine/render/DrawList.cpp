@@ -13,28 +13,48 @@ constexpr int kMostBatchesPassed = 16;
 constexpr int kMostQuadsPassed = 2048;
 constexpr int kMostComparisons = 20'000;
 
-Rect ScreenBox(const Quad& quad)
+/// The box round the shape with these corners, beyond `scissor` altogether or not.
+struct Extent {
+    Rect box;
+    bool beyond = false;
+};
+
+Extent ScreenExtent(std::span<const Vec3> corners, const Rect& scissor)
 {
-    const auto around = [&quad](auto corner) {
-        Vec2 low = corner(quad[0].position);
+    if (std::ranges::all_of(corners, [](const Vec3& corner) { return corner.z == 1; })) {
+        // Flat under the home camera, as most are: no division, and the box says what the scissor leaves.
+        Vec2 low(corners[0].x, corners[0].y);
         Vec2 high = low;
-        for (std::size_t i = 1; i < quad.size(); ++i) {
-            const Vec2 point = corner(quad[i].position);
-            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        for (const Vec3& corner : corners.subspan(1)) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
         }
-        return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
-    };
-    if (std::ranges::all_of(quad, [](const GpuVertex& vertex) { return vertex.position.z == 1; })) {
-        // Flat under the home camera, as most are: dividing by 1 would change nothing.
-        return around([](const Vec3& position) { return Vec2(position.x, position.y); });
+        const bool beyond =
+            high.x <= scissor.x || low.x >= scissor.Right() || high.y <= scissor.y || low.y >= scissor.Top();
+        return {{low.x, low.y, high.x - low.x, high.y - low.y}, beyond};
     }
-    if (std::ranges::any_of(quad, [](const GpuVertex& vertex) { return vertex.position.z <= 0; })) {
+
+    // Beyond only if all the corners lie beyond one and the same edge.
+    bool beyondLeft = true;
+    bool beyondRight = true;
+    bool beyondBottom = true;
+    bool beyondTop = true;
+    for (const Vec3& corner : corners) {
+        beyondLeft &= corner.x <= scissor.x * corner.z;
+        beyondRight &= corner.x >= scissor.Right() * corner.z;
+        beyondBottom &= corner.y <= scissor.y * corner.z;
+        beyondTop &= corner.y >= scissor.Top() * corner.z;
+    }
+    const bool beyond = beyondLeft || beyondRight || beyondBottom || beyondTop;
+    if (std::ranges::any_of(corners, [](const Vec3& corner) { return corner.z <= 0; })) {
         // What reaches behind the eye may cover anything.
         constexpr float kFar = std::numeric_limits<float>::max() / 4;
-        return {-kFar, -kFar, 2 * kFar, 2 * kFar};
+        return {{-kFar, -kFar, 2 * kFar, 2 * kFar}, beyond};
     }
-    return around([](const Vec3& position) { return Vec2(position.x, position.y) / position.z; });
+    std::array<Vec2, 4> points;
+    std::ranges::transform(corners, points.begin(),
+                           [](const Vec3& corner) { return Vec2(corner.x, corner.y) / corner.z; });
+    return {Rect::Around(std::span(points).first(corners.size())), beyond};
 }
 
 /// Stencil work changes what every later draw does, so nothing moves across it.
@@ -103,28 +123,13 @@ void DrawList::SetMaterial(const Material& material)
     }
 }
 
-bool DrawList::MayShow(std::span<const Vec3> corners) const
+std::optional<Rect> DrawList::ShownBox(std::span<const Vec3> corners) const
 {
-    const Rect& box = m_clip.scissor;
-    const float left = box.x;
-    const float right = box.Right();
-    const float bottom = box.y;
-    const float top = box.Top();
-    // Hidden only if all the corners lie beyond one and the same edge.
-    bool beyondLeft = true;
-    bool beyondRight = true;
-    bool beyondBottom = true;
-    bool beyondTop = true;
-    for (const Vec3& corner : corners) {
-        beyondLeft &= corner.x <= left * corner.z;
-        beyondRight &= corner.x >= right * corner.z;
-        beyondBottom &= corner.y <= bottom * corner.z;
-        beyondTop &= corner.y >= top * corner.z;
-    }
-    return !(beyondLeft || beyondRight || beyondBottom || beyondTop) && !box.IsEmpty();
+    const Extent extent = ScreenExtent(corners, m_clip.scissor);
+    return extent.beyond || m_clip.scissor.IsEmpty() ? std::nullopt : std::optional(extent.box);
 }
 
-void DrawList::Add(const Quad& quad)
+void DrawList::Add(const Quad& quad, const Rect& box)
 {
     if (!m_bBatchOpen || m_vecBatches.back().quadCount == kMostQuadsInBatch) {
         m_vecBatches.push_back(
@@ -132,7 +137,6 @@ void DrawList::Add(const Quad& quad)
         m_bBatchOpen = true;
     }
     Batch& batch = m_vecBatches.back();
-    const Rect box = ScreenBox(quad);
     batch.bounds = batch.quadCount++ == 0 ? box : batch.bounds.Union(box);
     m_vecQuads.push_back(quad);
     m_vecBoxes.push_back(box);

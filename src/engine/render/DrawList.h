@@ -4,6 +4,7 @@
 #include "engine/geometry/Rect.h"
 #include "engine/geometry/Transform.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -71,9 +72,10 @@ public:
     const Material& CurrentMaterial() const { return m_material; }
     void SetMaterial(const Material& material);
 
-    /// Whether any of the shape with these corners may lie within the scissor.
-    bool MayShow(std::span<const Vec3> corners) const;
-    void Add(const Quad& quad);
+    /// The box on the screen round the shape with these three or four corners, if any of it may lie within the scissor.
+    std::optional<Rect> ShownBox(std::span<const Vec3> corners) const;
+    /// With the box that ShownBox gave for its corners.
+    void Add(const Quad& quad, const Rect& box);
     /// The box round the quads from `firstQuad` on.
     Rect BoundsFrom(std::size_t firstQuad) const;
     /// Moves each batch into an earlier one of the same material and clip where nothing drawn in between overlaps it,
