@@ -13,7 +13,7 @@ constexpr int kMostBatchesPassed = 16;
 constexpr int kMostQuadsPassed = 2048;
 constexpr int kMostComparisons = 20'000;
 
-/// The box round the shape with these corners, beyond `scissor` altogether or not.
+/// Where a shape lies on the screen, and whether all of it lies beyond one edge of a scissor.
 struct Extent {
     Rect box;
     bool beyond = false;
