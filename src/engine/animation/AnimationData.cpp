@@ -155,7 +155,11 @@ float Channel::At(float time) const
     if (keys.empty()) {
         return neutral;
     }
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    // The first key after `time`. Most channels have a few keys, which a scan finds sooner than a binary search.
+    constexpr std::size_t kMostScanned = 8;
+    const auto after = [time](const Key& key) { return time < key.time; };
+    const auto next = keys.size() <= kMostScanned ? std::ranges::find_if(keys, after)
+                                                  : std::ranges::upper_bound(keys, time, {}, &Key::time);
     if (next == keys.begin()) {
         return next->value;
     }

@@ -15,9 +15,13 @@ struct Pose {
 
 Pose PoseAt(const Track& track, float time, const Pose& parent)
 {
+    const float opacity = parent.opacity * std::clamp(track.opacity.At(time), 0.0f, 1.0f);
+    if (opacity == 0) {
+        return {.opacity = 0}; // Neither the track nor those under it show, so where they are does not matter.
+    }
     const Transform own = Transform::Flat({track.x.At(time), track.y.At(time)}, track.rotation.At(time),
                                           {track.scaleX.At(time), track.scaleY.At(time)});
-    return {parent.transform * own, parent.opacity * std::clamp(track.opacity.At(time), 0.0f, 1.0f)};
+    return {parent.transform * own, opacity};
 }
 
 } // namespace
@@ -158,8 +162,9 @@ void Armature::Draw(Painter& painter)
     if (!movement) {
         return;
     }
-    std::vector<Pose> poses;
-    poses.reserve(movement->tracks.size());
+    // Kept from one armature to the next, since drawing never nests.
+    static std::vector<Pose> poses;
+    poses.clear();
     for (const Track& track : movement->tracks) {
         const Pose pose = PoseAt(track, static_cast<float>(m_fTime), track.parent < 0 ? Pose() : poses[track.parent]);
         poses.push_back(pose);

@@ -43,25 +43,32 @@ struct Look {
     Color color;
 };
 
-Look LookAt(const ParticleData& data, std::uint32_t seed, float age, float life)
+Particles::Traits Roll(const ParticleData& data, std::uint32_t seed)
 {
     Dice dice(seed);
-    const float t = age / life;
-    const Vec2 start{dice.Roll(data.x), dice.Roll(data.y)};
+    Particles::Traits traits;
+    traits.start = {dice.Roll(data.x), dice.Roll(data.y)};
     const float angle = Radians(dice.Roll(data.angle));
-    const Vec2 heading(std::cos(angle), std::sin(angle));
-    const Vec2 coasted = start + heading * (dice.Roll(data.speed) * age);
-    const Vec2 outward = coasted == Vec2() ? heading : coasted.Normalized();
-    const Vec2 acceleration = data.gravity + outward * dice.Roll(data.radialAcceleration);
+    traits.heading = {std::cos(angle), std::sin(angle)};
+    traits.speed = dice.Roll(data.speed);
+    traits.radialAcceleration = dice.Roll(data.radialAcceleration);
+    traits.startSize = dice.Roll(data.startSize);
+    traits.endSize = data.endSize.middle < 0 ? traits.startSize : dice.Roll(data.endSize);
+    traits.startSpin = dice.Roll(data.startSpin);
+    traits.endSpin = dice.Roll(data.endSpin);
+    traits.startColor = dice.Roll(data.startColor);
+    traits.endColor = dice.Roll(data.endColor);
+    return traits;
+}
 
-    const float startSize = dice.Roll(data.startSize);
-    const float endSize = data.endSize.middle < 0 ? startSize : dice.Roll(data.endSize);
-    const float startSpin = dice.Roll(data.startSpin);
-    const float endSpin = dice.Roll(data.endSpin);
-    const Color startColor = dice.Roll(data.startColor);
-    const Color endColor = dice.Roll(data.endColor);
-    return {coasted + acceleration * (age * age / 2), std::max(0.0f, std::lerp(startSize, endSize, t)),
-            std::lerp(startSpin, endSpin, t), Lerp(startColor, endColor, t)};
+Look LookAt(const ParticleData& data, const Particles::Traits& traits, float age, float life)
+{
+    const float t = age / life;
+    const Vec2 coasted = traits.start + traits.heading * (traits.speed * age);
+    const Vec2 outward = coasted == Vec2() ? traits.heading : coasted.Normalized();
+    const Vec2 acceleration = data.gravity + outward * traits.radialAcceleration;
+    return {coasted + acceleration * (age * age / 2), std::max(0.0f, std::lerp(traits.startSize, traits.endSize, t)),
+            std::lerp(traits.startSpin, traits.endSpin, t), Lerp(traits.startColor, traits.endColor, t)};
 }
 
 } // namespace
@@ -142,13 +149,17 @@ void Particles::Draw(Painter& painter)
     if (m_vecParticles.empty() || m_pData->picture.IsEmpty()) {
         return;
     }
-    const Projection projection(WindowSize());
-    const Transform toWorld = ToWorldTransform();
+    const Transform projected = Projection(WindowSize()).Project(ToWorldTransform());
     const Size picture = m_pData->picture.GetSize();
     const Size unit = picture * (1 / picture.width);
-    for (const Particle& particle : m_vecParticles) {
-        const Look look = LookAt(*m_pData, particle.seed, static_cast<float>(m_fTime - particle.birth), particle.life);
-        const Vec2 origin = m_bAttached ? Vec2() : projection.ToLocal(toWorld, particle.worldOrigin).value_or(Vec2());
+    for (Particle& particle : m_vecParticles) {
+        if (!particle.traits) {
+            particle.traits = Roll(*m_pData, particle.seed);
+        }
+        const Look look =
+            LookAt(*m_pData, *particle.traits, static_cast<float>(m_fTime - particle.birth), particle.life);
+        const Vec2 origin =
+            m_bAttached ? Vec2() : Projection::LocalAt(projected, particle.worldOrigin).value_or(Vec2());
         painter.DrawPicture(m_pData->picture, {-unit.Center(), unit}, {look.color * GetColor(), m_pData->blend},
                             Transform::Flat(origin + look.position, look.spin, {look.size, look.size}));
     }

@@ -25,17 +25,33 @@ public:
     int ParticleCount() const { return static_cast<int>(m_vecParticles.size()); }
     std::string Describe() const override { return m_strPath; }
 
+    /// What chance gives a particle, besides its life.
+    struct Traits {
+        Vec2 start;
+        Vec2 heading;
+        float speed;
+        float radialAcceleration;
+        float startSize;
+        float endSize;
+        float startSpin;
+        float endSpin;
+        Color startColor;
+        Color endColor;
+    };
+
 protected:
     void Update(float seconds) override;
     void Draw(Painter& painter) override;
 
 private:
     /// All else about a particle follows from its seed and its age, so an update that is never drawn costs little.
+    /// Its traits are rolled when it is first drawn.
     struct Particle {
         double birth;
         float life;
         Vec2 worldOrigin;
         std::uint32_t seed;
+        std::optional<Traits> traits{};
     };
 
     void Emit(float seconds);

@@ -42,8 +42,12 @@ Rect Projection::ToScreen(const Transform& toWorld, const Rect& local) const
 
 std::optional<Vec2> Projection::ToLocal(const Transform& toWorld, Vec2 screen) const
 {
+    return LocalAt(Project(toWorld), screen);
+}
+
+std::optional<Vec2> Projection::LocalAt(const Transform& projected, Vec2 screen)
+{
     // Solves x * a + y * b + c = 0, which says that the projected point falls on `screen`.
-    const Transform projected = Project(toWorld);
     const auto miss = [screen](Vec3 v) { return Vec2(v.x, v.y) - screen * v.z; };
     const Vec2 a = miss(projected.xAxis);
     const Vec2 b = miss(projected.yAxis);

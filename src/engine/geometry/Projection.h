@@ -21,6 +21,8 @@ public:
     Rect ToScreen(const Transform& toWorld, const Rect& local) const;
     /// The point of the local plane that shows at `screen`; none when the plane is collapsed or behind the eye there.
     std::optional<Vec2> ToLocal(const Transform& toWorld, Vec2 screen) const;
+    /// The same through a map that Project made, which serves many points.
+    static std::optional<Vec2> LocalAt(const Transform& projected, Vec2 screen);
 
 private:
     Vec2 m_center;

@@ -55,6 +55,14 @@ struct Rect {
         return x <= other.Right() && other.x <= Right() && y <= other.Top() && other.y <= Top();
     }
 
+    /// The smallest rectangle that holds both.
+    constexpr Rect Union(const Rect& other) const
+    {
+        const float left = std::min(x, other.x);
+        const float bottom = std::min(y, other.y);
+        return {left, bottom, std::max(Right(), other.Right()) - left, std::max(Top(), other.Top()) - bottom};
+    }
+
     constexpr Rect Intersection(const Rect& other) const
     {
         const float left = std::max(x, other.x);

@@ -13,24 +13,48 @@ constexpr int kMostBatchesPassed = 16;
 constexpr int kMostQuadsPassed = 2048;
 constexpr int kMostComparisons = 20'000;
 
-Rect ScreenBox(const Quad& quad)
-{
-    std::array<Vec2, 4> corners;
-    for (std::size_t i = 0; i < quad.size(); ++i) {
-        const Vec3& position = quad[i].position;
-        if (position.z <= 0) {
-            // What reaches behind the eye may cover anything.
-            constexpr float kFar = std::numeric_limits<float>::max() / 4;
-            return {-kFar, -kFar, 2 * kFar, 2 * kFar};
-        }
-        corners[i] = Vec2(position.x, position.y) / position.z;
-    }
-    return Rect::Around(corners);
-}
+/// Where a shape lies on the screen, and whether all of it lies beyond one edge of a scissor.
+struct Extent {
+    Rect box;
+    bool beyond = false;
+};
 
-Rect Union(const Rect& a, const Rect& b)
+Extent ScreenExtent(std::span<const Vec3> corners, const Rect& scissor)
 {
-    return Rect::Around(std::array{a.Origin(), Vec2(a.Right(), a.Top()), b.Origin(), Vec2(b.Right(), b.Top())});
+    if (std::ranges::all_of(corners, [](const Vec3& corner) { return corner.z == 1; })) {
+        // Flat under the home camera, as most are: no division, and the box says what the scissor leaves.
+        Vec2 low(corners[0].x, corners[0].y);
+        Vec2 high = low;
+        for (const Vec3& corner : corners.subspan(1)) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+        const bool beyond =
+            high.x <= scissor.x || low.x >= scissor.Right() || high.y <= scissor.y || low.y >= scissor.Top();
+        return {{low.x, low.y, high.x - low.x, high.y - low.y}, beyond};
+    }
+
+    // Beyond only if all the corners lie beyond one and the same edge.
+    bool beyondLeft = true;
+    bool beyondRight = true;
+    bool beyondBottom = true;
+    bool beyondTop = true;
+    for (const Vec3& corner : corners) {
+        beyondLeft &= corner.x <= scissor.x * corner.z;
+        beyondRight &= corner.x >= scissor.Right() * corner.z;
+        beyondBottom &= corner.y <= scissor.y * corner.z;
+        beyondTop &= corner.y >= scissor.Top() * corner.z;
+    }
+    const bool beyond = beyondLeft || beyondRight || beyondBottom || beyondTop;
+    if (std::ranges::any_of(corners, [](const Vec3& corner) { return corner.z <= 0; })) {
+        // What reaches behind the eye may cover anything.
+        constexpr float kFar = std::numeric_limits<float>::max() / 4;
+        return {{-kFar, -kFar, 2 * kFar, 2 * kFar}, beyond};
+    }
+    std::array<Vec2, 4> points;
+    std::ranges::transform(corners, points.begin(),
+                           [](const Vec3& corner) { return Vec2(corner.x, corner.y) / corner.z; });
+    return {Rect::Around(std::span(points).first(corners.size())), beyond};
 }
 
 /// Stencil work changes what every later draw does, so nothing moves across it.
@@ -41,20 +65,8 @@ bool IsBarrier(const Batch& batch)
 
 bool CanJoin(const Batch& run, const Batch& batch)
 {
-    const ClipState& clip = run.clip;
-    return !IsBarrier(run) && !IsBarrier(batch) && run.material == batch.material &&
-           clip.scissor == batch.clip.scissor && clip.usesStencil == batch.clip.usesStencil &&
-           clip.level == batch.clip.level && clip.alphaThreshold == batch.clip.alphaThreshold &&
+    return !IsBarrier(run) && !IsBarrier(batch) && run.material == batch.material && run.clip == batch.clip &&
            run.quadCount + batch.quadCount <= DrawList::kMostQuadsInBatch;
-}
-
-Rect BoundsOf(std::span<const Rect> boxes)
-{
-    Rect bounds = boxes.empty() ? Rect() : boxes.front();
-    for (const Rect& box : boxes) {
-        bounds = Union(bounds, box);
-    }
-    return bounds;
 }
 
 /// The upright rectangle that a quad fills, if it is one.
@@ -85,6 +97,7 @@ bool Holds(const Rect& outer, const Rect& inner)
 void DrawList::Reset(Size view)
 {
     m_vecQuads.clear();
+    m_vecBoxes.clear();
     m_vecBatches.clear();
     m_material = {};
     SetClip({.scissor = {{}, view}});
@@ -110,26 +123,23 @@ void DrawList::SetMaterial(const Material& material)
     }
 }
 
-bool DrawList::MayShow(std::span<const Vec3> corners) const
+std::optional<Rect> DrawList::ShownBox(std::span<const Vec3> corners) const
 {
-    const Rect& box = m_clip.scissor;
-    unsigned beyondForAll = 0b1111;
-    for (const Vec3& corner : corners) {
-        beyondForAll &= (corner.x <= box.x * corner.z) << 0 | (corner.x >= box.Right() * corner.z) << 1 |
-                        (corner.y <= box.y * corner.z) << 2 | (corner.y >= box.Top() * corner.z) << 3;
-    }
-    return beyondForAll == 0 && !box.IsEmpty();
+    const Extent extent = ScreenExtent(corners, m_clip.scissor);
+    return extent.beyond || m_clip.scissor.IsEmpty() ? std::nullopt : std::optional(extent.box);
 }
 
-void DrawList::Add(const Quad& quad)
+void DrawList::Add(const Quad& quad, const Rect& box)
 {
     if (!m_bBatchOpen || m_vecBatches.back().quadCount == kMostQuadsInBatch) {
         m_vecBatches.push_back(
             {.material = m_material, .clip = m_clip, .firstQuad = static_cast<int>(m_vecQuads.size())});
         m_bBatchOpen = true;
     }
-    ++m_vecBatches.back().quadCount;
+    Batch& batch = m_vecBatches.back();
+    batch.bounds = batch.quadCount++ == 0 ? box : batch.bounds.Union(box);
     m_vecQuads.push_back(quad);
+    m_vecBoxes.push_back(box);
 }
 
 Rect DrawList::BoundsFrom(std::size_t firstQuad) const
@@ -148,8 +158,6 @@ Rect DrawList::BoundsFrom(std::size_t firstQuad) const
 
 void DrawList::Merge()
 {
-    m_vecBoxes.resize(m_vecQuads.size());
-    std::ranges::transform(m_vecQuads, m_vecBoxes.begin(), ScreenBox);
     m_vecNextSource.assign(m_vecBatches.size(), -1);
     m_vecRuns.clear();
 
@@ -160,11 +168,11 @@ void DrawList::Merge()
     int comparisons = 0;
     // Unsure counts as overlapping.
     const auto overlaps = [&](const Run& run, int source, const Rect& bounds) {
-        if (!run.bounds.Intersects(bounds)) {
+        if (!run.batch.bounds.Intersects(bounds)) {
             return false;
         }
         for (int part = run.firstSource; part >= 0; part = m_vecNextSource[part]) {
-            if (!m_vecSourceBounds[part].Intersects(bounds)) {
+            if (!m_vecBatches[part].bounds.Intersects(bounds)) {
                 continue;
             }
             for (const Rect& box : boxesOf(part)) {
@@ -198,20 +206,16 @@ void DrawList::Merge()
         return nullptr;
     };
 
-    m_vecSourceBounds.clear();
-    for (int source = 0; source < std::ssize(m_vecBatches); ++source) {
-        m_vecSourceBounds.push_back(BoundsOf(boxesOf(source)));
-    }
     for (int source = 0; source < std::ssize(m_vecBatches); ++source) {
         const Batch& batch = m_vecBatches[source];
-        const Rect& bounds = m_vecSourceBounds[source];
+        const Rect& bounds = batch.bounds;
         if (Run* run = findRun(source, bounds)) {
-            run->bounds = Union(run->bounds, bounds);
+            run->batch.bounds = run->batch.bounds.Union(bounds);
             run->batch.quadCount += batch.quadCount;
             m_vecNextSource[run->lastSource] = source;
             run->lastSource = source;
         } else {
-            m_vecRuns.push_back({.batch = batch, .bounds = bounds, .firstSource = source, .lastSource = source});
+            m_vecRuns.push_back({.batch = batch, .firstSource = source, .lastSource = source});
         }
     }
 
@@ -267,11 +271,7 @@ void DrawList::SkipHidden()
                 if (batch.clip.mode == ClipState::Mode::Admit) {
                     onlyExcluded = false;
                 } else if (batch.clip.mode == ClipState::Mode::Exclude && batch.quadCount > 0) {
-                    std::vector<Rect> boxes(batch.quadCount);
-                    std::ranges::transform(std::span(m_vecQuads).subspan(batch.firstQuad, batch.quadCount),
-                                           boxes.begin(), ScreenBox);
-                    const Rect bounds = BoundsOf(boxes);
-                    shown = shown ? Union(*shown, bounds) : bounds;
+                    shown = shown ? shown->Union(batch.bounds) : batch.bounds;
                 }
             }
             if (!onlyExcluded) {

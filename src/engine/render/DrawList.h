@@ -4,6 +4,7 @@
 #include "engine/geometry/Rect.h"
 #include "engine/geometry/Transform.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -42,6 +43,8 @@ struct ClipState {
     bool usesStencil = false;
     int level = 0;
     float alphaThreshold = 1;
+
+    bool operator==(const ClipState&) const = default;
 };
 
 /// Quads that one draw call draws.
@@ -51,6 +54,7 @@ struct Batch {
     bool clearsStencil = false;
     int firstQuad = 0;
     int quadCount = 0;
+    Rect bounds; ///< On the screen, round its quads.
 };
 
 /// A frame as batches of quads, before any of it goes to GL.
@@ -68,9 +72,10 @@ public:
     const Material& CurrentMaterial() const { return m_material; }
     void SetMaterial(const Material& material);
 
-    /// Whether any of the shape with these corners may lie within the scissor.
-    bool MayShow(std::span<const Vec3> corners) const;
-    void Add(const Quad& quad);
+    /// The box on the screen round the shape with these three or four corners, if any of it may lie within the scissor.
+    std::optional<Rect> ShownBox(std::span<const Vec3> corners) const;
+    /// With the box that ShownBox gave for its corners.
+    void Add(const Quad& quad, const Rect& box);
     /// The box round the quads from `firstQuad` on.
     Rect BoundsFrom(std::size_t firstQuad) const;
     /// Moves each batch into an earlier one of the same material and clip where nothing drawn in between overlaps it,
@@ -87,16 +92,14 @@ private:
     /// Batches that Merge joins, each a chain of the batches as they were added.
     struct Run {
         Batch batch;
-        Rect bounds;
         int firstSource = 0;
         int lastSource = 0;
     };
 
     std::vector<Quad> m_vecQuads;
+    std::vector<Rect> m_vecBoxes; ///< Of each quad on the screen, for Merge.
     std::vector<Batch> m_vecBatches;
     // Merge's working space, kept from frame to frame.
-    std::vector<Rect> m_vecBoxes;
-    std::vector<Rect> m_vecSourceBounds;
     std::vector<int> m_vecNextSource;
     std::vector<Run> m_vecRuns;
     std::vector<Quad> m_vecMerged;

@@ -50,7 +50,11 @@ void Painter::DrawQuad(const Picture& picture, const Rect& box, const Brush& bru
     const Vec3 across = toScreen.xAxis * box.width;
     const Vec3 up = toScreen.yAxis * box.height;
     const std::array<Vec3, 4> corners{origin, origin + across, origin + across + up, origin + up};
-    if (IsInvisible(brush, m_list) || !m_list.MayShow(corners)) {
+    if (IsInvisible(brush, m_list)) {
+        return;
+    }
+    const std::optional<Rect> onScreen = m_list.ShownBox(corners);
+    if (!onScreen) {
         return;
     }
     if (const std::optional<Rect> uv = Select(picture, brush)) {
@@ -58,7 +62,8 @@ void Painter::DrawQuad(const Picture& picture, const Rect& box, const Brush& bru
         m_list.Add({{{corners[0], {uv->x, uv->Top()}, color},
                      {corners[1], {uv->Right(), uv->Top()}, color},
                      {corners[2], {uv->Right(), uv->y}, color},
-                     {corners[3], {uv->x, uv->y}, color}}});
+                     {corners[3], {uv->x, uv->y}, color}}},
+                   *onScreen);
     }
 }
 
@@ -72,7 +77,8 @@ void Painter::DrawTriangles(const Picture& picture, std::span<const Vertex> vert
         std::array<Vec3, 3> corners;
         std::ranges::transform(triangle, corners.begin(),
                                [this](const Vertex& v) { return m_toScreen.Apply(v.position); });
-        if (!m_list.MayShow(corners)) {
+        const std::optional<Rect> box = m_list.ShownBox(corners);
+        if (!box) {
             continue;
         }
         // Select decides about blending by the brush's alpha, which must therefore speak for the vertices.
@@ -88,7 +94,7 @@ void Painter::DrawTriangles(const Picture& picture, std::span<const Vertex> vert
                              {uv->x + vertex.uv.x * uv->width, uv->y + vertex.uv.y * uv->height},
                              ForGpu(vertex.color * brush.color, brush.blend)};
         };
-        m_list.Add({corner(0), corner(1), corner(2), corner(2)});
+        m_list.Add({corner(0), corner(1), corner(2), corner(2)}, *box);
     }
 }
 

@@ -161,10 +161,22 @@ void Renderer::Submit(const DrawList& list, const Target& target, Color backgrou
         glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, background.a / 255.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glBufferData(GL_ARRAY_BUFFER, std::span(list.Quads()).size_bytes(), list.Quads().data(), GL_STREAM_DRAW);
+    Upload(list.Quads());
+    m_bound = {};
     for (const Batch& batch : list.Batches()) {
         Submit(batch, target);
     }
+}
+
+/// Into the vertex buffer, which keeps its room from frame to frame: a new store each frame costs more than the copy.
+void Renderer::Upload(std::span<const Quad> quads)
+{
+    const std::size_t bytes = quads.size_bytes();
+    if (bytes > m_nVertexBytes) {
+        m_nVertexBytes = std::max(bytes, 2 * m_nVertexBytes);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_nVertexBytes), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), quads.data());
 }
 
 void Renderer::FillBars(const DrawList& list, const Target& target)
@@ -204,6 +216,7 @@ void Renderer::Replay(const DrawList& list, const Target& target)
     const Rect& viewport = target.viewport;
     glViewport(std::lround(viewport.x), std::lround(viewport.y), std::lround(viewport.width),
                std::lround(viewport.height));
+    m_bound = {};
     for (const Batch& batch : list.Batches()) {
         Submit(batch, target);
     }
@@ -211,16 +224,26 @@ void Renderer::Replay(const DrawList& list, const Target& target)
 
 void Renderer::Submit(const Batch& batch, const Target& target)
 {
-    UseScissor(batch.clip.scissor, target);
-    UseStencil(batch.clip);
+    if (batch.clip != m_bound.clip) {
+        UseScissor(batch.clip.scissor, target);
+        UseStencil(batch.clip);
+        m_bound.clip = batch.clip;
+    }
     if (batch.clearsStencil) {
         if (target.rasterises) {
             glClear(GL_STENCIL_BUFFER_BIT);
         }
     } else if (UseMaterial(batch, target)) {
-        PointAttributesAt(batch.firstQuad);
+        // The indices reach so many quads from where the attributes point.
+        if (!m_bound.firstQuad || batch.firstQuad < *m_bound.firstQuad ||
+            batch.firstQuad + batch.quadCount > *m_bound.firstQuad + DrawList::kMostQuadsInBatch) {
+            m_bound.firstQuad = batch.firstQuad;
+            PointAttributesAt(batch.firstQuad);
+        }
         if (target.rasterises) {
-            glDrawElements(GL_TRIANGLES, batch.quadCount * kQuadIndices.size(), GL_UNSIGNED_SHORT, nullptr);
+            const std::size_t firstIndex = (batch.firstQuad - *m_bound.firstQuad) * kQuadIndices.size();
+            glDrawElements(GL_TRIANGLES, batch.quadCount * kQuadIndices.size(), GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(firstIndex * sizeof(std::uint16_t)));
         }
         ++m_stats.drawCalls;
         m_stats.triangles += 2 * batch.quadCount;
@@ -245,19 +268,31 @@ const Program* Renderer::FindProgram(const Batch& batch)
 bool Renderer::UseMaterial(const Batch& batch, const Target& target)
 {
     const Program* program = FindProgram(batch);
-    if (!program || !program->Use()) {
+    if (!program) {
         return false;
     }
-    const float up = target.upsideDown ? -1 : 1;
-    const Vec2 scale{2 / target.view.width, 2 * up / target.view.height};
-    program->Set("u_view", {scale.x, scale.y, -1 - target.viewOrigin.x * scale.x, -up - target.viewOrigin.y * scale.y});
+    if (program != m_bound.program) {
+        if (!program->Use()) {
+            return false;
+        }
+        const float up = target.upsideDown ? -1 : 1;
+        const Vec2 scale{2 / target.view.width, 2 * up / target.view.height};
+        program->Set("u_view",
+                     {scale.x, scale.y, -1 - target.viewOrigin.x * scale.x, -up - target.viewOrigin.y * scale.y});
+        m_bound.program = program;
+    }
     if (program == &m_alphaTest) {
         program->Set("u_threshold", {batch.clip.alphaThreshold});
     } else if (batch.material.shader) {
         program->Set("u_clock", {target.clock});
         SetUniforms(*program, *batch.material.shader);
+        m_bound.texture = nullptr; // Its pictures may have been placed, and bound, on the way.
     }
-    batch.material.texture->Bind(batch.material.repeats);
+    if (batch.material.texture != m_bound.texture || batch.material.repeats != m_bound.repeats) {
+        batch.material.texture->Bind(batch.material.repeats);
+        m_bound.texture = batch.material.texture;
+        m_bound.repeats = batch.material.repeats;
+    }
     Switch(GL_BLEND, !batch.material.opaque);
     return true;
 }

@@ -35,8 +35,18 @@ public:
     static Image ReadPixels(Size size);
 
 private:
+    /// What the batches of a list have set so far, so that each sets only what differs.
+    struct Bound {
+        const Program* program = nullptr;
+        const GpuTexture* texture = nullptr;
+        bool repeats = false;
+        std::optional<int> firstQuad; ///< Where the attributes point.
+        std::optional<ClipState> clip;
+    };
+
     void PaintCanvases(float clock);
     void Submit(const DrawList& list, const Target& target, Color background);
+    void Upload(std::span<const Quad> quads);
     /// Draws the list again in each bar that the viewport leaves, with the design area's edge stretched across it.
     void FillBars(const DrawList& list, const Target& target);
     void Replay(const DrawList& list, const Target& target);
@@ -51,9 +61,11 @@ private:
     Program m_alphaTest;
     std::map<std::string, Program> m_mapCustomPrograms; ///< By source.
     unsigned m_nVertexBuffer = 0;
+    std::size_t m_nVertexBytes = 0; ///< The room in the vertex buffer.
     unsigned m_nIndexBuffer = 0;
     int m_nSceneNumber = 0;
     FrameStats m_stats;
+    Bound m_bound;
     std::vector<std::weak_ptr<Texture>> m_vecToPrepare;
 };
 

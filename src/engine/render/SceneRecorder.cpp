@@ -69,7 +69,7 @@ void SceneRecorder::Collect(Node& node, const Transform& parentToScreen, int cli
         node, [&](Node& child) { Collect(child, toScreen, clip); },
         [&] {
             if (node.CameraMask() & m_nCameraFlag) {
-                m_vecItems.push_back({&node, toScreen, node.GlobalZ(), clip});
+                m_vecItems.emplace_back(&node, toScreen, node.GlobalZ(), clip);
             }
         });
 }

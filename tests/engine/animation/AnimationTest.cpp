@@ -76,4 +76,29 @@ TEST_F(AnimationTest, ParticlesFlyAndTheEmitterGoesWithTheLast)
     EXPECT_FALSE(sparks);
 }
 
+TEST_F(AnimationTest, AParticleLooksTheSameWhetherOrNotItWasDrawnBefore)
+{
+    Write("confetti.plist", R"(<plist><dict><key>texture</key><string>red.png</string>
+        <key>maxParticles</key><integer>40</integer><key>rate</key><real>200</real><key>duration</key><real>0.5</real>
+        <key>life</key><real>0.3</real><key>lifeSpread</key><real>0.2</real><key>spreadX</key><real>10</real>
+        <key>speed</key><real>40</real><key>speedSpread</key><real>30</real><key>angleSpread</key><real>180</real>
+        <key>startSize</key><real>6</real><key>startSizeSpread</key><real>4</real><key>endSize</key><real>2</real>
+        <key>startSpin</key><real>0</real><key>endSpin</key><real>90</real><key>endSpinSpread</key><real>90</real>
+        <key>startColor</key><string>1, 0.5, 0.2, 1</string><key>colorSpread</key><string>0.3</string>
+        <key>endColor</key><string>0.2, 0.4, 1, 0.5</string></dict></plist>)");
+    // Born together in one place, the two emit the same particles; only the first is drawn as they fly.
+    Particles& watched = Root().Add<Particles>("confetti.plist").At(50, 50);
+    Particles& unseen = Root().Add<Particles>("confetti.plist").At(50, 50);
+    unseen.SetVisible(false);
+    for (int frame = 0; frame < 24; ++frame) {
+        Step();
+        director.Capture();
+    }
+    ASSERT_GT(watched.ParticleCount(), 10);
+    const Image seen = director.Capture();
+    watched.SetVisible(false);
+    unseen.SetVisible(true);
+    EXPECT_EQ(director.Capture().pixels, seen.pixels);
+}
+
 } // namespace
