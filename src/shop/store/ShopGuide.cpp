@@ -23,7 +23,7 @@ bool ShopGuide::CheckGuide()
 void ShopGuide::Prepare()
 {
     if (CheckGuide()) {
-        m_shop.AddBlocker(210, kTagBlocker);
+        ui::AddTouchCover(m_shop, 210, kTagBlocker).SwallowTouches();
         m_shop.After(1, "GuideReadyDelaySheduler", [this] { CheckAndDoGuide(); });
     }
 }
