@@ -187,7 +187,8 @@ TEST_F(AwardLayerTest, LivesAreMailedExceptToANewPlayer)
 TEST_F(AwardLayerTest, ALevelChestReportsItsContentsAndAsksForAnAd)
 {
     Open(AwardKindLevelChest, {Coins(200), kBooster});
-    EXPECT_THAT(m_java.doza, testing::IsSupersetOf({Event{12, 2, 200, 1200}, Event{14, 1, 2, 0}}));
+    EXPECT_THAT(m_java.doza, testing::IsSupersetOf(
+                                 {Event{DozaEventCoinsGained, 2, 200, 1200}, Event{DozaEventItemGained, 1, 2, 0}}));
     Collect();
     EXPECT_THAT(m_java.ads, testing::Contains(Event{AdsEventInterstitial, 0, 7, 0}));
 }
