@@ -10,6 +10,25 @@ Drawing Timber(double width, double height)
     return Box(width, height, 7, kWood, {kWood.rim, 3});
 }
 
+/// Stands on the floor, behind the desk, in the tiles that only a tall screen shows between the desk and the shelves.
+Drawing FlowerTrough(const std::string& flower)
+{
+    constexpr double kLength = 500;
+    const std::string flowers[] = {"tulip", "sunflower", flower};
+    Drawing trough(640, 200);
+    for (int at = 0; at < 6; ++at) {
+        const double x = 120 + at * 80 + 10 * Scatter(at, 2);
+        trough.Put(x, 100, Leaning(Leaf(44), at % 2 == 0 ? -35 : 35));
+        trough.Put(x, 140 + 12 * Scatter(at, 3), Emoji(flowers[at % 3], 56));
+    }
+    trough =
+        trough.AtHeight(56, Timber(kLength, 56)).AtHeight(86, Box(kLength + 16, 14, 6, kWood.light, {kWood.rim, 3}));
+    for (const double x : {38.0, 602.0}) {
+        trough.Put(x, 40, Pot().Scaled(0.6).With(Emoji("seedling", 44), 0, 38));
+    }
+    return trough;
+}
+
 /// Seen from inside: the sky through arched panes, a hedge and a tiled floor.
 Drawing Greenhouse(Daytime time, const Tone& floor, const std::string& flower)
 {
@@ -35,7 +54,8 @@ Drawing Greenhouse(Daytime time, const Tone& floor, const std::string& flower)
                       Box(122, 58, 10, floor.light.Alpha(0.5 + 0.4 * Scatter(column, row))));
         }
     }
-    return house.AtHeight(kFloor, Box(kWidth, 14, 0, kWood));
+    house = house.AtHeight(kFloor, Box(kWidth, 14, 0, kWood));
+    return house.With(FlowerTrough(flower), 0, 470 - kHeight / 2);
 }
 
 /// The shelves follow the places in Garden.xml.
@@ -217,7 +237,8 @@ Drawing VideoBoard(const std::string& title, const Drawing& picture)
 {
     return Board(440, 490, title)
         .AtHeight(312, picture.Over(Rays(170)))
-        .At(182, 40, Text("Videos left:", 21, kBrownText));
+        // Small, for the count's row at 40 lies just above the lower edge of the face.
+        .At(186, 41, Text("Videos left:", 18, kBrownText));
 }
 
 void Refills(Book& out)
@@ -226,7 +247,7 @@ void Refills(Book& out)
                                                                .AtHeight(204, Text("Free refill in", 26, kBrownText)));
     out.Picture("GreenHouse/GreenHouse_FillCan_Progress_0.png", BarTrack(320, 34));
     out.Picture("GreenHouse/GreenHouse_FillCan_Progress_1.png", BarFill(312, 26, kBlue));
-    out.Font("GreenHouse/GreenHouse_FillCan_ChanceFont.fnt", 22, kBrownText);
+    out.Font("GreenHouse/GreenHouse_FillCan_ChanceFont.fnt", 19, kBrownText);
     VideoButtons(out, "GreenHouse/GreenHouse_FillCan_", "Recover", "Refill", 230);
 
     out.Picture("GreenHouse/GreenHouse_VisitFriend_Board.png",

@@ -88,10 +88,11 @@ void SkyBonus(Book& out)
                    Loop(2, {Airmail().Bob(8).Wobble(4, 2), Twinkles(120, 150, 4)}),
                    PanelOpens("Pick a box: moves or coins!"), PanelOpens("Pick a box: time or coins!"),
                    Loop(1.6, {Track(tile), Waiting(box)}), Once(0.8, {Track(tile), Opening(box, 0.7).FadeOut(0.55)}),
-                   Loop(1, {Track(Text("Open one more!", 42, kGoldText)).Pulse()})});
+                   // On two lines, so that it stays clear of the cash button at the lower right.
+                   Loop(1, {Track(Text("Open one\nmore!", 40, kGoldText)).Pulse()})});
     out.Picture(folder + "SkyBonus_Icon_ClickArea.png", Drawing(170, 170));
     out.Picture(folder + "SkyBonus_RewardGot.png", CheckMark(56));
-    out.Picture(folder + "SkyBonus_TapToClaim.png", Text("Tap to claim", 42));
+    out.Picture(folder + "SkyBonus_TapToClaim.png", Text("Tap to claim", 36));
 
     const auto prize = [&](const std::string& name, int amount, const Drawing& icon, const std::string& unit) {
         const Drawing count = FitText("+" + std::to_string(amount) + unit, 126, 38);

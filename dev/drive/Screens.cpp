@@ -1,5 +1,6 @@
 #include "drive/Screens.h"
 
+#include "core/CGameStatusMgr.h"
 #include "engine/app/Director.h"
 #include "engine/nodes/GradientLayer.h"
 
@@ -55,6 +56,18 @@ std::map<std::string, Screen>& Screens::All()
 {
     static std::map<std::string, Screen> screens;
     return screens;
+}
+
+void EnterRunMode(Session& session, int mode, bool ownWindow)
+{
+    if (GameStatus().m_nRunMode == mode)
+        return;
+    session.game.Options().mode = mode;
+    if (ownWindow)
+        session.game.Options().frameSize.reset();
+    session.game.Stop();
+    if (!session.game.Launch())
+        throw Failure("run mode {} did not start", mode);
 }
 
 } // namespace drive

@@ -32,4 +32,8 @@ struct Screens {
     static std::map<std::string, Screen>& All();
 };
 
+/// Starts the game again in a developer run mode, unless it already runs in it, so that a tool is shown as that mode
+/// lays it out. With `ownWindow` the frame is the mode's own window, for a tool whose design is not a phone's shape.
+void EnterRunMode(Session& session, int mode, bool ownWindow);
+
 } // namespace drive

@@ -28,6 +28,8 @@ private:
     explicit Reply(Json root) : Json(std::move(root)) {}
 };
 
+inline constexpr float kCentsPerYuan = 100;
+
 /// Yuan as whole cents, truncated, and saturating at the ends of int.
 int ToCents(float yuan);
 

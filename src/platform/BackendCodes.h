@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+
 // The codes of the back-end's replies, for both sides of the protocol.
 
 /// "ec" of any reply.
@@ -56,3 +61,12 @@ enum GiftCode : int {
     GiftWrongChannel = 7,
     GiftWrongVersion = 8,
 };
+
+/// A gift code is the same in capitals or not; this is its form in capitals.
+inline std::string CanonicalGiftCode(std::string_view code)
+{
+    std::string canonical(code);
+    std::ranges::transform(canonical, canonical.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return canonical;
+}

@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "cash/code/CodeCheckLayer.h"
+#include "cash/code/GiftClaim.h"
 #include "cash/code/GiftCodeGrants.h"
 #include "core/CGameStatusMgr.h"
 #include "core/GameTime.h"
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <sstream>
 
 namespace {
 
@@ -68,6 +70,39 @@ TEST_F(GiftCodes, ADirectGrantStandsForTheWholeGift)
     EXPECT_FALSE(Redeem(R"({"SpecialOffer":4})"));
     EXPECT_EQ(status.m_nLastSpecialOfferID, 4);
     EXPECT_EQ(status.m_nSpecialOfferTime, GameTime());
+}
+
+TEST_F(GiftCodes, ArePaidOnceWhicheverAnswersAreLost)
+{
+    // "send" claims the code again; "N:EC" answers the Nth claim with that "ec" and the gift. The rest are lost.
+    const std::pair<const char*, int> cases[] = {
+        {"send 0:0", 1},
+        {"send send 1:3", 1},
+        {"send 0:0 send 1:3", 1},
+        {"send 0:0 send send 2:3", 1},
+        {"send send 1:3 0:0", 1},
+        {"send send 0:0 1:3", 1},
+        // Claimed on another device, or through another link of the same account.
+        {"send 0:3", 0},
+        {"send send 0:3 1:3", 0},
+        {"send 0:1 send 1:3", 0},
+    };
+    int account = 100;
+    for (const auto& [script, paid] : cases) {
+        std::vector<cash::GiftClaim> claims;
+        int payments = 0;
+        std::istringstream steps(script);
+        for (std::string step; steps >> step;) {
+            if (step == "send") {
+                claims.emplace_back(account, claims.size() % 2 == 0 ? "welcome" : "WELCOME");
+            } else {
+                const std::size_t claim = std::stoul(step);
+                payments += claims.at(claim).Settle(std::stoi(step.substr(step.find(':') + 1)), true) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(payments, paid) << script;
+        ++account;
+    }
 }
 
 TEST_F(GiftCodes, IsHandedOutAfterItsPanelHasClosed)

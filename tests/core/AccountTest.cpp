@@ -1,4 +1,7 @@
 #include "OnlineFixture.h"
+#include "core/state/CashChange.h"
+
+#include <sstream>
 
 namespace {
 
@@ -54,6 +57,47 @@ TEST_F(AccountTest, CountsFollowEveryReplyAndFlagsOnlyThoseThatCarryThem)
     State().TotalCashCallBack(Reply(R"({"data":"none"})"));
     EXPECT_EQ(State().m_nPlayerTotalVideoTimes, 0);
     EXPECT_THAT(State().m_vWithdrawnFlags, ElementsAre(1, 0));
+}
+
+TEST_F(AccountTest, AChangeOfTheTotalWhoseAnswerWasLostIsBookedOnce)
+{
+    // From a balance of 50 cents: "ask" asks for a withdrawal of 30 again, "envelope" for an envelope of 25, whose
+    // amount only its answer tells. "N:paid@T" and "N:done@T" answer the Nth ask, the second with "done already", T
+    // being the back-end's total in cents; "flag" is the back-end's word that the degree is withdrawn.
+    const std::pair<const char*, int> cases[] = {
+        {"ask 0:paid@20", 20},
+        {"ask ask 1:done@20", 20},
+        // A report undid the change on the back-end after its answer was lost.
+        {"ask ask 1:done@50", 20},
+        {"ask 0:paid@20 ask 1:done@20", 20},
+        {"ask ask 0:paid@20 1:done@20", 20},
+        {"ask flag", 20},
+        {"ask flag flag ask 1:done@20", 20},
+        // Done by another device of the same player.
+        {"ask 0:done@50", 50},
+        {"envelope envelope 1:done@50", 75},
+    };
+    State().AdoptPlayerID(7);
+    for (const auto& [script, cents] : cases) {
+        Store().SetString("CashChangesAsked", "");
+        State().SaveCashValue(0.5f);
+        std::vector<std::pair<CashChange, int>> asks;
+        std::istringstream steps(script);
+        for (std::string step; steps >> step;) {
+            if (step == "ask") {
+                asks.emplace_back(CashChange(CashChange::kWithdrawal, 1, -30), -30);
+            } else if (step == "envelope") {
+                asks.emplace_back(CashChange(CashChange::kEnvelope, 3), 25);
+            } else if (step == "flag") {
+                CashChange::BookDone(CashChange::kWithdrawal, 1);
+            } else {
+                const auto& [ask, change] = asks.at(std::stoul(step));
+                const float total = std::stof(step.substr(step.find('@') + 1)) / net::kCentsPerYuan;
+                ask.Book(step.find("done") != std::string::npos, change, total);
+            }
+        }
+        EXPECT_EQ(net::ToCents(State().GetCashValue()), cents) << script;
+    }
 }
 
 TEST_F(AccountTest, RecordsTakeOverWhatTheyLeaveUnsaid)

@@ -135,8 +135,9 @@ TEST_F(BackendServiceTest, EnvelopesAndGiftsAreGivenOnce)
     EXPECT_EQ(Ask("openlevelredbag", R"("level":3,)").ToString(), R"({"ec":-2,"cash":25,"totalcash":25})");
 
     const auto gift = [](const char* code) { return Form{{"action", "gift"}, {"account", "7"}, {"code", code}}; };
-    EXPECT_EQ(Redeem(gift("welcome"))["ec"].Int(), ReplyOk);
-    EXPECT_EQ(Redeem(gift("WELCOME"))["ec"].Int(), GiftAlreadyClaimed);
+    // A repeat still carries the gift: the client pays it if it never had the first answer.
+    EXPECT_EQ(Redeem(gift("welcome")).ToString(), R"({"ec":0,"gift":"{\"Diamand\":50,\"Health_1\":2}"})");
+    EXPECT_EQ(Redeem(gift("WELCOME")).ToString(), R"({"ec":3,"gift":"{\"Diamand\":50,\"Health_1\":2}"})");
     EXPECT_EQ(Redeem(gift("'; DROP TABLE gifts"))["ec"].Int(), GiftUnknownCode);
     EXPECT_EQ(Redeem({{"action", "gift"}, {"code", "PIGGY"}})["ec"].Int(), GiftUnknownAccount);
 }

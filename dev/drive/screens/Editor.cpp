@@ -8,13 +8,7 @@ namespace {
 /// [LEVEL]. The editor has a screen of its own, so the game is started again in its run mode if need be.
 void OpenEditor(Session& session, Arguments& arguments)
 {
-    if (GameStatus().m_nRunMode != RunModeLevelEditor) {
-        session.game.Options().mode = RunModeLevelEditor;
-        session.game.Options().frameSize.reset();
-        session.game.Stop();
-        if (!session.game.Launch())
-            throw Failure("the editor did not start");
-    }
+    EnterRunMode(session, RunModeLevelEditor, true);
     GameStatus().GotoStage(arguments.Int(1));
     engine::ReplaceScene(GameEditorLayer::createScene());
 }

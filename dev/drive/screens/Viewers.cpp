@@ -1,4 +1,5 @@
 #include "app/DeveloperScenes.h"
+#include "core/state/Session.h"
 #include "data/CConfigFileMgr.h"
 #include "drive/Screens.h"
 #include "engine/Engine.h"
@@ -20,8 +21,9 @@ Node& ShowCentred(Ref<Node> node)
     return RunningScene().Add(std::move(node)).At(WindowSize().Center());
 }
 
-void OpenGrowthTest(Session&, Arguments&)
+void OpenGrowthTest(Session& session, Arguments&)
 {
+    EnterRunMode(session, RunModeGrowthTest, false);
     CConfigFileMgr::instance()->LoadGrowingSpritesInfo();
     routes::GoToGrowthTest();
 }
@@ -48,10 +50,20 @@ void OpenRipples(Session&, Arguments&)
 }
 
 const Screens kScreens{
-    {"GameSceneEditorLayer", {}, [](Session&, Arguments&) { routes::GoToMapViewer(); }},
+    {"GameSceneEditorLayer",
+     {},
+     [](Session& session, Arguments&) {
+         EnterRunMode(session, RunModeMapViewer, true);
+         routes::GoToMapViewer();
+     }},
     {"GrowingLayer", {}, OpenGrowthTest},
     {"GrowingSprite", {}, OpenRipples},
-    {"SkeletonViewerLayer", {"0", "1"}, [](Session&, Arguments& model) { routes::GoToSkeletonViewer(model.Int(0)); }},
+    {"SkeletonViewerLayer",
+     {"0", "1"},
+     [](Session& session, Arguments& model) {
+         EnterRunMode(session, RunModeSkeletonViewer, false);
+         routes::GoToSkeletonViewer(model.Int(0));
+     }},
     {"HelloWorld", {"", "4400"}, OpenGradient},
     {"ShakeSprite", {}, [](Session&, Arguments&) { ShowCentred(ShakeSprite::create(kSubject)); }},
     {"MySprite", {}, OpenTrail},

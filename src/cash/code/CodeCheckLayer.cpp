@@ -1,5 +1,6 @@
 #include "cash/code/CodeCheckLayer.h"
 
+#include "cash/code/GiftClaim.h"
 #include "cash/code/GiftCodeGrants.h"
 #include "cash/common/CashServices.h"
 #include "core/CGameStatusMgr.h"
@@ -92,8 +93,11 @@ void CodeCheckLayer::RequestCheckCode()
     m_nCheckingCode = 1;
     ShowNetworkLoading(true);
     const int account = isTest ? CConfigFileMgr::instance()->Editor.TestPlayID : GameStatus().m_nPlayerID;
-    net::RequestGift(account, m_pCodeInput->Text(), std::bind_front(&CodeCheckLayer::CodeTimeCallBack, this),
-                     Hold(*this));
+    const std::string code = m_pCodeInput->Text();
+    net::RequestGift(
+        account, code,
+        [this, claim = cash::GiftClaim(account, code)](const net::Reply& reply) { CodeTimeCallBack(reply, claim); },
+        Hold(*this));
 }
 
 void CodeCheckLayer::RequestPlayerID()
@@ -107,7 +111,7 @@ void CodeCheckLayer::PlayerIDCallBack(const net::Reply& reply)
     const std::optional<int> id = reply.PlayerID("account");
     if (!id) {
         ShowNetworkLoading(false);
-        ShowFailure({});
+        ShowNoNetwork();
         return;
     }
     GameStatus().AdoptPlayerID(*id);
@@ -118,16 +122,26 @@ void CodeCheckLayer::PlayerIDCallBack(const net::Reply& reply)
     }
 }
 
-void CodeCheckLayer::CodeTimeCallBack(const net::Reply& reply)
+void CodeCheckLayer::CodeTimeCallBack(const net::Reply& reply, const cash::GiftClaim& claim)
 {
     ShowNetworkLoading(false);
-    if (!reply.Succeeded()) {
-        ShowFailure(reply);
+    const std::optional<int> answer = reply.Code();
+    if (!answer) {
+        ShowNoNetwork();
         return;
     }
+    const int code = *answer;
     const Json gift = reply["gift"].Embedded();
-    const std::optional<ItemList> rewards = gift.IsObject() ? cash::RedeemGift(gift) : std::nullopt;
-    if (rewards) {
+    if (!claim.Settle(code, gift.IsObject())) {
+        // A gift that was paid here before is claimed already, whatever the answer says.
+        if (code != ReplyOk) {
+            ShowNotice(code);
+        } else if (gift.IsObject()) {
+            ShowNotice(GiftAlreadyClaimed);
+        }
+        return;
+    }
+    if (const std::optional<ItemList> rewards = cash::RedeemGift(gift)) {
         // The code is spent, so its gift is handed out even if the panel has closed meanwhile.
         Node& host = IsRunning() ? *Parent() : RunningScene();
         ui::Open<AwardLayer>(host, ZOrder() + 1, AwardLayer::kTagOverPanel, this)
@@ -135,14 +149,16 @@ void CodeCheckLayer::CodeTimeCallBack(const net::Reply& reply)
     }
 }
 
-void CodeCheckLayer::ShowFailure(const net::Reply& reply)
+void CodeCheckLayer::ShowNotice(int code)
 {
-    if (!IsRunning()) {
-        return;
+    if (IsRunning()) {
+        ui::ShowTip(*this, NoticeOf(code));
     }
-    if (const std::optional<int> code = reply.Code()) {
-        ui::ShowTip(*this, NoticeOf(*code));
-    } else {
+}
+
+void CodeCheckLayer::ShowNoNetwork()
+{
+    if (IsRunning()) {
         ui::ShowNoNetwork(*this);
     }
 }

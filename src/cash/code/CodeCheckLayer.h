@@ -12,6 +12,10 @@ namespace net {
 class Reply;
 }
 
+namespace cash {
+class GiftClaim;
+}
+
 /// Redeems a gift code. Posts "Code_Check_Close" when it goes. It blocks no touches: its opener does.
 class CodeCheckLayer : public ui::ModalPanel {
 public:
@@ -25,8 +29,9 @@ private:
     void RequestCheckCode();
     void RequestPlayerID();
     void PlayerIDCallBack(const net::Reply& reply);
-    void CodeTimeCallBack(const net::Reply& reply);
-    void ShowFailure(const net::Reply& reply);
+    void CodeTimeCallBack(const net::Reply& reply, const cash::GiftClaim& claim);
+    void ShowNotice(int code);
+    void ShowNoNetwork();
     void ShowNetworkLoading(bool show);
 
     void AwardShowOverCallBack();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/save/SaveKey.h"
+#include "core/save/SavedMarks.h"
 
 namespace keys {
 
@@ -14,5 +15,7 @@ inline constexpr IntKey kLastCashTime{"LastCashTime", 0};
 inline constexpr KeyFamily kCashDegree{"CashDegree_%d", 0};
 /// The order of a degree's last accepted withdrawal.
 inline constexpr KeyFamily kCashDegreeCode{"CashDegreeCode_%d", kNoOrder};
+/// The ClaimStage of each gift-code claim that was sent or paid, by "ACCOUNT CODE".
+inline constexpr SavedMarks kGiftCodeClaims{"GiftCodeClaims"};
 
 } // namespace keys

@@ -4,6 +4,7 @@
 #include "cash/wechat/WeChatGetMoneyLayer.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
+#include "core/state/CashChange.h"
 #include "ui/Ui.h"
 
 #include <fmt/core.h>
@@ -12,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kCentsPerYuan = 100;
 constexpr int kResultButtonZ = 1001;
 
 void SetNativeAd(NativeAdState state)
@@ -41,8 +41,11 @@ void LevelEnvelopeRequest::DoRequestLevelMoney()
         cash::DoRequestPlayID(m_panel, [this](bool loggedIn) { PlayerIDCallBack(loggedIn); });
         return;
     }
-    cash::Send(m_panel, net::messages::OpenLevelRedBag(GameStatus().m_nPlayerID, GameStatus().m_nRedLevel),
-               [this](const net::Reply& reply) { LevelMoneyCallBack(reply); });
+    const int level = GameStatus().m_nRedLevel;
+    cash::Send(m_panel, net::messages::OpenLevelRedBag(GameStatus().m_nPlayerID, level),
+               [this, change = CashChange(CashChange::kEnvelope, level)](const net::Reply& reply) {
+                   LevelMoneyCallBack(reply, change);
+               });
     cash::ReportStep(CashStepEnvelopeRequested);
 }
 
@@ -57,19 +60,24 @@ void LevelEnvelopeRequest::PlayerIDCallBack(bool loggedIn)
     DoRequestLevelMoney();
 }
 
-void LevelEnvelopeRequest::LevelMoneyCallBack(const net::Reply& reply)
+void LevelEnvelopeRequest::LevelMoneyCallBack(const net::Reply& reply, const CashChange& change)
 {
+    const bool openedBefore = reply.Code() == EnvelopeAlreadyOpened;
     if (reply.Succeeded()) {
         cash::ReportStep(CashStepEnvelopeAccepted);
-    } else if (reply.Code() != EnvelopeAlreadyOpened) {
+    } else if (!openedBefore) {
+        if (reply.Readable()) {
+            change.Forget();
+        }
         m_wait.Fail();
         return;
     }
     m_wait.Finish();
     const std::optional<float> totalCents = cash::TotalOf(reply);
-    m_fLevelCash = reply["cash"].Float().value_or(0) / kCentsPerYuan;
-    m_fTotalCash = totalCents ? *totalCents / kCentsPerYuan : GameStatus().GetCashValue();
-    GameStatus().SaveCashValue(m_fTotalCash);
+    m_fLevelCash = reply["cash"].Float().value_or(0) / net::kCentsPerYuan;
+    change.Book(openedBefore, net::ToCents(m_fLevelCash),
+                totalCents ? std::optional(*totalCents / net::kCentsPerYuan) : std::nullopt);
+    m_fTotalCash = GameStatus().GetCashValue();
     MarkLevelEnvelopeTaken();
     if (m_panel.IsRunning() && !m_panel.IsClosing()) {
         ShowResult();

@@ -4,6 +4,8 @@
 #include "ui/ModalPanel.h"
 #include "ui/NetworkWait.h"
 
+class CashChange;
+
 /// Tells the map that the envelope of `m_nRedLevel` is gone, and stores that.
 void MarkLevelEnvelopeTaken();
 
@@ -21,7 +23,7 @@ public:
 private:
     void DoRequestLevelMoney();
     void PlayerIDCallBack(bool loggedIn);
-    void LevelMoneyCallBack(const net::Reply& reply);
+    void LevelMoneyCallBack(const net::Reply& reply, const CashChange& change);
 
     void ShowResult();
     bool ShowNativeAd();

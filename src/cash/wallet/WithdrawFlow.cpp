@@ -5,6 +5,7 @@
 #include "cash/common/CashServices.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
+#include "core/state/CashChange.h"
 #include "data/Lookup.h"
 #include "ui/Labels.h"
 #include "ui/Tip.h"
@@ -57,7 +58,7 @@ void WithdrawFlow::GetCashCallBack(int degree, int cents)
     m_nCashAmount = cents;
     if (!cash::IsBound()) {
         m_binding.menuBindCallback();
-    } else if (GameStatus().GetCashValue() >= static_cast<float>(cents) / 100) {
+    } else if (GameStatus().GetCashValue() >= static_cast<float>(cents) / net::kCentsPerYuan) {
         RequestCash();
     } else {
         ShowNeedUnlock(CashTip::BalanceTooLow);
@@ -95,12 +96,16 @@ void WithdrawFlow::BindIDCallBack(const net::Reply& reply)
 void WithdrawFlow::RequestCash()
 {
     cash::Send(m_screen, net::messages::WithdrawTier(GameStatus().m_nPlayerID, cash::OpenID(), m_nCashDegree),
-               [this](const net::Reply& reply) { RequestCashCallBack(reply); });
+               [this, change = CashChange(CashChange::kWithdrawal, m_nCashDegree, -m_nCashAmount),
+                cents = m_nCashAmount](const net::Reply& reply) { RequestCashCallBack(reply, change, cents); });
 }
 
-void WithdrawFlow::RequestCashCallBack(const net::Reply& reply)
+void WithdrawFlow::RequestCashCallBack(const net::Reply& reply, const CashChange& change, int cents)
 {
     if (!reply.Succeeded()) {
+        if (reply.Readable()) {
+            change.Forget();
+        }
         ShowNeedUnlock(cash::FindTip(kRefusals, reply.Code()).value_or(CashTip::Failed));
         return;
     }
@@ -109,12 +114,12 @@ void WithdrawFlow::RequestCashCallBack(const net::Reply& reply)
     if (const std::optional<CashTip> tip = cash::FindTip(kVerdicts, verdict)) {
         ShowNeedUnlock(*tip);
     }
-    // A withdrawal that was made before, when its answer was lost, has taken its amount off the back-end's total.
     if (verdict == TierPaid || verdict == TierAlreadyWithdrawn) {
-        CGameStatusMgr& status = GameStatus();
-        status.SaveCashValue(cash::TotalOf(reply).value_or(status.GetCashValue()));
-        status.DoRequestCashValue();
-        status.GetCashRecords();
+        change.Book(verdict == TierAlreadyWithdrawn, -cents, cash::TotalOf(reply));
+        GameStatus().DoRequestCashValue();
+        GameStatus().GetCashRecords();
+    } else {
+        change.Forget();
     }
 }
 

@@ -3,6 +3,8 @@
 #include "cash/common/CashTips.h"
 #include "cash/common/WeChatBinding.h"
 
+class CashChange;
+
 /// A withdrawal from the wallet, from the button to the tip; a player who is not yet bound is bound on the way.
 /// Login days and level are the back-end's to judge.
 class WithdrawFlow {
@@ -16,7 +18,7 @@ public:
 private:
     void BindIDCallBack(const net::Reply& reply);
     void RequestCash();
-    void RequestCashCallBack(const net::Reply& reply);
+    void RequestCashCallBack(const net::Reply& reply, const CashChange& change, int cents);
 
     engine::Node& m_screen;
     engine::Callback<> m_onBound;

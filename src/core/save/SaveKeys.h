@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/save/SaveKey.h"
+#include "core/save/SavedMarks.h"
 
 /// The saved format: every key with its kind, its value when absent and whether writing it flushes.
 /// Players' saves depend on these exact spellings.
@@ -139,6 +140,8 @@ inline constexpr FloatKey kLastOnlineRed{"LastOnlineRed", -1.0f};
 inline constexpr FloatKey kLastLvRed{"LastLvRed", -1.0f};
 inline constexpr KeyFamily kLevelCash{"LevelCash_%d", 0};
 inline constexpr KeyFamily kRedAutoShow{"RedAutoShow_%d", 0};
+/// Each change of the total asked of the back-end and not yet answered, by "ACCOUNT KIND NUMBER": see CashChange.
+inline constexpr SavedMarks kCashChangesAsked{"CashChangesAsked"};
 
 // Honours, story tasks and chests
 inline constexpr KeyFamily kAnnorGet{"AnnorGet%d", 0};

@@ -3,6 +3,7 @@
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
 #include "core/CUserDataMgr.h"
+#include "core/state/CashChange.h"
 #include "net/Backend.h"
 
 #include <charconv>
@@ -150,6 +151,10 @@ void CashAccount::TotalCashCallBack(const net::Reply& reply)
         m_vWithdrawnFlags.clear();
         for (const Json& flag : flags.Elements()) {
             m_vWithdrawnFlags.push_back(flag.Int().value_or(0));
+            // The wallet offers no withdrawn degree again, so a withdrawal whose answer was lost is booked here.
+            if (m_vWithdrawnFlags.back() != 0) {
+                CashChange::BookDone(CashChange::kWithdrawal, static_cast<int>(m_vWithdrawnFlags.size()));
+            }
         }
     }
 }

@@ -120,8 +120,11 @@ bool Director::Render()
         m_pRenderer = std::make_unique<Renderer>();
     }
     m_pRenderer->Prepare(std::exchange(m_vecToPrepare, {}));
+    const Size pixels = m_pSurface->PixelSize();
+    const Rect viewport = FitInside(m_windowSize, pixels);
     m_lastFrame = m_pRenderer->Render(*m_pStage, {.view = m_windowSize,
-                                                  .viewport = FitInside(m_windowSize, m_pSurface->PixelSize()),
+                                                  .viewport = viewport,
+                                                  .surface = viewport == Rect({}, pixels) ? Size{} : pixels,
                                                   .clock = static_cast<float>(m_nSteps) * kStepSeconds,
                                                   .rasterises = m_bRasterises});
     return true;

@@ -38,8 +38,13 @@ void Switch(GLenum capability, bool on)
 void UseScissor(const Rect& box, const Renderer::Target& target)
 {
     const Rect& viewport = target.viewport;
-    const auto column = [&](float x) { return std::lround(viewport.x + x * viewport.width / target.view.width); };
-    const auto row = [&](float y) { return std::lround(viewport.y + y * viewport.height / target.view.height); };
+    const Vec2 origin = target.viewOrigin;
+    const auto column = [&](float x) {
+        return std::lround(viewport.x + (x - origin.x) * viewport.width / target.view.width);
+    };
+    const auto row = [&](float y) {
+        return std::lround(viewport.y + (y - origin.y) * viewport.height / target.view.height);
+    };
     const float bottom = target.upsideDown ? target.view.height - box.Top() : box.y;
     Switch(GL_SCISSOR_TEST, box != Rect({}, target.view));
     glScissor(column(box.x), row(bottom), column(box.Right()) - column(box.x), row(bottom + box.height) - row(bottom));
@@ -120,7 +125,9 @@ FrameStats Renderer::Render(const Stage& stage, const Target& target)
     m_recorder.Record(stage.Overlay(), home, SceneRecorder::kAnyCamera);
 
     PaintCanvases(target.clock);
-    Submit(m_recorder.Finish(), target, colors::kBlack);
+    const DrawList& list = m_recorder.Finish();
+    Submit(list, target, colors::kBlack);
+    FillBars(list, target);
     return m_stats;
 }
 
@@ -155,6 +162,48 @@ void Renderer::Submit(const DrawList& list, const Target& target, Color backgrou
         glClear(GL_COLOR_BUFFER_BIT);
     }
     glBufferData(GL_ARRAY_BUFFER, std::span(list.Quads()).size_bytes(), list.Quads().data(), GL_STREAM_DRAW);
+    for (const Batch& batch : list.Batches()) {
+        Submit(batch, target);
+    }
+}
+
+void Renderer::FillBars(const DrawList& list, const Target& target)
+{
+    const Rect& viewport = target.viewport;
+    const Size surface = target.surface;
+    if (!target.rasterises || surface.IsEmpty()) {
+        return;
+    }
+    // The view of each bar is the design area's outermost pixel on that side, so it carries the picture's edge on.
+    const Size view = target.view;
+    const Size row{view.width, view.height / viewport.height};
+    const Size column{view.width / viewport.width, view.height};
+    const struct {
+        Rect bar;
+        Vec2 viewOrigin;
+        Size view;
+    } bars[]{
+        {{viewport.x, 0, viewport.width, viewport.y}, {}, row},
+        {{viewport.x, viewport.Top(), viewport.width, surface.height - viewport.Top()},
+         {0, view.height - row.height},
+         row},
+        {{0, viewport.y, viewport.x, viewport.height}, {}, column},
+        {{viewport.Right(), viewport.y, surface.width - viewport.Right(), viewport.height},
+         {view.width - column.width, 0},
+         column},
+    };
+    for (const auto& [bar, origin, strip] : bars) {
+        if (std::lround(bar.width) > 0 && std::lround(bar.height) > 0) {
+            Replay(list, {.view = strip, .viewport = bar, .viewOrigin = origin, .clock = target.clock});
+        }
+    }
+}
+
+void Renderer::Replay(const DrawList& list, const Target& target)
+{
+    const Rect& viewport = target.viewport;
+    glViewport(std::lround(viewport.x), std::lround(viewport.y), std::lround(viewport.width),
+               std::lround(viewport.height));
     for (const Batch& batch : list.Batches()) {
         Submit(batch, target);
     }
@@ -200,7 +249,8 @@ bool Renderer::UseMaterial(const Batch& batch, const Target& target)
         return false;
     }
     const float up = target.upsideDown ? -1 : 1;
-    program->Set("u_view", {2 / target.view.width, 2 * up / target.view.height, -1, -up});
+    const Vec2 scale{2 / target.view.width, 2 * up / target.view.height};
+    program->Set("u_view", {scale.x, scale.y, -1 - target.viewOrigin.x * scale.x, -up - target.viewOrigin.y * scale.y});
     if (program == &m_alphaTest) {
         program->Set("u_threshold", {batch.clip.alphaThreshold});
     } else if (batch.material.shader) {

@@ -15,6 +15,9 @@ public:
     struct Target {
         Size view;     ///< In design units.
         Rect viewport; ///< Where the view goes, in pixels.
+        /// The whole framebuffer, in pixels, when the viewport leaves bars at its sides; empty when it fills it.
+        Size surface{};
+        Vec2 viewOrigin{}; ///< The design point at the viewport's lower-left corner.
         float clock = 0;
         bool rasterises = true;
         bool upsideDown = false; ///< Textures keep their top row first.
@@ -34,6 +37,9 @@ public:
 private:
     void PaintCanvases(float clock);
     void Submit(const DrawList& list, const Target& target, Color background);
+    /// Draws the list again in each bar that the viewport leaves, with the design area's edge stretched across it.
+    void FillBars(const DrawList& list, const Target& target);
+    void Replay(const DrawList& list, const Target& target);
     void Submit(const Batch& batch, const Target& target);
     bool UseMaterial(const Batch& batch, const Target& target);
     void SetUniforms(const Program& program, const Shader& shader);

@@ -169,7 +169,7 @@ bool HomeGuides::PointAtIcon(const StepInfo& step)
     // The arrow takes the place of the greenhouse's hint.
     icon.RemoveChildByTag(HomeIcons::kTagGreenHouseHint);
     // The icon may still be on its way in.
-    const Vec2 restingPlace{HomeIcons::ShownX(HomeIcons::Column::Left), icon.Y()};
+    const Vec2 restingPlace{m_home.Icons().ShownX(icon), icon.Y()};
     AddArrow(m_home, restingPlace, target->arrow).Tagged(ui::kTagGuideHand);
     return true;
 }
@@ -177,7 +177,7 @@ bool HomeGuides::PointAtIcon(const StepInfo& step)
 void HomeGuides::MarkHonoursIcon()
 {
     if (const HomeIcons::Icon& icon = m_home.Icons().m_pAnnorBtn) {
-        const Vec2 at{HomeIcons::ShownX(HomeIcons::Column::Left), icon->Y()};
+        const Vec2 at{m_home.Icons().ShownX(*icon), icon->Y()};
         ui::AddSprite(m_home, "Home/Home_DuzeZurezBtn_0.png", at, ui::kGuidePointerZ, ui::kTagGuideHand);
         AddArrow(m_home, at, kFromAbove, ui::kGuideSmallArrow).Tagged(ui::kTagGuideFigure);
     }

@@ -17,17 +17,6 @@ float HiddenX(HomeIcons::Column column)
     return column == HomeIcons::Column::Left ? -kColumnInset : WindowSize().width + kColumnInset;
 }
 
-void Slide(const HomeIcons::Icon& icon, HomeIcons::Column column, bool show, Callback<> onArrived = {})
-{
-    if (!icon) {
-        return;
-    }
-    const float x = show ? HomeIcons::ShownX(column) : HiddenX(column);
-    const float seconds = std::abs(x - icon->X()) * kSecondsPerIconWidth / std::max(icon->Width(), 1.0f);
-    icon->StopAllActions();
-    icon->Run(Sequence(MoveTo(seconds, {x, icon->Y()}), Call(show ? onArrived : Callback<>())));
-}
-
 /// A slide may have cut the icon's pop short.
 void RestoreScale(const HomeIcons::Icon& icon)
 {
@@ -38,9 +27,26 @@ void RestoreScale(const HomeIcons::Icon& icon)
 
 } // namespace
 
+void HomeIcons::Slide(const Icon& icon, Column column, bool show, Callback<> onArrived) const
+{
+    if (!icon) {
+        return;
+    }
+    const float x = show ? ShownX(*icon) : HiddenX(column);
+    const float seconds = std::abs(x - icon->X()) * kSecondsPerIconWidth / std::max(icon->Width(), 1.0f);
+    icon->StopAllActions();
+    icon->Run(Sequence(MoveTo(seconds, {x, icon->Y()}), Call(show ? onArrived : Callback<>())));
+}
+
 float HomeIcons::ShownX(Column column)
 {
     return column == Column::Left ? kColumnInset : WindowSize().width - kColumnInset;
+}
+
+float HomeIcons::ShownX(const Node& icon) const
+{
+    const auto found = m_mapShownX.find(&icon);
+    return found != m_mapShownX.end() ? found->second : icon.X();
 }
 
 void HomeIcons::ShowBtn(bool show)

@@ -45,14 +45,28 @@ int HomeIcons::TopOffsetForWindow()
     return WindowSize().height / WindowSize().width < 1.5f ? 296 : 281;
 }
 
+HomeIcons::Place HomeIcons::PlaceInColumn(ColumnFill& fill, int slot, float step, float top, float height)
+{
+    float y = top - static_cast<float>(slot - fill.firstSlot) * step;
+    if (y < height / 2 && slot > fill.firstSlot) {
+        fill = {.firstSlot = slot, .inward = fill.inward + 1};
+        y = top;
+    }
+    return {static_cast<float>(fill.inward) * kColumnPitch, y};
+}
+
 Button& HomeIcons::Add(Column column, const Look& look, Callback<> onTap, float step)
 {
-    const int slot = column == Column::Left ? m_iLeftSlot++ : m_iRightSlot++;
-    const float y =
-        WindowSize().height - ui::SafeBorder().x - static_cast<float>(m_iTopOffset) - static_cast<float>(slot) * step;
-    return ui::AddButton(
-        m_home, {.pictures = look.picture, .pressed = look.pressed, .at = {ShownX(column), y}, .menuTag = look.menuTag},
-        std::move(onTap));
+    const bool left = column == Column::Left;
+    const int slot = left ? m_iLeftSlot++ : m_iRightSlot++;
+    const float top = WindowSize().height - ui::SafeBorder().x - static_cast<float>(m_iTopOffset);
+    Button& icon = ui::AddButton(m_home, {.pictures = look.picture, .pressed = look.pressed, .menuTag = look.menuTag},
+                                 std::move(onTap));
+    const Place place = PlaceInColumn(left ? m_leftFill : m_rightFill, slot, step, top, icon.Height());
+    const float x = ShownX(column) + (left ? place.inset : -place.inset);
+    icon.SetPosition({x, place.y});
+    m_mapShownX[&icon] = x;
+    return icon;
 }
 
 void HomeIcons::Remove(Icon& icon)

@@ -5,6 +5,7 @@
 #include "map/home/HomePart.h"
 
 #include <string>
+#include <unordered_map>
 
 /// The two columns of icons: builds them, locked or open by the reach stage, and slides them in and out.
 class HomeIcons : public HomePart {
@@ -20,6 +21,21 @@ public:
     static constexpr float kSlotStep = 140;
     /// Of the offer and event icons.
     static constexpr float kCloseSlotStep = 110;
+    /// From a column to the one that it runs on into: an icon's width and a gap.
+    static constexpr float kColumnPitch = 122;
+
+    /// Where a column has reached: a slot that would reach below the window's bottom edge starts another column
+    /// further in, at the height of slot 0, so that every icon stays on the screen.
+    struct ColumnFill {
+        int firstSlot = 0; ///< Of the innermost column so far.
+        int inward = 0;    ///< Columns in from the edge.
+    };
+    struct Place {
+        float inset; ///< From the column's own x, towards the middle.
+        float y;
+    };
+    /// The place of `slot`, whose icon is `height` tall; the first slot stands at `top`.
+    static Place PlaceInColumn(ColumnFill& fill, int slot, float step, float top, float height);
 
     struct Look {
         std::string picture;
@@ -46,6 +62,8 @@ public:
 
     void ShowBtn(bool show);
     static float ShownX(Column column);
+    /// Where the icon rests when the columns are in.
+    float ShownX(const engine::Node& icon) const;
     void PigMoveInOverCallBack();
 
     Icon m_pRedPackgeBtn;
@@ -86,6 +104,7 @@ private:
     void CheckAndShowPinkSystem();
 
     // HomeIconMotion.cpp
+    void Slide(const Icon& icon, Column column, bool show, engine::Callback<> onArrived = {}) const;
     void DailyMoveInOverCallBack();
     void AnnorMoveInOverCallBack();
     void PopAsNew(const Icon& icon, bool& due);
@@ -97,4 +116,7 @@ private:
     int m_iTopOffset = TopOffsetForWindow();
     int m_iLeftSlot = 0;
     int m_iRightSlot = 0;
+    ColumnFill m_leftFill;
+    ColumnFill m_rightFill;
+    std::unordered_map<const engine::Node*, float> m_mapShownX;
 };

@@ -7,7 +7,6 @@
 #include <fmt/chrono.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace backend {
@@ -300,13 +299,14 @@ JsonObject Service::RedeemGift(const Form& request)
     if (!account) {
         return Result(GiftUnknownAccount);
     }
-    std::string code = Field(request, "code");
-    std::ranges::transform(code, code.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string code = CanonicalGiftCode(Field(request, "code"));
     const auto* gift = std::ranges::find(kGifts, code, &Gift::code);
     if (gift == kGifts.end()) {
         return Result(GiftUnknownCode);
     }
-    return m_accounts.ClaimGift(*account, code) ? Result().Add("gift", gift->rewards) : Result(GiftAlreadyClaimed);
+    // A repeated claim still says what the code gave: the first answer may never have arrived.
+    const bool fresh = m_accounts.ClaimGift(*account, code);
+    return Result(fresh ? int{ReplyOk} : GiftAlreadyClaimed).Add("gift", gift->rewards);
 }
 
 } // namespace backend

@@ -294,6 +294,19 @@ TEST_F(DrawingTest, AFadeCoversTheSceneButNotTheOverlay)
     ExpectPixels({{50, 50, {153, 0, 102}}, {5, 5, kGreen}});
 }
 
+TEST_F(DrawingTest, TheBarsRoundAShownAllDesignCarryItsEdgesOn)
+{
+    // Half as wide as the screen: a bar of 25 pixels on either side.
+    director.SetDesignResolution({50, 100}, ResolutionPolicy::ShowAll);
+    Root().Add(Block(kRed, {0, 0, 25, 100}));
+    Root().Add(Block(kBlue, {25, 0, 25, 100}));
+    Root().Add(Block(kGreen, {10, 40, 30, 20}));
+    ExpectPixels({{5, 50, kRed}, {30, 50, kRed}, {40, 50, kGreen}, {70, 50, kBlue}, {95, 50, kBlue}});
+    // Twice as wide: a bar of 25 pixels above and below, each taking the colours of its edge.
+    director.SetDesignResolution({100, 50}, ResolutionPolicy::ShowAll);
+    ExpectPixels({{5, 10, kRed}, {30, 10, kBlue}, {70, 10, kBlack}, {5, 90, kRed}, {20, 90, kGreen}, {45, 90, kBlue}});
+}
+
 TEST_F(DrawingTest, AStreakTrailsItsNodeAndFades)
 {
     Root().Add<MotionStreak>(1.0f, 1.0f, 10.0f, kWhite, "red.png").At(10, 50).Run(MoveBy(0.2f, {80, 0}));
