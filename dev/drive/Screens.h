@@ -2,6 +2,7 @@
 
 #include "drive/Commands.h"
 #include "engine/scene/Scene.h"
+#include "ui/Screen.h"
 
 namespace drive {
 
@@ -13,6 +14,16 @@ struct Screen {
     std::vector<std::string> variants;
     std::function<void(Session&, Arguments&)> open;
 };
+
+/// Above anything that a screen opened as its opener would.
+inline constexpr int kOverEverything = 5000;
+
+/// Opens a screen over the running scene, above all that is on it.
+template <class T>
+T& OpenOnTop(int tag = engine::kNoTag)
+{
+    return ui::Open<T>(engine::RunningScene(), kOverEverything, tag);
+}
 
 /// Each file under screens/ adds its family by defining one of these.
 struct Screens {

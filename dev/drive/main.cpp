@@ -1,5 +1,6 @@
 #include "drive/FrameSizeText.h"
 #include "drive/Script.h"
+#include "harness/ProgramMain.h"
 
 #include <CLI/CLI.hpp>
 
@@ -16,9 +17,7 @@ std::string CommandList()
     return list;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     namespace fs = std::filesystem;
 
@@ -50,4 +49,11 @@ int main(int argc, char** argv)
     const bool passed =
         scriptFile.empty() ? drive::RunScript(session, std::cin, "stdin") : drive::RunScript(session, file, scriptFile);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return dev::RunReportingFailures("drive", [&] { return Run(argc, argv); });
 }

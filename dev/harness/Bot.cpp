@@ -59,7 +59,7 @@ std::string RoundText(const LevelState& state)
 
 bool IsUnderOffer(LevelContext& level, BlankIndexDes cell)
 {
-    const float drift = level.Stage().TimeMode != 0 ? kFlyingOfferDrift : 0;
+    const float drift = level.Stage().IsTimed() ? kFlyingOfferDrift : 0;
     const auto covers = [&](int menuTag, float margin) {
         const engine::Node* menu = level.Layer().ChildByTag(menuTag);
         if (!menu || menu->Children().empty())
@@ -186,7 +186,7 @@ bool Bot::MakeMove(LevelContext& level, MoveJudge& judge)
     const bool losing = m_options.aim == BotOptions::Aim::Lose;
     if (losing)
         SetStepsLeft(1);
-    else if (level.Stage().TimeMode != 0)
+    else if (level.Stage().IsTimed())
         m_game.Wait(m_options.thinkingSeconds);
     if (!LevelLives())
         return false;

@@ -888,7 +888,7 @@ Design DesignLevel(int number, Band band, const StageInfo& base, Dice& dice, con
                 chosen.push_back(pick);
         }
         // A timed level keeps to what the clock suits.
-        if (record.TimeMode != 0)
+        if (record.IsTimed())
             std::erase_if(chosen, [](int m) {
                 return m == TimeBombs || m == Beans || m == Keys || m == SnailCats || m == Conveyors;
             });
@@ -953,7 +953,7 @@ Design DesignLevel(int number, Band band, const StageInfo& base, Dice& dice, con
     design.baseTargets = level.targets;
     // A first guess; tuning sets the steps.
     const int asked = static_cast<int>(level.targets.size()) + static_cast<int>(chosen.size());
-    record.Step = record.TimeMode != 0 ? kTimedSeconds : 18 + 3 * asked;
+    record.Step = record.IsTimed() ? kTimedSeconds : 18 + 3 * asked;
     if (design.arrival) {
         // Remember the tutorial's cells: the swap, the line, then the mechanic's own cells.
         const int middle = board.Cols() / 2;
@@ -1029,7 +1029,7 @@ std::vector<std::string> FeaturesOf(const Design& design)
         features.push_back(std::string("mechanic ") + MechanicName(mechanic));
     for (const auto& [kind, count] : design.record.Target.Value)
         features.push_back(fmt::format("target {}", kind));
-    if (design.record.TimeMode != 0)
+    if (design.record.IsTimed())
         features.emplace_back("timed");
     if (!design.record.Flys.empty())
         features.emplace_back("transports");

@@ -126,7 +126,7 @@ void DrawBoard(Canvas& canvas, const StageInfo& level, int x0, int y0)
     if (level.Dif != 0)
         canvas.Fill(x0, y0 + shape.rows * kCell + 2, shape.columns * kCell, 3,
                     level.Dif == kPortalLevelDif ? Color{80, 140, 255} : Color{230, 60, 60});
-    if (level.TimeMode != 0)
+    if (level.IsTimed())
         canvas.Fill(x0 + shape.columns * kCell + 2, y0, 3, shape.rows * kCell, {255, 255, 255});
 }
 

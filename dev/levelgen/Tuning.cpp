@@ -21,7 +21,7 @@ constexpr int kScoreGrain = 50;
 
 bool IsTimed(const Design& design)
 {
-    return design.record.TimeMode != 0;
+    return design.record.IsTimed();
 }
 
 int Fewest(const Design& design)

@@ -1,6 +1,7 @@
 // Makes the campaign's levels 31 to 600, fits them to their bands with the bot, and draws what came of it.
 #include "data/LevelFile.h"
 #include "engine/services/Files.h"
+#include "harness/LevelRange.h"
 #include "harness/ProgramMain.h"
 #include "levelgen/Design.h"
 #include "levelgen/Pictures.h"
@@ -32,16 +33,6 @@ struct Options {
     std::string curve;
     bool coverage = false;
 };
-
-std::pair<int, int> ParseRange(const std::string& text)
-{
-    const std::vector<std::string> ends = CLI::detail::split(text, '-');
-    std::pair<int, int> range;
-    if (ends.empty() || ends.size() > 2 || !CLI::detail::lexical_cast(ends.front(), range.first) ||
-        !CLI::detail::lexical_cast(ends.back(), range.second) || range.first > range.second)
-        throw CLI::ValidationError("range", "is not like 7 or 31-600");
-    return range;
-}
 
 StageTable ReadLevels(const std::string& path)
 {
@@ -148,12 +139,12 @@ int Run(int argc, char** argv)
         [&](const std::string& text) {
             options.levels.clear();
             for (const std::string& part : CLI::detail::split(text, ','))
-                options.levels.push_back(ParseRange(part));
+                options.levels.push_back(dev::ParseLevelRange(part));
         },
         "Only these of levels 31-600 (like 31-40,55) are made again; the file keeps the others");
     app.add_flag("--tune", options.tune, "Fit the steps and target counts to the bands, and set the star scores");
     app.add_option_function<std::string>(
-        "--stars", [&](const std::string& text) { options.stars = ParseRange(text); },
+        "--stars", [&](const std::string& text) { options.stars = dev::ParseLevelRange(text); },
         "Star scores from the bot for these levels, keeping their boards and steps (for the hand-made ones)");
     app.add_option("--runs", options.tuning.runs, "Games a level per round of tuning (default 16)");
     app.add_option("--tune-seed", options.tuning.seed, "The bot's first seed in tuning (default 1000)");
@@ -163,7 +154,7 @@ int Run(int argc, char** argv)
     app.add_flag("--coverage", options.coverage, "Count the levels of each shape, mechanic, target and drop method");
     app.add_option("--sheet", options.sheet, "Draw the boards into this PNG, ten a row, and make nothing");
     app.add_option_function<std::string>(
-        "--sheet-levels", [&](const std::string& text) { options.sheetLevels = ParseRange(text); },
+        "--sheet-levels", [&](const std::string& text) { options.sheetLevels = dev::ParseLevelRange(text); },
         "The levels of the sheet (default 31-130)");
     app.add_option("--plot", options.playtest, "Plot the win rates of this playtest output, and make nothing");
     app.add_option("--to", options.curve, "The SVG file of the plot")->default_val("docs/campaign-curve.svg");

@@ -2,6 +2,7 @@
 #include "data/LevelFile.h"
 #include "engine/services/Files.h"
 #include "harness/Fixtures.h"
+#include "harness/LevelRange.h"
 #include "harness/ProgramMain.h"
 #include "harness/Trials.h"
 
@@ -34,17 +35,6 @@ struct Level {
     std::optional<StageInfo> record{};
     dev::Tally tally{};
 };
-
-/// "7" or "1-600".
-std::pair<int, int> ParseRange(const std::string& text)
-{
-    const std::vector<std::string> ends = CLI::detail::split(text, '-');
-    std::pair<int, int> range;
-    if (ends.empty() || ends.size() > 2 || !CLI::detail::lexical_cast(ends.front(), range.first) ||
-        !CLI::detail::lexical_cast(ends.back(), range.second) || range.first > range.second)
-        throw CLI::ValidationError("--levels", "is not like 7 or 1-600");
-    return range;
-}
 
 std::vector<Level> FixtureLevels(const std::vector<std::string>& names)
 {
@@ -146,7 +136,7 @@ int Run(int argc, char** argv)
     Options options;
     CLI::App app("Lets the bot play levels in the real game, headless.", "playtest");
     app.add_option_function<std::string>(
-        "--levels", [&options](const std::string& text) { options.levels = ParseRange(text); },
+        "--levels", [&options](const std::string& text) { options.levels = dev::ParseLevelRange(text); },
         "A or A-B (default: all)");
     app.add_option("--file", options.file, "A plain level file in place of the game's")->check(CLI::ExistingFile);
     app.add_option("--fixtures", options.fixtures, "Levels of tests/fixtures/levels/ instead: names, or \"all\"");

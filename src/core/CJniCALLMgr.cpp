@@ -60,7 +60,7 @@ int CJniCALLMgr::SendGooglePlayEvent(int a, int b, int c)
 
 int CJniCALLMgr::SendFireBaseEvent(int id, int a, int b, int c)
 {
-    if (id <= FireBaseEventLastOfMainGame && GameStatus().m_nGameType != 0) {
+    if (id <= FireBaseEventLastOfMainGame && GameStatus().m_nGameType != GameTypeMain) {
         return 0;
     }
     if (id >= FireBaseEventFirstOncePerInstall && id <= FireBaseEventLastOncePerInstall) {

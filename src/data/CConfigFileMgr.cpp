@@ -208,7 +208,7 @@ bool CConfigFileMgr::LoadChineseWordInfo()
 
 StageTable& CConfigFileMgr::getStageDatas()
 {
-    return m_nGameType == 0 ? m_mapStages : m_mapAlternativeStages;
+    return m_nGameType == GameTypeMain ? m_mapStages : m_mapAlternativeStages;
 }
 
 StageInfo& CConfigFileMgr::getStageInfoByStageID(int id)

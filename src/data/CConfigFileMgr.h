@@ -4,6 +4,7 @@
 #include "data/Lookup.h"
 #include "data/records/Economy.h"
 #include "data/records/EditorConfig.h"
+#include "data/records/GameType.h"
 #include "data/records/Garden.h"
 #include "data/records/Guides.h"
 #include "data/records/Honours.h"
@@ -69,7 +70,7 @@ public:
     bool LoadChineseWordInfo();
     bool LoadStageAnnorDataInfo() { return true; }
 
-    /// The game state reports its game type here: 0 plays the main levels, any other the alternative set.
+    /// The game state reports its GameType here: GameTypeMain plays the main levels, any other the alternative set.
     void SetGameType(int gameType) { m_nGameType = gameType; }
 
     StageTable& getStageDatas();
@@ -119,7 +120,7 @@ public:
     int GrowingSpriteIndex = 1;
 
 private:
-    int m_nGameType = 0;
+    int m_nGameType = GameTypeMain; ///< A GameType.
     StageTable m_mapStages;
     StageTable m_mapAlternativeStages;
     StageInfo m_UnknownStage;

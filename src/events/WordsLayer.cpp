@@ -53,16 +53,17 @@ void WordsLayer::ShowNoEnoughItemNum()
 
 void WordsLayer::SetNoticeWords(int kind)
 {
-    ui::AddSprite(*this, kind == 1 ? kCoinNotice : kDiamondNotice, {403, 277}, 1);
+    ui::AddSprite(*this, kind == CurrencyCoins ? kCoinNotice : kDiamondNotice, {403, 277}, 1);
 }
 
 void WordsLayer::ShowAwardInfo(int kind)
 {
-    if (kind != 1 && kind != 2) {
+    if (kind != CurrencyCoins && kind != CurrencyDiamonds) {
         return;
     }
-    std::vector<AwardInfo> awards{{kAwardCoins, 0, kind == 1 ? 2999 : 1000}, {3, 3, 4}, {3, 6, 4}, {3, 7, 4}};
-    if (kind == 1) {
+    std::vector<AwardInfo> awards{
+        {kAwardCoins, 0, kind == CurrencyCoins ? 2999 : 1000}, {3, 3, 4}, {3, 6, 4}, {3, 7, 4}};
+    if (kind == CurrencyCoins) {
         awards.insert(awards.end(), {{3, 9, 2}, {4, 5, 1}, {kAwardCoins, 0, 500}});
     }
     ShowOtherItemInfo(awards, 0);

@@ -19,6 +19,9 @@ struct AwardInfo {
 /// Add it, then call one of its Show operations.
 class WordsLayer : public engine::Layer {
 public:
+    /// What a still notice or a fixed list is about.
+    enum Currency : int { CurrencyCoins = 1, CurrencyDiamonds = 2 };
+
     static engine::Ref<engine::Scene> scene();
 
     bool init() override;
@@ -29,9 +32,9 @@ public:
     void ShowLevelUp();
     void ShowGunSwap();
     void ShowNoEnoughItemNum();
-    /// A still notice that stays: too few coins for kind 1, otherwise too few diamonds.
+    /// A still notice that stays: too few coins, or for any other kind too few diamonds.
     void SetNoticeWords(int kind);
-    /// One of the two fixed lists; any other kind shows nothing.
+    /// The fixed list of a Currency; any other kind shows nothing.
     void ShowAwardInfo(int kind);
     /// A strip for each entry, half a second apart.
     void ShowOtherItemInfo(const std::vector<AwardInfo>& awards, int value);

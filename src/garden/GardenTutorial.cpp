@@ -7,7 +7,6 @@ using namespace engine;
 namespace garden {
 namespace {
 
-constexpr int kStepEndsOnTap = 0;
 constexpr int kButtonCopyZ = 10003;
 constexpr float kOverBowlPanel = 10;
 

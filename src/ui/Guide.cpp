@@ -186,7 +186,7 @@ Sprite& ShowGuideStep(Node& host, const StepInfo& step, SpeechPlacement placemen
     AddGuideDim(backdrop);
     Node& panelParent = placement == SpeechPlacement::OnScreen ? host : backdrop;
     AddGuideFigure(AddSpeechPanel(panelParent, step, placement), step);
-    if (step.Type == 0) {
+    if (step.Type == kStepEndsOnTap) {
         AddTapHint(backdrop, step);
     }
     return backdrop;

@@ -36,7 +36,7 @@ public:
     /// The current step; only once a guide has been started.
     const StepInfo& Step() const;
     /// Whether a tap anywhere ends the current step.
-    bool EndsOnTap() const { return m_bGuideShowing && Step().Type == 0; }
+    bool EndsOnTap() const { return m_bGuideShowing && Step().Type == kStepEndsOnTap; }
 
     /// Removes the step's nodes from `host` and advances; if a step follows, `showNext` runs after `pause`.
     /// Returns whether one does. Does nothing while no guide runs.

@@ -12,16 +12,35 @@ Sprite& AddSprite(Node& parent, Picture picture, Vec2 at, int z, int tag)
     return parent.Add<Sprite>(std::move(picture)).At(at).Z(z).Tagged(tag);
 }
 
-Sprite& AddMask(Node& parent, const MaskStyle& style)
+namespace {
+
+/// Transparent; it only carries a listener.
+constexpr const char* kTouchCover = "SelectStage/Select_LevelBoard.png";
+
+/// A picture of the design size, stretched past every edge of the window, whatever its shape.
+Sprite& AddCover(Node& parent, Picture picture, int z, int tag)
 {
     constexpr float kOverfill = 1.5f;
     const Size covered = WindowSize() * kOverfill;
-    Sprite& mask = AddSprite(parent, style.picture, ScreenCenter(), style.z, style.tag);
-    mask.SetScale(covered.width / kDesignSize.width, covered.height / kDesignSize.height);
+    Sprite& cover = AddSprite(parent, std::move(picture), ScreenCenter(), z, tag);
+    cover.SetScale(covered.width / kDesignSize.width, covered.height / kDesignSize.height);
+    return cover;
+}
+
+} // namespace
+
+Sprite& AddMask(Node& parent, const MaskStyle& style)
+{
+    Sprite& mask = AddCover(parent, style.picture, style.z, style.tag);
     if (style.fadeIn > 0) {
         return mask.Faded(1).Run(Sequence(Delay(style.delay), FadeTo(style.fadeIn, style.opacity)));
     }
     return mask.Faded(style.opacity);
+}
+
+Sprite& AddTouchCover(Node& parent, int z, int tag)
+{
+    return AddCover(parent, kTouchCover, z, tag);
 }
 
 ClipNode& AddClip(Node& parent, Picture stencil, Vec2 at, float alphaThreshold)

@@ -28,6 +28,10 @@ struct MaskStyle {
 /// Darkens the whole screen, whatever its shape. It takes no touches by itself.
 engine::Sprite& AddMask(engine::Node& parent, const MaskStyle& style = {});
 
+/// An unseen picture over the whole screen. It takes no touches until given a listener: `SwallowTouches()` to hold
+/// the screen still while something is under way, or `OnTouch` for a tap anywhere.
+engine::Sprite& AddTouchCover(engine::Node& parent, int z, int tag);
+
 /// A node that shows its children only inside a picture's shape, which is centred on its origin.
 engine::ClipNode& AddClip(engine::Node& parent, engine::Picture stencil, engine::Vec2 at, float alphaThreshold = 0.05f);
 

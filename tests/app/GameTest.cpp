@@ -10,6 +10,7 @@
 #include "harness/HeadlessGame.h"
 #include "harness/NodeSearch.h"
 #include "platform/AdPluginJni.h"
+#include "platform/JavaEvents.h"
 #include "ui/Notifications.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(Startup, OnlyTheFirstLaunchIsReportedAndEachClearsTheFrontiersStars)
 {
     GetStore().SetInt("CurrentStage", 2);
     Launch();
-    EXPECT_THAT(java.events, testing::Contains(Event{1001, 8, 1}));
+    EXPECT_THAT(java.events, testing::Contains(Event{FireBaseEventLaunchFunnel, LaunchStepFirstLaunch, 1}));
     EXPECT_TRUE(GameStatus().UpdateStageStarNum(2, 3));
     game.Wait(0.5);
     const int player = GameStatus().m_nPlayerID;

@@ -75,7 +75,7 @@ TEST_F(Progress, OnlyAWinAtTheFrontierAdvancesIt)
     EXPECT_EQ(State().GetMoveFlag(), 0);
     EXPECT_TRUE(State().AddStage());
     EXPECT_EQ(State().GetMoveFlag(), 1);
-    EXPECT_THAT(java.events, Contains(Event{116, 3, 0}));
+    EXPECT_THAT(java.events, Contains(Event{FireBaseEventStory, 3, 0}));
 
     State().GotoStage(1);
     EXPECT_FALSE(State().AddStage());

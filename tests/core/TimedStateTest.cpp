@@ -64,7 +64,7 @@ TEST_F(Timed, TheDailyAwardCyclesOnServerDays)
     for (const int expected : {2, 3, 4, 5, 6, 7, 1, 2})
         EXPECT_EQ(ClaimDailyAward(start + ++day * kSecondsPerDay), expected);
     EXPECT_EQ(ClaimDailyAward(start + (day + 2) * kSecondsPerDay), 1);
-    EXPECT_EQ(java.events.back(), (Event{49, 1, 2}));
+    EXPECT_EQ(java.events.back(), (Event{FireBaseEventDailyAward, 1, 2}));
 }
 
 TEST_F(Timed, TheComeBackTierGrowsWithTheDaysAway)
@@ -213,7 +213,7 @@ TEST_F(Timed, TheSkyArenaOpensOnceForFifteenDaysIfItIsConfigured)
     State().SetGameType(GameTypeSkyArena);
     EXPECT_EQ(State().GetCurrentStage(), 33);
     EXPECT_TRUE(State().AddStage());
-    EXPECT_THAT(java.events, Contains(Event{187, 1, 0}));
+    EXPECT_THAT(java.events, Contains(Event{FireBaseEventSkyArenaMilestone, 1, 0}));
     EXPECT_EQ(State().GetCurrentStage(), 0);
     State().SaveSkyArenaCurrentStage(50);
     EXPECT_FALSE(State().AddStage());

@@ -14,8 +14,11 @@ protected:
     {
         const std::filesystem::path sources = std::filesystem::path(GLIMMIX_SOURCE_DIR) / "Resources";
         for (const auto& entry : std::filesystem::recursive_directory_iterator(sources / "config")) {
-            if (entry.path().extension() == ".xml")
-                Replace(entry.path().lexically_relative(sources), engine::ReadFile(entry.path()).value());
+            if (entry.path().extension() == ".xml") {
+                const std::optional<std::string> xml = engine::ReadFile(entry.path());
+                EXPECT_TRUE(xml) << entry.path();
+                Replace(entry.path().lexically_relative(sources), xml.value_or(""));
+            }
         }
     }
 

@@ -40,6 +40,14 @@ protected:
         ASSERT_TRUE(image.SavePng(folder / name));
     }
 
+    /// The bytes of a file the test wrote; a missing one fails the test.
+    static std::string Bytes(const std::string& name)
+    {
+        const std::optional<std::string> bytes = engine::GetFiles().Read(name);
+        EXPECT_TRUE(bytes) << name;
+        return bytes.value_or("");
+    }
+
     /// A callback that adds a word to `log`.
     auto Note(std::string word)
     {

@@ -70,7 +70,7 @@ TEST_F(HonoursBoardTest, OrdersOddHonoursAndClaimsOneStepATap)
     TapOn("Annor/DuzeZurez_Claim_0.png");
     EXPECT_FALSE(GameStatus().CheckSomeAnnorCanAward(3, 1));
     EXPECT_TRUE(GameStatus().CheckSomeAnnorCanAward(3, 2));
-    EXPECT_THAT(m_java->doza, testing::Contains(ScriptedJava::Event{DozaEventItemGained, 4, 1, 0}));
+    EXPECT_THAT(m_java.doza, testing::Contains(ScriptedJava::Event{DozaEventItemGained, 4, 1, 0}));
 }
 
 } // namespace

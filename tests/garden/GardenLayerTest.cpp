@@ -83,7 +83,7 @@ TEST_F(GardenLayerTest, OnlyCoinsAreLostToAThief)
         EXPECT_EQ(status.GetMoney(), test.coins);
         EXPECT_EQ(status.GetItemNum(BoosterMagicWand) - wandsBefore, test.wands);
         EXPECT_EQ(mails.size() - mailsBefore, test.mails);
-        EXPECT_THAT(m_java->doza, testing::Contains(test.report));
+        EXPECT_THAT(m_java.doza, testing::Contains(test.report));
     }
 }
 

@@ -13,6 +13,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <stdexcept>
+
+/// A fixture that a test plays. A missing one throws, which ends the test with its name.
+inline StageInfo FixtureLevel(const std::string& name)
+{
+    std::optional<StageInfo> level = dev::ReadFixture(name);
+    if (!level)
+        throw std::runtime_error("no fixture " + name);
+    return std::move(*level);
+}
 
 /// The whole game, playing a fixture level.
 class BoardTest : public testing::Test {
@@ -23,7 +33,7 @@ protected:
     /// Enters the fixture, changed by `edit`, without waiting for its opening.
     void Enter(const std::string& name, const std::function<void(StageInfo&)>& edit = {})
     {
-        StageInfo level = dev::ReadFixture(name).value();
+        StageInfo level = FixtureLevel(name);
         if (edit)
             edit(level);
         dev::EnterFixture(level);

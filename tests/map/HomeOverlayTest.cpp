@@ -62,7 +62,7 @@ TEST_F(HomeOverlay, TheMapIsToldOnceTheUpdatePanelHasGone)
 {
     Settings::instance()->m_channel = "other";
     GameStatus().m_nStableVersion = 2;
-    m_java->answers[AdsEventInstalledVersion] = 1;
+    m_java.answers[AdsEventInstalledVersion] = 1;
     Open(3);
     m_game.Wait(3);
     EXPECT_EQ(m_nReady, 0);

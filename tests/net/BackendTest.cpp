@@ -114,6 +114,7 @@ TEST_F(BackendTest, TheLocalBackendUnderstandsEveryMessage)
 
 TEST_F(BackendTest, RequestsSentTogetherAreServedInTheirOrder)
 {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws, which ends the test.
     const int id = Exchange(messages::Login(0)).PlayerID().value();
     Http().SetLockStep(std::nullopt);
     // The envelope's total replaces the device's cash, so it must never be worked out from an older upload.

@@ -17,6 +17,7 @@ protected:
     Json Ask(const std::string& action, const std::string& members = "")
     {
         const std::string text = fmt::format(R"({{"action":"{}",{}"playerid":7}})", action, members);
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): see `service`.
         return Json::Parse(service->Answer(Json::Parse(text), now));
     }
 
@@ -33,11 +34,16 @@ protected:
     }
 
     void Bind() { Ask("bindopenid", R"("openid":"me",)"); }
-    Json Redeem(const Form& form) { return Json::Parse(service->Answer(form)); }
+    Json Redeem(const Form& form)
+    {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): see `service`.
+        return Json::Parse(service->Answer(form));
+    }
 
     void SetUp() override { Ask("login"); }
 
     TempFolder home;
+    /// Always holds one: it is an optional only so that a test can open the accounts again.
     std::optional<Service> service{home / "backend.db"};
     int now = 20000 * kDay;
 };
@@ -106,6 +112,7 @@ TEST_F(BackendServiceTest, AnOrderIsReviewedAndThenPaid)
     Bind();
     EXPECT_EQ(withdraw()["ec"].Int(), WithdrawBalanceTooLow);
     Upload(1, 0.3);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws, which ends the test.
     const std::string order = fmt::format(R"("orderid":{},)", withdraw()["orderid"].Int().value());
     EXPECT_EQ(withdraw()["ec"].Int(), WithdrawInProcess);
     EXPECT_EQ(Ask("withdrawstatus", order)["paytime"].Text(), "null");

@@ -57,7 +57,7 @@ TEST_F(GiftPanelsTest, APackWithoutAStartedOfferShowsNoTimeAndClosesOnce)
 
 TEST_F(GiftPanelsTest, TheLevelsGiftCountsOnlyOnceItsBoxIsOpen)
 {
-    m_java->answers[AdsEventVideoReady] = kVideoNotReady;
+    m_java.answers[AdsEventVideoReady] = kVideoNotReady;
     GameStatus().m_bAdGift = true;
     RunningScene().Add<ChooseGiftLayer>();
     m_game.Wait(5);

@@ -46,13 +46,13 @@ TEST_F(ShopTest, GoodsThatTheConfigurationLacksStartNothing)
     }
     shop.CoinFly().DoGetDiamondShow(1);
     EXPECT_FALSE(shop.CoinFly().IsFlying());
-    EXPECT_EQ(m_java->CountOf(AdsEventPlayRewardedVideo), 0);
-    EXPECT_EQ(m_java->CountOf(AdsEventStartPurchase), 0);
+    EXPECT_EQ(m_java.CountOf(AdsEventPlayRewardedVideo), 0);
+    EXPECT_EQ(m_java.CountOf(AdsEventStartPurchase), 0);
 
     // The till is still free, for one purchase at a time.
     shop.Till().BuyItemCallBack(2);
     shop.Till().BuyItemCallBack(3);
-    EXPECT_EQ(m_java->CountOf(AdsEventStartPurchase), 1);
+    EXPECT_EQ(m_java.CountOf(AdsEventStartPurchase), 1);
 }
 
 TEST_F(ShopTest, APackExpiresOnlyWhereItsTileIsShown)

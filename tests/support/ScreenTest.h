@@ -15,13 +15,26 @@
 #include <map>
 #include <vector>
 
-/// A Java side that gives the answers it is told to and remembers what it was sent.
+/// A Java side that gives the answers it is told to and remembers what it was sent, from `Install` on.
 class ScriptedJava : public AdPluginJni {
 public:
     using Event = std::array<int, 4>;
 
-    ScriptedJava() { platform::SetJavaSide(this); }
-    ~ScriptedJava() override { platform::SetJavaSide(&m_previous); }
+    ScriptedJava() = default;
+    ScriptedJava(const ScriptedJava&) = delete;
+    ScriptedJava& operator=(const ScriptedJava&) = delete;
+    ~ScriptedJava() override
+    {
+        if (m_previous)
+            platform::SetJavaSide(m_previous);
+    }
+
+    /// Takes the place of the Java side that the launch set, until this is destroyed.
+    void Install()
+    {
+        m_previous = &platform::JavaSide();
+        platform::SetJavaSide(this);
+    }
 
     int HandleAdsMessage(int type, int a, int b) override
     {
@@ -45,7 +58,7 @@ public:
     std::vector<Event> doza;
 
 private:
-    AdPluginJni& m_previous = platform::JavaSide();
+    AdPluginJni* m_previous = nullptr;
 };
 
 /// The launched game on an empty scene.
@@ -56,7 +69,7 @@ protected:
         ASSERT_TRUE(m_game.Launch());
         engine::ReplaceScene(engine::Make<engine::Scene>());
         m_game.Step();
-        m_java.emplace();
+        m_java.Install();
     }
 
     void TearDown() override { EXPECT_THAT(m_game.Errors(), testing::IsEmpty()); }
@@ -75,5 +88,5 @@ protected:
     }
 
     dev::HeadlessGame m_game;
-    std::optional<ScriptedJava> m_java;
+    ScriptedJava m_java;
 };

@@ -43,7 +43,7 @@ TEST_F(RewardedVideoTest, SettlesOnce)
     };
     for (const auto& [options, answer, outcome] : cases) {
         m_strOutcomes.clear();
-        m_java->answers[AdsEventPollVideo] = answer;
+        m_java.answers[AdsEventPollVideo] = answer;
         ASSERT_TRUE(Start(options));
         EXPECT_EQ(GetAudio().IsMusicPaused(), options.pausesAudio);
         m_game.Wait(31);
@@ -57,11 +57,11 @@ TEST_F(RewardedVideoTest, EachRequestHasItsOwnThirtySeconds)
 {
     Start();
     EXPECT_FALSE(Start());
-    EXPECT_EQ(m_java->CountOf(AdsEventPlayRewardedVideo), 1);
-    m_java->answers[AdsEventPollVideo] = VideoFailed;
+    EXPECT_EQ(m_java.CountOf(AdsEventPlayRewardedVideo), 1);
+    m_java.answers[AdsEventPollVideo] = VideoFailed;
     m_game.Wait(20);
 
-    m_java->answers[AdsEventPollVideo] = VideoPlaying;
+    m_java.answers[AdsEventPollVideo] = VideoPlaying;
     EXPECT_TRUE(Start());
     m_game.Wait(29);
     EXPECT_EQ(m_strOutcomes, "failed");
@@ -84,11 +84,11 @@ TEST_F(RewardedVideoTest, APurchaseIsPolledUntilItIsPaidOrFails)
             *m_screen, 3, [this] { m_strOutcomes += "paid "; }, [this] { m_strOutcomes += "failed "; });
     };
     for (const PurchaseAnswer answer : {PurchaseFailed, PurchasePaid}) {
-        m_java->answers[AdsEventPollPurchase] = PurchasePending;
+        m_java.answers[AdsEventPollPurchase] = PurchasePending;
         EXPECT_TRUE(buy());
         m_game.Wait(1);
         EXPECT_FALSE(buy());
-        m_java->answers[AdsEventPollPurchase] = answer;
+        m_java.answers[AdsEventPollPurchase] = answer;
         m_game.Wait(1);
     }
     EXPECT_EQ(m_strOutcomes, "failed paid ");

@@ -14,14 +14,8 @@
 namespace {
 
 using drive::Arguments;
+using drive::OpenOnTop;
 using drive::Session;
-
-template <class T>
-T& OpenOnTop()
-{
-    constexpr int kOverEverything = 5000;
-    return ui::Open<T>(engine::RunningScene(), kOverEverything);
-}
 
 float Yuan(Arguments& arguments)
 {

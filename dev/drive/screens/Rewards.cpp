@@ -10,7 +10,7 @@ namespace {
 using drive::Arguments;
 using drive::Session;
 
-constexpr int kOverEverything = 5000;
+using drive::kOverEverything;
 
 /// KIND [OFFER [TYPE ID COUNT]...]
 void OpenAward(Session&, Arguments& arguments)

@@ -16,14 +16,8 @@
 namespace {
 
 using drive::Arguments;
+using drive::OpenOnTop;
 using drive::Session;
-
-template <class T>
-T& OpenOnTop(int tag = engine::kNoTag)
-{
-    constexpr int kOverEverything = 5000;
-    return ui::Open<T>(engine::RunningScene(), kOverEverything, tag);
-}
 
 /// [TYPE ID COUNT]...
 ItemList Items(Arguments& arguments)

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "data/records/GameType.h"
+
 #include <map>
 
 inline constexpr int kMaxStage = 600;
-
-/// The values of `m_nGameType`: which set of levels is being played.
-enum GameType : int { GameTypeMain = 0, GameTypeLightSky = 1, GameTypeSkyArena = 2 };
 
 struct StageRecord {
     int GuideStatus = 0;

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+/// The Type of a step that a tap anywhere ends. What the other Types mean is up to the screen.
+inline constexpr int kStepEndsOnTap = 0;
+
 /// One step of a tutorial. Its points are whole numbers of 16 bits.
 struct StepInfo {
     int Type = 0;

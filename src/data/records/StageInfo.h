@@ -97,7 +97,7 @@ constexpr int kWallValue = 100;    ///< The value of every entry of StageInfo::P
 /// One level.
 struct StageInfo {
     int Dif = 0;
-    int TimeMode = 0; ///< Non-zero: Step counts seconds.
+    int TimeMode = 0; ///< Non-zero: Step counts seconds (see IsTimed).
     std::array<int, 3> AddStepOrTimeDropControl{};
     int Step = 0;
     int Bomb = 0; ///< The counter that a time bomb starts with.
@@ -136,6 +136,8 @@ struct StageInfo {
     DiffControlPara DropControl;
     BoosterTip BoosterTips;
     std::array<int, 4> Buff{}; ///< The failure count that opens the buff cards, then the three cards.
+
+    bool IsTimed() const { return TimeMode != 0; }
 };
 
 using StageTable = std::map<int, StageInfo>;

@@ -63,7 +63,7 @@ void StepFlights::DeduceStepOverCallBack()
     const int note = m_nFlySoundIndex <= kLastFlySound ? m_nFlySoundIndex : m_nFlySoundIndex % kLastFlySound;
     PlaySound(fmt::format("sound/fly0_{}.mp3", note));
     ++m_nFlySoundIndex;
-    if (Stage().TimeMode != 0) {
+    if (Stage().IsTimed()) {
         State().m_nLeftStep = std::max(State().m_nLeftStep - kSecondsPerStep, 0);
         Get<TopBar>().UpdateStepShow();
     }

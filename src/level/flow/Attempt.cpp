@@ -20,7 +20,7 @@ Attempt::Attempt(LevelContext& level) : LevelOwner(level)
 
 bool Attempt::IsTimeLevel() const
 {
-    return Stage().TimeMode != 0;
+    return Stage().IsTimed();
 }
 
 bool Attempt::IsAtFrontier() const

@@ -50,9 +50,7 @@ bool LoadingLayer::init()
     ReportLoading();
     if (status.m_nStatPlace == StatPlaceEnteringLevel)
         status.ClearAllCache(Resources::kClearEverything);
-    ui::AddSprite(*this, "SelectStage/Select_LevelBoard.png", ui::ScreenCenter(), 21000000, kTagShield)
-        .Scaled(1.5f)
-        .SwallowTouches();
+    ui::AddTouchCover(*this, 21000000, kTagShield).SwallowTouches();
     OnKey([](Key) { return true; });
     ui::PlaySound("sound/New/CloudLoading.mp3");
 

@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 enum GuideType : int { BoardGuide = 0, BoosterGuide = 1 };
-enum StepKind : int { Speech = 0, Swap = 1, PickBooster = 3, ShowEnergy = 4, UseAward = 5, Animation = 6 };
+enum StepKind : int { Speech = kStepEndsOnTap, Swap = 1, PickBooster = 3, ShowEnergy = 4, UseAward = 5, Animation = 6 };
 
 constexpr int kStageWithTurnedHand = 67;
 constexpr int kTagSpotlight = 33241;

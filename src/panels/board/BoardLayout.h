@@ -19,8 +19,6 @@ inline constexpr const char* kCloudExport = "ChooseItemLayer/actions/GameOpenSho
 inline constexpr int kCloudPuff = 6;
 inline constexpr const char* kLockExport = "ChooseItemLayer/actions/Portal_LockButton.ExportJson";
 inline constexpr const char* kPortalWindowShape = "ChooseItemLayer/Game_OpenPortal_Board_Mask.png";
-/// Transparent; it only carries a listener.
-inline constexpr const char* kTouchCover = "SelectStage/Select_LevelBoard.png";
 
 /// A board's face lies a little to the right of its picture's middle.
 inline float FaceCenterX(const engine::Node& board)

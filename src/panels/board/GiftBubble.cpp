@@ -91,7 +91,7 @@ void GiftBubble::ShowAdsAwardGift()
 {
     const StageInfo& level = CConfigFileMgr::instance()->getStageInfoByStageID(GameStatus().GetCurrentStage());
     if (m_pArmature.IsChild())
-        m_pArmature->Play(level.TimeMode == 1 ? BubbleExtraTime : BubbleExtraMoves);
+        m_pArmature->Play(level.IsTimed() ? BubbleExtraTime : BubbleExtraMoves);
 }
 
 void GiftBubble::PlayGiftCallback()

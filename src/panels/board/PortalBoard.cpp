@@ -203,9 +203,9 @@ void PortalBoard::ShowUnlockAnimation()
 
     if (m_panel.IsStartPanel()) {
         ui::PlaySound("sound/New/PayToUnlockSpaceLockAni.mp3");
-        ui::AddSprite(m_panel, kTouchCover, ui::ScreenCenter(), 2100000, kTagTouchBlocker)
-            .Scaled(2)
-            .OnTouch({.ended = [this] { m_panel.ContinueAfterUnlock(); }});
+        ui::AddTouchCover(m_panel, 2100000, kTagTouchBlocker).OnTouch({.ended = [this] {
+            m_panel.ContinueAfterUnlock();
+        }});
     }
 }
 

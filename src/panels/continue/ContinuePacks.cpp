@@ -76,9 +76,7 @@ void ContinuePacks::ShowTouchMask(bool shown)
     constexpr int kTagTouchMask = 13334;
     m_panel.RemoveChildByTag(kTagTouchMask);
     if (shown) {
-        ui::AddSprite(m_panel, "SelectStage/Select_LevelBoard.png", ui::ScreenCenter(), 21000000, kTagTouchMask)
-            .Scaled(1.5f)
-            .SwallowTouches();
+        ui::AddTouchCover(m_panel, 21000000, kTagTouchMask).SwallowTouches();
     }
 }
 

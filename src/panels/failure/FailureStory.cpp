@@ -40,7 +40,7 @@ void FailureStory::StartIfDue()
     if (!CheckGuide())
         return;
 
-    ui::AddSprite(m_panel, kTouchCover, ui::ScreenCenter(), 21, kTagCover).Scaled(1.5f).SwallowTouches();
+    ui::AddTouchCover(m_panel, 21, kTagCover).SwallowTouches();
     m_panel.After(0.5f, "StoryReadyDelaySheduler", [this] { CheckAndHandleGuide(); });
 }
 

@@ -219,9 +219,7 @@ void AwardLayer::ShowLevelAwards()
                   {.pictures = "BuyItem/NewBooster_Claim", .at = ui::Design(320, 225), .menuTag = kTagLevelClaim},
                   [this] { MenuClaimCallBack(); });
     // An unseen cover over the button, so that a tap anywhere claims, but none before the icons are in.
-    Sprite& cover =
-        ui::AddSprite(*this, "SelectStage/Select_LevelBoard.png", ui::ScreenCenter(), 210000, kTagLevelCover);
-    cover.Scaled(1.5f).OnTouch({.ended = [this] {
+    ui::AddTouchCover(*this, 210000, kTagLevelCover).OnTouch({.ended = [this] {
         if (m_bCanCollect) {
             MenuClaimCallBack();
         }

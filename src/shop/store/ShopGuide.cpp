@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kGuideKey = 10003;
 constexpr int kTagBlocker = 13333;
-/// The Type of a step that a tap anywhere ends; any other points at More Offers.
-constexpr int kStepTap = 0;
 
 } // namespace
 
@@ -23,7 +21,7 @@ bool ShopGuide::CheckGuide()
 void ShopGuide::Prepare()
 {
     if (CheckGuide()) {
-        m_shop.AddBlocker(210, kTagBlocker);
+        ui::AddTouchCover(m_shop, 210, kTagBlocker).SwallowTouches();
         m_shop.After(1, "GuideReadyDelaySheduler", [this] { CheckAndDoGuide(); });
     }
 }
@@ -43,9 +41,9 @@ void ShopGuide::ShowGuide()
     StepInfo step = m_guide.Step();
     const Button* moreOffers = m_shop.Catalog().MoreOffers();
     if (!moreOffers) {
-        step.Type = kStepTap;
+        step.Type = kStepEndsOnTap;
     }
-    if (step.Type == kStepTap) {
+    if (step.Type == kStepEndsOnTap) {
         ui::ShowGuideStep(m_shop, step, ui::SpeechPlacement::Stretched, [this] { OverGuideStep(false); });
         return;
     }

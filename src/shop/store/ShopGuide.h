@@ -19,6 +19,7 @@ public:
 
 private:
     static bool CheckGuide();
+    /// A step that a tap ends, or one that points at More Offers.
     void ShowGuide();
 
     ShopLayer& m_shop;

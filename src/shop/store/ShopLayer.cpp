@@ -52,11 +52,6 @@ void ShopLayer::ShowBalance()
     m_pMoneyLabel->SetText(std::to_string(GameStatus().GetMoney()));
 }
 
-void ShopLayer::AddBlocker(int z, int tag)
-{
-    ui::AddSprite(*this, "SelectStage/Select_LevelBoard.png", ui::ScreenCenter(), z, tag).Scaled(1.5f).SwallowTouches();
-}
-
 void ShopLayer::CloseCallBack()
 {
     if (m_coinFly.IsFlying()) {

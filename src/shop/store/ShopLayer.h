@@ -26,9 +26,6 @@ public:
     engine::Label& MoneyLabel() const { return *m_pMoneyLabel; }
     void ShowBalance();
 
-    /// An unseen sheet that keeps every touch from what lies below `z`.
-    void AddBlocker(int z, int tag);
-
     void CloseCallBack();
     /// Opens a bare pack panel over `node`.
     static void DelayVedioCallBack(const engine::Node& node);

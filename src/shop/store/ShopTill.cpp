@@ -74,7 +74,7 @@ void ShopTill::ShowTouchMask(bool show)
 {
     m_shop.RemoveChildByTag(kTagTouchMask);
     if (show) {
-        m_shop.AddBlocker(21000000, kTagTouchMask);
+        ui::AddTouchCover(m_shop, 21000000, kTagTouchMask).SwallowTouches();
     }
 }
 

@@ -23,7 +23,7 @@ constexpr int kVideoPlace = 10;
 
 bool IsTimedLevel()
 {
-    return CConfigFileMgr::instance()->getStageInfoByStageID(GameStatus().GetCurrentStage()).TimeMode == 1;
+    return CConfigFileMgr::instance()->getStageInfoByStageID(GameStatus().GetCurrentStage()).IsTimed();
 }
 
 } // namespace

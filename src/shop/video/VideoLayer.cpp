@@ -23,8 +23,10 @@ struct PrizeWording {
 PrizeWording WordingOf(int kind)
 {
     switch (kind) {
-    case 0: return {"Award/ui_VideoLayer_Chapter_Title.png", "Award/ui_VideoLayer_Chapter_Des.png"};
-    case 1: return {"Award/ui_VideoLayer_Three_Star_Title.png", "Award/ui_VideoLayer_Three_Star_Des.png"};
+    case VideoLayer::PrizeChapter:
+        return {"Award/ui_VideoLayer_Chapter_Title.png", "Award/ui_VideoLayer_Chapter_Des.png"};
+    case VideoLayer::PrizeThreeStars:
+        return {"Award/ui_VideoLayer_Three_Star_Title.png", "Award/ui_VideoLayer_Three_Star_Des.png"};
     default: return {"Award/ui_VideoLayer_Level_Title.png", "Award/ui_VideoLayer_Level_Des.png"};
     }
 }

@@ -12,6 +12,7 @@ class Scene;
 class VideoLayer : public ItemPanel {
 public:
     static constexpr int kTag = 105;
+    enum PrizeKind : int { PrizeChapter = 0, PrizeThreeStars = 1, PrizeLevel = 2 };
     static inline engine::Handle<VideoLayer> p_sGameLayer;
 
     static engine::Ref<engine::Scene> createScene();
@@ -19,7 +20,7 @@ public:
     VideoLayer();
     bool init() override;
 
-    /// Shows the first item as the prize for a chapter (kind 0), three stars (1) or a level (any other).
+    /// Shows the first item as the prize of a PrizeKind; any other kind is a level's.
     void FillData(int kind, const ItemList& items);
 
 private:

@@ -207,7 +207,7 @@ void GameEditorLayer::ChangeShape(int blankType)
 
 void GameEditorLayer::UpdateButtons()
 {
-    const bool timed = m_context.Level().TimeMode == 1;
+    const bool timed = m_context.Level().IsTimed();
     m_pTimeButton->SetVisible(timed);
     m_pStepButton->SetVisible(!timed);
     m_pCloseButton->SetVisible(m_preview.IsShowing());

@@ -157,7 +157,7 @@ TEST_F(DrawingTest, PicturesSurviveThePagesBeingFilledAndStartedAfresh)
     Root().Add<Sprite>("sheet.png");
     WritePicture("big.png", 400, 400, kRed);
     for (int i = 0; i < 30; ++i) {
-        Root().Add<Sprite>(Picture::FromBytes(*GetFiles().Read("big.png")));
+        Root().Add<Sprite>(Picture::FromBytes(Bytes("big.png")));
     }
     ExpectPixels({{10, 10, kRed}});
     ASSERT_GT(director.LastFrame().drawCalls, 1);
@@ -263,7 +263,9 @@ TEST_F(DrawingTest, OnATiltedNodeDrawingClippingAndHitTestsAgree)
     const Image image = director.Capture();
     int disagreements = 0;
     for (int i = 0; i < kSide * kSide; ++i) {
-        const Vec2 middle(i % kSide + 0.5f, kSide - i / kSide - 0.5f);
+        const int column = i % kSide;
+        const int row = i / kSide;
+        const Vec2 middle(column + 0.5f, kSide - row - 0.5f);
         disagreements += view.HitTest(middle) != (image.pixels[i] == kRed);
     }
     EXPECT_LE(disagreements, 2);

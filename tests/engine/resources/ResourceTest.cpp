@@ -45,7 +45,7 @@ TEST_F(ResourceTest, AskingFirstLogsNothing)
     EXPECT_FALSE(Picture::Exists("missing.png"));
     EXPECT_FALSE(HasFrame("missing"));
     EXPECT_TRUE(Picture::FromBytes("<html>").IsEmpty());
-    EXPECT_EQ(Picture::FromBytes(*GetFiles().Read("red.png")).GetSize(), Size(4, 2));
+    EXPECT_EQ(Picture::FromBytes(Bytes("red.png")).GetSize(), Size(4, 2));
     EXPECT_THAT(errors.lines, IsEmpty());
 }
 

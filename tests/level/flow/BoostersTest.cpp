@@ -13,7 +13,7 @@ constexpr const char* kBox = "GameLayer/SkyBonus/SkyBonus_Icon_ClickArea.png";
 
 class BoostersTest : public FlowTest {
 protected:
-    void PlayFixture(const std::string& name) { PlayAsStage(kStage, dev::ReadFixture(name).value()); }
+    void PlayFixture(const std::string& name) { PlayAsStage(kStage, FixtureLevel(name)); }
 
     void TapCell(int row, int col)
     {

@@ -27,7 +27,7 @@ protected:
         Settle();
     }
 
-    void PlayAsStage(int stage, const StageInfo& level = dev::ReadFixture("plain").value())
+    void PlayAsStage(int stage, const StageInfo& level = FixtureLevel("plain"))
     {
         dev::EnterFixture(level, stage);
         m_game.Step();

@@ -29,7 +29,7 @@ protected:
         ScreenTest::SetUp();
         dev::SetCoins(1000);
         dev::SetItemCount(BoosterKing, 0);
-        m_java->doza.clear();
+        m_java.doza.clear();
         m_opener = RunningScene().Add<Node>();
     }
 
@@ -187,16 +187,17 @@ TEST_F(AwardLayerTest, LivesAreMailedExceptToANewPlayer)
 TEST_F(AwardLayerTest, ALevelChestReportsItsContentsAndAsksForAnAd)
 {
     Open(AwardKindLevelChest, {Coins(200), kBooster});
-    EXPECT_THAT(m_java->doza, testing::IsSupersetOf({Event{12, 2, 200, 1200}, Event{14, 1, 2, 0}}));
+    EXPECT_THAT(m_java.doza, testing::IsSupersetOf(
+                                 {Event{DozaEventCoinsGained, 2, 200, 1200}, Event{DozaEventItemGained, 1, 2, 0}}));
     Collect();
-    EXPECT_THAT(m_java->ads, testing::Contains(Event{AdsEventInterstitial, 0, 7, 0}));
+    EXPECT_THAT(m_java.ads, testing::Contains(Event{AdsEventInterstitial, 0, 7, 0}));
 }
 
 TEST_F(AwardLayerTest, AWatchedOrUnansweredVideoTriples)
 {
     for (const VideoAnswer answer : {VideoFinished, VideoPlaying}) {
         dev::SetCoins(0);
-        m_java->answers[AdsEventPollVideo] = answer;
+        m_java.answers[AdsEventPollVideo] = answer;
         Open(AwardKindPlain, {Coins(90)}, AwardOfferTriple);
         WaitForLight();
         Tap();
@@ -211,7 +212,7 @@ TEST_F(AwardLayerTest, AWatchedOrUnansweredVideoTriples)
 
 TEST_F(AwardLayerTest, ACancelledVideoLeavesOnlyClaim)
 {
-    m_java->answers[AdsEventPollVideo] = VideoFailed;
+    m_java.answers[AdsEventPollVideo] = VideoFailed;
     Open(AwardKindPlain, {Coins(90)}, AwardOfferTriple);
     WaitForLight();
     TapOn(kTriple);
@@ -230,7 +231,7 @@ TEST_F(AwardLayerTest, NoVideoStartsOnceCollectingHas)
     const Vec2 triple = dev::TouchPoint(*dev::FindVisible(kTriple).at(0));
     TapOn(kClaim);
     Tap(triple);
-    EXPECT_EQ(m_java->CountOf(AdsEventPlayRewardedVideo), 0);
+    EXPECT_EQ(m_java.CountOf(AdsEventPlayRewardedVideo), 0);
 }
 
 } // namespace

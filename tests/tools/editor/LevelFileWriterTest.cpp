@@ -59,7 +59,9 @@ TEST(LevelFileWriter, SavingTheShippedLevelsUntouchedChangesNoByte)
 {
     const std::string shipped = Contents(std::filesystem::path(GLIMMIX_SOURCE_DIR) / kLevelFilePath);
     const auto levels = ParseLevels(shipped);
-    ASSERT_TRUE(levels);
+    if (!levels) {
+        FAIL() << "The shipped levels do not parse.";
+    }
     EXPECT_TRUE(LevelFileText(*levels) == shipped) << "After editing by hand, save the file once with the editor.";
 }
 

@@ -25,7 +25,7 @@ void MagicBeans::Grant(int index, bool seconds)
         return;
 
     const BlankDes& cell = Cell(index);
-    if (seconds == (Stage().TimeMode != 0)) {
+    if (seconds == Stage().IsTimed()) {
         state.m_bStepOver = false;
         state.m_nLeftStep += cell.m_nCounter;
         Get<TopBar>().UpdateStepShow();
