@@ -93,6 +93,11 @@ public:
     static void SaveSpEverydayVideoUseInfo(int day, int count) { keys::kSpEveryDayVideoUse(day).Write(count); }
     static void SaveSpNodeAcquireInfo(int node, int flag) { keys::kSpNodeAward(node).Write(flag); }
     static void SaveLastEnterSpinTime(int time) { keys::kLastEnterSpinTime.Write(time); }
+    static void SaveSpOwedPrize(int slot, int byVideo)
+    {
+        keys::kSpOwedPrize.Write(slot);
+        keys::kSpOwedPrizeByVideo.Write(byVideo);
+    }
 
     // Light sky
     static void SaveLightHealthNumber(int lives) { keys::kSkyHealth.Write(lives); }

@@ -98,6 +98,9 @@ inline constexpr KeyFamily kSpEveryDayUse{"SpEveryDayUse%d", 0, Flush::Now};
 inline constexpr KeyFamily kSpEveryDayVideoUse{"SpEveryDayVideoUse%d", 0, Flush::Now};
 inline constexpr KeyFamily kSpNodeAward{"SpNodeAward%d", 0, Flush::Now};
 inline constexpr IntKey kLastEnterSpinTime{"LastEnterSpinTime", 0};
+/// The slot of a spin whose wheel has started and whose prize is not yet credited, or -1.
+inline constexpr IntKey kSpOwedPrize{"SpOwedPrize", -1, Flush::Now};
+inline constexpr IntKey kSpOwedPrizeByVideo{"SpOwedPrizeByVideo", 0, Flush::Now};
 
 // Light sky
 inline constexpr IntKey kSkyHealth{"SkyHealth", 3};

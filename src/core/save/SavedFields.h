@@ -65,6 +65,8 @@ inline constexpr SavedField<int> kSavedIntegers[] = {
     {keys::kSpStartTime, &CGameStatusMgr::m_nSpStartTime},
     {keys::kSpTotalUse, &CGameStatusMgr::m_nSpTotalUse},
     {keys::kLastEnterSpinTime, &CGameStatusMgr::m_nLastEnterSpinTime},
+    {keys::kSpOwedPrize, &CGameStatusMgr::m_nSpOwedPrize},
+    {keys::kSpOwedPrizeByVideo, &CGameStatusMgr::m_nSpOwedPrizeByVideo},
 
     {keys::kSkyHealth, &CGameStatusMgr::m_nSkyHealth},
     {keys::kSkyLevel, &CGameStatusMgr::m_nSkyLevel},

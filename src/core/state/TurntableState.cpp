@@ -98,3 +98,15 @@ void TurntableState::SaveLastEnterSpinTime()
     m_nLastEnterSpinTime = GameTime();
     CUserDataMgr::SaveLastEnterSpinTime(m_nLastEnterSpinTime);
 }
+
+void TurntableState::SetOwedPrize(int slot, bool coinSpin)
+{
+    m_nSpOwedPrize = slot;
+    m_nSpOwedPrizeByVideo = coinSpin ? 0 : 1;
+    CUserDataMgr::SaveSpOwedPrize(m_nSpOwedPrize, m_nSpOwedPrizeByVideo);
+}
+
+void TurntableState::ClearOwedPrize()
+{
+    SetOwedPrize(kNoOwedPrize, true);
+}

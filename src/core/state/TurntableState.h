@@ -13,6 +13,7 @@ class TurntableState {
 public:
     static constexpr int kSpinDays = 7;
     static constexpr int kSpinNodes = 4;
+    static constexpr int kNoOwedPrize = -1;
 
     /// 0 on the day the week began; kSpinDays or more when no week is running.
     int GetSpDayIndex() const;
@@ -30,6 +31,10 @@ public:
     /// The spins still open today, for the badge.
     int CheckPinkTaskNumber() const;
     void SaveLastEnterSpinTime();
+    /// Kept from the start of the wheel until its prize is credited, so that a spin cut short by a kill or a quit
+    /// is still paid when the screen next opens.
+    void SetOwedPrize(int slot, bool coinSpin);
+    void ClearOwedPrize();
 
     int m_nSpPower = 4;
     int m_nSpStartTime = 0; ///< 0 while no week runs.
@@ -38,4 +43,6 @@ public:
     std::map<int, TwoNumberData> m_mapSpDayUse;
     std::map<int, int> m_mapSpNodeAward;
     int m_nLastEnterSpinTime = 0;
+    int m_nSpOwedPrize = kNoOwedPrize;
+    int m_nSpOwedPrizeByVideo = 0;
 };

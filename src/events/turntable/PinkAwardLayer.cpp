@@ -101,9 +101,13 @@ void PinkAwardLayer::InitPinkData()
 void PinkAwardLayer::CheckAndOutData()
 {
     const int day = GameStatus().GetSpDayIndex();
+    // A spin that the game left before its wheel stopped pays now. Its node gift follows the prize, as after a spin.
+    const bool paidOwedPrize = Prizes().PayOwedPrize();
     if (day < TurntableState::kSpinDays) {
         // A gift is still owed when its spin won cash, or the screen was closed over the prize.
-        Prizes().PayOwedGifts();
+        if (!paidOwedPrize) {
+            Prizes().PayOwedGifts();
+        }
     } else if (GameStatus().m_nSpStartTime != 0) {
         EndWeek();
     }

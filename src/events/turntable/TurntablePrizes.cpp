@@ -69,7 +69,7 @@ void CreditCoins(int coins, bool coinSpin)
 const sItemOutInfo* PrizeOf(int slot)
 {
     const ItemList& prizes = turntable::PrizeTable();
-    return slot < std::ssize(prizes) ? &prizes[static_cast<std::size_t>(slot)] : nullptr;
+    return slot >= 0 && slot < std::ssize(prizes) ? &prizes[static_cast<std::size_t>(slot)] : nullptr;
 }
 
 } // namespace
@@ -87,6 +87,8 @@ TurntablePrizes::TurntablePrizes(PinkAwardLayer& screen) : m_screen(screen)
 
 void TurntablePrizes::ShowAward(int slot, bool coinSpin)
 {
+    // Cleared in the frame that credits the prize, or opens the envelope of a cash one.
+    GameStatus().ClearOwedPrize();
     const sItemOutInfo* prize = PrizeOf(slot);
     if (!prize) {
         ShowAwardOverCallBack();
@@ -152,6 +154,21 @@ void TurntablePrizes::ShowAwardOverCallBack()
     m_screen.Guide().Resume();
     PayOwedGifts();
     m_pPicture.Remove();
+}
+
+bool TurntablePrizes::PayOwedPrize()
+{
+    CGameStatusMgr& status = GameStatus();
+    const int slot = status.m_nSpOwedPrize;
+    if (slot == TurntableState::kNoOwedPrize) {
+        return false;
+    }
+    if (!PrizeOf(slot)) {
+        status.ClearOwedPrize();
+        return false;
+    }
+    ShowAward(slot, status.m_nSpOwedPrizeByVideo == 0);
+    return true;
 }
 
 void TurntablePrizes::PayOwedGifts()

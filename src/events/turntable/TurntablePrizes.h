@@ -15,6 +15,8 @@ public:
     bool IsShown() const { return m_pPicture.IsChild(); }
     /// Takes the prize on show away; its node gift follows.
     void DoGetAwardShow();
+    /// Shows and credits the prize of a spin whose wheel never stopped. False when none is owed.
+    bool PayOwedPrize();
     /// Opens the gifts that are due, one after another.
     void PayOwedGifts();
 

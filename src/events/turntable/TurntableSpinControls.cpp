@@ -209,6 +209,8 @@ void TurntableSpinControls::StartRotate(int slot)
         m_nDayIndex = 0;
     }
     ShowAddPower();
+    // Saved with the spin that pays for it, so that the prize outlives a kill or a quit before the wheel stops.
+    GameStatus().SetOwedPrize(slot, m_bCoinSpin);
     UpdateShowButton();
     m_screen.TopBar().UpdateMoneyShow();
     m_screen.Wheel().TurnTo(slot, [this](int stoppedOn) {
