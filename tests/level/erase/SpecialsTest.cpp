@@ -1,6 +1,7 @@
 #include "level/erase/ColourBallBlast.h"
 #include "level/erase/EnergyBar.h"
 #include "level/erase/EraseTest.h"
+#include "level/erase/SpecialPairs.h"
 #include "level/erase/SpecialQueue.h"
 #include "level/flow/RoundReferee.h"
 
@@ -36,6 +37,26 @@ TEST_F(SpecialsTest, EachPairClearsItsAreaAndGivesItsEnergy)
         EXPECT_EQ(EnergyInFlight(), energy);
         Settle();
         EXPECT_EQ(dev::BoardFault(), "");
+    }
+}
+
+TEST(LinePairBlast, TwoRocketsCrossWithTheFirstOnesColourAndARocketLeadsABomb)
+{
+    const struct {
+        int kindA, kindB, direction, partnerColor;
+    } cases[] = {
+        {Line, Line, LineDirection::Column, 3},
+        {SquareBomb, Line, LineDirection::Column, SpecialBlast::kAnyColor},
+        {Line, TriangleBomb, LineDirection::Row, SpecialBlast::kAnyColor},
+    };
+    for (const auto& [kindA, kindB, direction, partnerColor] : cases) {
+        const BlankDes a{.m_nSpecialKind = kindA, .m_nColor = 3, .m_nDirection = LineDirection::Row};
+        const BlankDes b{.m_nSpecialKind = kindB, .m_nColor = 4, .m_nDirection = LineDirection::Column};
+        const SpecialBlast blast = LinePairBlast(a, b, {2, 5}, EraseSequence::Cross);
+        EXPECT_EQ(blast.direction, direction) << kindA << ' ' << kindB;
+        EXPECT_EQ(blast.partnerColor, partnerColor) << kindA << ' ' << kindB;
+        EXPECT_EQ(blast.partnerKind, Plain);
+        EXPECT_EQ(blast.cell, (BlankIndexDes{2, 5}));
     }
 }
 
