@@ -11,6 +11,8 @@ public:
     void HandleButterFlyBomb(int row, int col, int carriedKind, int carriedDirection, bool fly);
 
 private:
+    /// It travels in the closures rather than packed into the flyer's tag: packed numbers reach the tags of a tip on
+    /// the same layer, and a tip that closed would take the butterfly with it and hold the board for ever.
     struct Cargo {
         int kind;
         int direction;

@@ -129,16 +129,24 @@ void SpecialPairs::CombineBall(BlankDes& ball, const BlankDes& partner)
     Get<SpecialEffects>().DoSpecialErase(blast);
 }
 
+SpecialBlast LinePairBlast(const BlankDes& a, const BlankDes& b, BlankIndexDes at, int effect)
+{
+    const bool twoLines = a.m_nSpecialKind == SpecialKind::Line && b.m_nSpecialKind == SpecialKind::Line;
+    return {.direction = (b.m_nSpecialKind == SpecialKind::Line ? b : a).m_nDirection,
+            .cell = at,
+            .partnerKind = SpecialKind::Plain,
+            // The rules read a partner's colour only for a colour ball; a cross passes the first rocket's all the same.
+            .partnerColor = twoLines ? a.m_nColor : SpecialBlast::kAnyColor,
+            .effect = effect};
+}
+
 void SpecialPairs::CombineLine(BlankDes& a, BlankDes& b, int effect)
 {
     CollectPair(a, b);
-    const int direction = (b.m_nSpecialKind == SpecialKind::Line ? b : a).m_nDirection;
+    const SpecialBlast blast = LinePairBlast(a, b, Board().CellOf(b.m_nIndex), effect);
     a.m_nSpecialKind = SpecialKind::Plain;
     b.m_nSpecialKind = SpecialKind::Plain;
-    Get<SpecialEffects>().DoSpecialErase({.direction = direction,
-                                          .cell = Board().CellOf(b.m_nIndex),
-                                          .partnerKind = SpecialKind::Plain,
-                                          .effect = effect});
+    Get<SpecialEffects>().DoSpecialErase(blast);
 }
 
 /// One double bomb of the pair lives on for its second blast.

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "level/LevelOwner.h"
+#include "level/erase/SpecialBlast.h"
+
+/// What a line rocket swapped with another one or with a bomb sets off at `at`, the second cell.
+SpecialBlast LinePairBlast(const BlankDes& a, const BlankDes& b, BlankIndexDes at, int effect);
 
 /// Two specials, or a colour ball and an element, swapped with each other.
 class SpecialPairs : public LevelOwner {

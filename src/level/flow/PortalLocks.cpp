@@ -5,6 +5,7 @@
 #include "level/LevelNodes.h"
 #include "level/flow/LevelExit.h"
 #include "level/flow/Victory.h"
+#include "panels/board/PanelRules.h"
 #include "ui/Ui.h"
 
 #include <algorithm>
@@ -39,9 +40,8 @@ const std::vector<int>& PortalLevels()
 /// How many of the portal's levels come before the one being played.
 int PlaceInPortal()
 {
-    const std::vector<int>& levels = PortalLevels();
-    const auto found = std::ranges::find(levels, GameStatus().GetCurrentStage());
-    return found == levels.end() ? 0 : static_cast<int>(found - levels.begin());
+    return panels::ProgressInPortal(PortalLevels(), GameStatus().GetReachStage(), GameStatus().GetCurrentStage())
+        .position;
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "level/erase/ColourBallBlast.h"
 #include "level/erase/EnergyBar.h"
 #include "level/erase/EraseTest.h"
+#include "level/erase/SpecialPairs.h"
 #include "level/erase/SpecialQueue.h"
+#include "level/flow/Boosters.h"
 #include "level/flow/RoundReferee.h"
+#include "ui/Tip.h"
 
 using namespace SpecialKind;
 using SpecialsTest = EraseTest;
@@ -36,6 +39,26 @@ TEST_F(SpecialsTest, EachPairClearsItsAreaAndGivesItsEnergy)
         EXPECT_EQ(EnergyInFlight(), energy);
         Settle();
         EXPECT_EQ(dev::BoardFault(), "");
+    }
+}
+
+TEST(LinePairBlast, TwoRocketsCrossWithTheFirstOnesColourAndARocketLeadsABomb)
+{
+    const struct {
+        int kindA, kindB, direction, partnerColor;
+    } cases[] = {
+        {Line, Line, LineDirection::Column, 3},
+        {SquareBomb, Line, LineDirection::Column, SpecialBlast::kAnyColor},
+        {Line, TriangleBomb, LineDirection::Row, SpecialBlast::kAnyColor},
+    };
+    for (const auto& [kindA, kindB, direction, partnerColor] : cases) {
+        const BlankDes a{.m_nSpecialKind = kindA, .m_nColor = 3, .m_nDirection = LineDirection::Row};
+        const BlankDes b{.m_nSpecialKind = kindB, .m_nColor = 4, .m_nDirection = LineDirection::Column};
+        const SpecialBlast blast = LinePairBlast(a, b, {2, 5}, EraseSequence::Cross);
+        EXPECT_EQ(blast.direction, direction) << kindA << ' ' << kindB;
+        EXPECT_EQ(blast.partnerColor, partnerColor) << kindA << ' ' << kindB;
+        EXPECT_EQ(blast.partnerKind, Plain);
+        EXPECT_EQ(blast.cell, (BlankIndexDes{2, 5}));
     }
 }
 
@@ -138,6 +161,25 @@ TEST_F(SpecialsTest, AButterflyWaitsForAnElementThatIsStillFalling)
     target.m_nStatus = CellState::AtRest;
     m_game.Wait(0.1);
     EXPECT_EQ(State().m_nButterFlyNum, 0);
+}
+
+TEST_F(SpecialsTest, ATipOverTheBoardLeavesAFlyingButterflyAlone)
+{
+    // A double bomb of the row on its way to cell 16 would be numbered like the tip's mask, were its cargo packed
+    // into a number.
+    PlayBlank([](StageInfo& level) {
+        SetLayers(level.InitScene[1 * 9 + 7], {BlockType::Ice});
+        level.Target.Value[TargetKey::Ice] = 1;
+    });
+    PutSpecial({6, 3}, Butterfly);
+    PutSpecial({6, 4}, DoubleBomb, LineDirection::Row);
+    Swap({6, 3}, {6, 4});
+    ASSERT_TRUE(m_game.WaitUntil([] { return Cell(1, 7).m_nStatus == CellState::Targeted; }));
+    Get<Boosters>().OpenSoonMenuCallBack();
+    ui::RemoveTip(Level().Layer());
+    ASSERT_TRUE(m_game.WaitUntil([] { return State().m_nButterFlyNum == 0; }));
+    Settle();
+    EXPECT_EQ(Collected(TargetKey::Ice), 1);
 }
 
 TEST_F(SpecialsTest, NoRoundEndsWhileAPairSlidesTogether)

@@ -1,4 +1,5 @@
 #include "FlowTest.h"
+#include "data/CConfigFileMgr.h"
 #include "level/flow/LevelExit.h"
 #include "level/flow/RoundReferee.h"
 #include "level/flow/StarBar.h"
@@ -13,6 +14,23 @@ namespace {
 
 constexpr int kPortalStart = 50;
 constexpr const char* kSkipHint = "GameLayer/Game_Txt_TapToSkip.png";
+
+/// Gives a map stage other levels for as long as it lives.
+class ScopedPortal {
+public:
+    ScopedPortal(int mapStage, std::vector<int> levels)
+        : m_levels(CConfigFileMgr::instance()->MapStages.at(mapStage).RelateIDs),
+          m_shipped(std::exchange(m_levels, std::move(levels)))
+    {
+    }
+    ~ScopedPortal() { m_levels = m_shipped; }
+    ScopedPortal(const ScopedPortal&) = delete;
+    ScopedPortal& operator=(const ScopedPortal&) = delete;
+
+private:
+    std::vector<int>& m_levels;
+    std::vector<int> m_shipped;
+};
 
 class Ending : public FlowTest {
 protected:
@@ -216,6 +234,18 @@ TEST_F(Ending, LosingAPortalsThirdLevelClosesItsLocks)
     EXPECT_EQ(TimesHeard("sound/New/SpaceLockBanner_Relock.mp3"), 2);
     EXPECT_EQ(GameStatus().GetReachStage(), kPortalStart);
     EXPECT_EQ(GameStatus().GetCurrentStage(), kPortalStart);
+}
+
+TEST_F(Ending, ALevelListedTwiceInAPortalStandsAtItsLaterPlace)
+{
+    const ScopedPortal portal(kPortalStart, {kPortalStart, kPortalStart, kPortalStart + 2});
+    EnterStage(kPortalStart);
+    dev::SetStepsLeft(0);
+    State().m_bBeginOperate = true;
+    AnswerContinue(false);
+    ASSERT_TRUE(Await("GameFailureLayer"));
+    EXPECT_EQ(TimesHeard("sound/New/SpaceLockBanner_Relock.mp3"), 1);
+    EXPECT_EQ(GameStatus().GetReachStage(), kPortalStart);
 }
 
 TEST_F(Ending, AnOldLevelEndsInVictoryWhileAPortalIsHalfOpen)
