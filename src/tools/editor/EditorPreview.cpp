@@ -15,7 +15,6 @@ namespace editor {
 namespace {
 
 constexpr int kPreviewZ = 300;
-constexpr int kTagPreview = 101;
 constexpr int kStageTypes = 3;
 /// A toggle's tag is this plus its booster's id.
 constexpr int kTagBoosterBase = 13572460;
@@ -64,14 +63,14 @@ void EditorPreview::Open()
     std::vector<RiverData>& conveyors = m_context.Level().MoveStep;
     const std::vector<RiverData> beingEdited = conveyors;
     std::erase_if(conveyors, IsUnfinished);
-    m_context.layer.Parent()->Add<GameLayer>().Z(kPreviewZ).Tagged(kTagPreview);
+    m_context.layer.Parent()->Add<GameLayer>().Z(kPreviewZ).Tagged(GameLayer::kTagEditorPreview);
     conveyors = beingEdited;
 }
 
 void EditorPreview::Close()
 {
     m_context.document.WriteFlysBack();
-    m_context.layer.Parent()->RemoveChildByTag(kTagPreview);
+    m_context.layer.Parent()->RemoveChildByTag(GameLayer::kTagEditorPreview);
     GameLayer::p_sGameLayer = nullptr;
     GameLayer::m_pRuleController = nullptr;
     for (const BoosterToggle& booster : kToggles)
