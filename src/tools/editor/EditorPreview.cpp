@@ -18,6 +18,7 @@ constexpr int kPreviewZ = 300;
 constexpr int kStageTypes = 3;
 /// A toggle's tag is this plus its booster's id.
 constexpr int kTagBoosterBase = 13572460;
+constexpr float kToggleScale = 0.7f;
 
 struct BoosterToggle {
     int id;
@@ -38,9 +39,10 @@ void EditorPreview::ShowItemChoose()
     for (const BoosterToggle& booster : kToggles) {
         Sprite& toggle =
             ui::AddSprite(m_context.layer, booster.picture, {booster.x, 52.8f}, 0, kTagBoosterBase + booster.id);
-        toggle.SetScale(0.7f);
-        OnTap(toggle, {.area = toggle.ContentSize()},
-              [this, &toggle, id = booster.id] { SwitchBooster(id, !toggle.ChildByTag(kTagMark)); });
+        // The level-start panel's pictures, which would run off the screen and into the board at full size. The touch
+        // area is in the picture's own units, so it keeps its share of the picture.
+        toggle.SetScale(kToggleScale);
+        OnTap(toggle, {}, [this, &toggle, id = booster.id] { SwitchBooster(id, !toggle.ChildByTag(kTagMark)); });
     }
 
     Button& button = ui::AddButton(

@@ -111,6 +111,21 @@ TEST_F(GameEditorLayerTest, EveryStatueWithAFreeToolIsOnThePalette)
     statues = shipped;
 }
 
+TEST_F(GameEditorLayerTest, ABoosterToggleTakesTapsOnItsLowerLeftPart)
+{
+    // Points in the picture's own units, from the lower-left corner of the toggle of booster 3.
+    const engine::Node& toggle = Find("#13572463");
+    const struct {
+        engine::Vec2 from;
+        bool on;
+    } taps[] = {{{95, 95}, false}, {{84, 74}, true}, {{90, 10}, true}, {{2, 10}, false}};
+    for (const auto& [from, on] : taps) {
+        m_game.Tap(toggle.ToWorld(from));
+        m_game.Wait(0.25);
+        EXPECT_EQ(CGameRunningDataMgr::instance()->GetItemChooseStatus(3), on) << from.x << ", " << from.y;
+    }
+}
+
 TEST_F(GameEditorLayerTest, TargetsAndSackPrizesComeAndGo)
 {
     Tap("*clear_1.png");
