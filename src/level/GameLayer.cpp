@@ -21,8 +21,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTagEditorPreview = 101;
-
 constexpr std::array kAtlases{"GameLayer/ChangeColor.plist", "New_GameElement.plist", "GenerateItems.plist"};
 constexpr std::array kAnimations{
     "GameLayer/actions/rq_ice_tx_hanqi_bigyan.ExportJson",

@@ -11,6 +11,9 @@ class LevelContext;
 /// that its `LevelContext` holds.
 class GameLayer : public engine::Layer {
 public:
+    /// The level editor tags its preview with this; the back key then only ends the preview.
+    static constexpr int kTagEditorPreview = 101;
+
     /// The live level and its rules; null when there is none.
     static inline GameLayer* p_sGameLayer = nullptr;
     static inline GameRulesInferface* m_pRuleController = nullptr;

@@ -45,7 +45,7 @@ const StatusPair& StatusPairFor(const LivesCountdown& countdown)
     if (countdown.kind == Kind::Recovering) {
         return countdown.lives > 0 ? kNotFull : kNoLife;
     }
-    return countdown.kind == Kind::Unlimited ? kUnlimited : kFull;
+    return countdown.kind == Kind::Full ? kFull : kUnlimited;
 }
 
 /// How the analytics number the player's situation.
@@ -117,7 +117,10 @@ void RecoverHealthLayer::CheckTime()
 {
     // Compared with what is shown, since the map's own countdown may have credited the life first.
     const LivesCountdown countdown = GameStatus().TickLives();
-    const bool unlimited = countdown.kind == Kind::Unlimited;
+    // The tick that ends an unlimited period leaves the panel as it is, once it shows anything.
+    if (countdown.kind == Kind::Ending && m_nShownLives >= 0)
+        return;
+    const bool unlimited = countdown.kind == Kind::Unlimited || countdown.kind == Kind::Ending;
     if (countdown.lives != m_nShownLives || unlimited != m_bShownUnlimited) {
         m_nShownLives = countdown.lives;
         m_bShownUnlimited = unlimited;

@@ -40,15 +40,31 @@ TEST_F(Timed, LivesRecoverInWholeStepsAndDropTheRemainder)
 
 TEST_F(Timed, OnlyACountdownEndsAnUnlimitedPeriod)
 {
+    using Kind = LivesCountdown::Kind;
+    const int recoveredBefore = GameTime() - 5000;
     State().SaveCurrentHealth(0);
+    State().SaveHealthRecoverTime(recoveredBefore);
     State().GrantUnlimitedHealth(600);
     Wait(599);
     EXPECT_EQ(State().TickLives().secondsLeft, 1);
     Wait(1);
     EXPECT_TRUE(State().UpdateAndCheckHealth());
     EXPECT_TRUE(State().m_bUnlimitedHealthOn);
-    EXPECT_EQ(State().TickLives().kind, LivesCountdown::Kind::Full);
+
+    // The tick that ends it shows nothing new, and restarts the recovery in memory only.
+    EXPECT_EQ(State().TickLives().kind, Kind::Ending);
     EXPECT_EQ(Saved("UseUlimitedHealth"), 0);
+    EXPECT_EQ(State().m_nHealthRecoverTime, GameTime());
+    EXPECT_EQ(Saved("HealthRecoverTime"), recoveredBefore);
+    EXPECT_EQ(State().TickLives().kind, Kind::Full);
+
+    // The grant filled the lives, so the stored time is never read: after a restart the next life lost counts anew.
+    Wait(10);
+    Restart();
+    EXPECT_EQ(State().TickLives().kind, Kind::Full);
+    State().SpendLife();
+    EXPECT_EQ(Saved("CurrentHealth"), 4);
+    EXPECT_EQ(State().TickLives().secondsLeft, Lives::kSecondsPerLife);
 }
 
 TEST_F(Timed, TheDailyAwardCyclesOnServerDays)

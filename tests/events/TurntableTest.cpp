@@ -1,10 +1,13 @@
+#include "base/CGamePublic.h"
 #include "base/Random.h"
 #include "engine/Engine.h"
 #include "events/turntable/TurntableRules.h"
 #include "events/turntable/TurntableWheel.h"
 #include "support/ScreenTest.h"
+#include "support/TimeZone.h"
 
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -60,14 +63,30 @@ TEST(TurntableRules, CountsDaysAndThenTheLastDaysTime)
         int seconds;
         const char* text;
         bool urgent;
-    } cases[]{{0, 10, "6", false},
-              {5, 10, "1", false},
-              {6, 3630, "01:00:30", false},
-              {6, 2995, "00:49:55", true},
+    } cases[]{{0, 10, "6", false},          {5, 10, "1", false},         {6, 3630, "01:00:30", false},
+              {6, 3601, "01:00:01", false}, {6, 3600, "01:00:00", true}, {6, 2995, "00:49:55", true},
               {7, 10, "00:00:00", false}};
     for (const auto& [day, seconds, text, urgent] : cases) {
         EXPECT_EQ(CountdownOn(day, seconds).text, text);
         EXPECT_EQ(CountdownOn(day, seconds).urgent, urgent) << text;
+    }
+}
+
+TEST(TurntableRules, TheLastDayTurnsRedAtElevenAtNightLocalTime)
+{
+    // A day on which the clocks of the second zone go forward.
+    for (const char* rule : {"JST-9", "EST5EDT,M3.2.0,M11.1.0"}) {
+        const TimeZone zone{rule};
+        const struct {
+            int minute, second; ///< Past 22:00.
+            bool red;
+        } cases[]{{59, 59, false}, {60, 0, true}, {119, 59, true}};
+        for (const auto& [minute, second, red] : cases) {
+            std::tm local{.tm_sec = second, .tm_min = minute, .tm_hour = 22, .tm_mday = 9, .tm_mon = 2, .tm_year = 125};
+            local.tm_isdst = -1;
+            const int time = static_cast<int>(std::mktime(&local));
+            EXPECT_EQ(CountdownOn(6, CGamePublic::SecondsToMidnight(time)).urgent, red) << rule << " " << minute;
+        }
     }
 }
 

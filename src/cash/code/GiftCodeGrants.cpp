@@ -3,18 +3,10 @@
 #include "base/Json.h"
 #include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
-#include "core/CUserDataMgr.h"
+#include "core/GameTime.h"
 
 namespace cash {
 namespace {
-
-void FillPiggy(int coins)
-{
-    CGameStatusMgr& status = GameStatus();
-    status.AddCoinToPigGift(coins);
-    status.m_nPigTime = status.m_nPigMoney < PiggyBank::kPigFullCoins ? 0 : GameTime();
-    CUserDataMgr::SavePigTime(status.m_nPigTime);
-}
 
 void StartBigSale(int id)
 {
@@ -44,7 +36,7 @@ struct DirectGrant {
 /// The first that applies wins.
 constexpr DirectGrant kDirectGrants[] = {
     {"Lv", [](int stage) { GameStatus().SetReachStage(stage); }},
-    {"Piggy_AddCrystal", FillPiggy, false},
+    {"Piggy_AddCrystal", [](int coins) { GameStatus().GrantPigCoins(coins); }, false},
     {"BigSale", StartBigSale},
     {"BlueDiamond", [](int count) { GameStatus().AddBlueDiamond(count); }},
     {"SpecialOffer", StartSpecialOffer},

@@ -42,7 +42,8 @@ LivesCountdown Lives::TickLives()
         if (left > 0)
             return {Kind::Unlimited, m_nHealth, Saturate(left)};
         SaveUseUliimitedHealth(0);
-        SaveHealthRecoverTime(GameTime());
+        m_nHealthRecoverTime = GameTime();
+        return {Kind::Ending, m_nHealth, 0};
     }
 
     if (SecondsSince(m_nHealthRecoverTime) < 0)

@@ -2,11 +2,12 @@
 
 /// What a lives counter shows.
 struct LivesCountdown {
-    enum class Kind { Full, Recovering, Unlimited };
+    /// `Ending`: the unlimited period ran out on this tick, and the counter keeps what it shows until the next.
+    enum class Kind { Full, Recovering, Unlimited, Ending };
 
     Kind kind;
     int lives;
-    int secondsLeft; ///< Until the next life or the end of the unlimited period; 0 when full.
+    int secondsLeft; ///< Until the next life or the end of the unlimited period; 0 when full or ending.
 };
 
 /// Lives, their recovery over time, and unlimited periods.
@@ -18,7 +19,8 @@ public:
     /// Credits the lives recovered so far and tells whether a level may start. It never ends an unlimited period.
     bool UpdateAndCheckHealth();
     /// The tick of every lives countdown: ends an expired unlimited period, follows a clock that went back and
-    /// credits recovered lives.
+    /// credits recovered lives. The period's end restarts the recovery in memory only: the grant had filled the lives,
+    /// and the first life taken from a full set stores its own start.
     LivesCountdown TickLives();
     void GrantUnlimitedHealth(int seconds);
     /// Takes one life, after crediting those recovered. Taken from a full set, it starts the recovery.

@@ -20,13 +20,17 @@ constexpr int kOpen = 1;
 
 void PiggyBank::AddCoinToPigGift(int coins)
 {
-    const int total = SaturatingAdd(m_nPigMoney, coins);
-    if (m_nPigMoney < kPigFullCoins && total >= kPigFullCoins) {
-        m_nPigTime = GameTime();
-        CUserDataMgr::SavePigTime(m_nPigTime);
-    }
-    m_nPigMoney = std::min(total, kPigMaxCoins);
+    const bool wasFull = IsPigFull();
+    m_nPigMoney = std::min(SaturatingAdd(m_nPigMoney, coins), kPigMaxCoins);
+    if (!wasFull && IsPigFull())
+        SavePigTime(GameTime());
     CUserDataMgr::SavePigMoney(m_nPigMoney);
+}
+
+void PiggyBank::GrantPigCoins(int coins)
+{
+    AddCoinToPigGift(coins);
+    SavePigTime(IsPigFull() ? GameTime() : 0);
 }
 
 bool PiggyBank::CheckPigGiftOpen()
@@ -53,7 +57,7 @@ bool PiggyBank::CheckAndHandlePigGiftInfo()
 {
     if (m_nPigStatus == kClosed)
         return false;
-    if (m_nPigMoney < kPigFullCoins || static_cast<std::uint32_t>(SecondsSince(m_nPigTime)) < kOnSaleFor)
+    if (!IsPigFull() || static_cast<std::uint32_t>(SecondsSince(m_nPigTime)) < kOnSaleFor)
         return true;
     EmptyPig(kClosed);
     return false;
@@ -63,10 +67,15 @@ bool PiggyBank::StartPigGift()
 {
     if (CheckAndHandlePigGiftInfo())
         return false;
-    m_nPigTime = 0;
-    CUserDataMgr::SavePigTime(m_nPigTime);
+    SavePigTime(0);
     EmptyPig(kOpen);
     return true;
+}
+
+void PiggyBank::SavePigTime(int time)
+{
+    m_nPigTime = time;
+    CUserDataMgr::SavePigTime(m_nPigTime);
 }
 
 void PiggyBank::EmptyPig(int status)

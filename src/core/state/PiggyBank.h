@@ -7,6 +7,9 @@ public:
     static constexpr int kPigMaxCoins = 5000;
 
     void AddCoinToPigGift(int coins);
+    /// Coins given from outside the levels also restamp the bank: full now, or never full, by what it then holds.
+    void GrantPigCoins(int coins);
+    bool IsPigFull() const { return m_nPigMoney >= kPigFullCoins; }
     /// Whether it is on sale now; opens and closes it by the clock.
     bool CheckPigGiftOpen();
     /// Empties and closes it.
@@ -20,5 +23,6 @@ public:
     int m_nPigStatus = 0; ///< 1 while on sale.
 
 private:
+    void SavePigTime(int time);
     void EmptyPig(int status);
 };

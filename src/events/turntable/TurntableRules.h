@@ -54,8 +54,9 @@ SpinsLeft SpinsLeftAfter(const TwoNumberData& used);
 struct Countdown {
     std::string text;
     bool inDays = false;
-    bool urgent = false;
+    bool urgent = false; ///< Red, from 23:00 on the last day.
 };
+/// The seconds to midnight are counted on the local clock's face, so the last hour is the one from 23:00.
 Countdown CountdownOn(int dayIndex, int secondsToMidnight);
 
 /// In degrees. With one more full turn between the second and the correction, they bring the slot under the pointer.

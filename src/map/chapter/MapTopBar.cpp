@@ -127,13 +127,16 @@ void MapTopBar::ShowCoins()
 
 void MapTopBar::CheckTime()
 {
+    using Kind = LivesCountdown::Kind;
     const LivesCountdown countdown = GameStatus().TickLives();
-    const bool unlimited = countdown.kind == LivesCountdown::Kind::Unlimited;
-    const bool full = countdown.kind == LivesCountdown::Kind::Full;
+    const bool unlimited = countdown.kind == Kind::Unlimited || countdown.kind == Kind::Ending;
+    const bool full = countdown.kind == Kind::Full;
     m_pHeartInfinite->SetVisible(unlimited);
     m_pHeartFull->SetVisible(full);
     m_pHeartNumLabel->SetText(std::to_string(countdown.lives)).SetVisible(!unlimited);
-    m_pHeartTimeLabel->SetText(ui::CountdownText(countdown.secondsLeft)).SetVisible(!full);
+    m_pHeartTimeLabel->SetVisible(!full);
+    if (countdown.kind != Kind::Ending)
+        m_pHeartTimeLabel->SetText(ui::CountdownText(countdown.secondsLeft));
 }
 
 void MapTopBar::DoTopUiAnimation(bool show)

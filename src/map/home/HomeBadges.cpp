@@ -211,7 +211,7 @@ void HomeBadges::HighlightPiggy()
         }
         return;
     }
-    if (status.m_nPigMoney < PiggyBank::kPigFullCoins || status.m_nPigTime == 0 || onSale >= kSecondsPerDay) {
+    if (!status.IsPigFull() || status.m_nPigTime == 0 || onSale >= kSecondsPerDay) {
         return;
     }
     status.m_piggyOffer = {kPiggyPack, status.m_nPigTime, kSecondsPerDay, GameTime()};

@@ -115,7 +115,7 @@ bool EditorBoardView::ShowStatue(const StageSpecialCollectData& statue, float sc
 
     Sprite& picture = ui::AddSprite(m_context.layer, info->Source, CenterOf(cell) + Offset(info->offset));
     picture.Rotated(static_cast<float>(info->Rotation)).Scaled(info->Scale * scale);
-    if (IsEditableStatue(statue.m_nCollectId))
+    if (HasStatueTool(statue.m_nCollectId))
         picture.SetTag(PictureTag(*FindTool(ToolStatueBase + statue.m_nCollectId), cell));
     return true;
 }

@@ -1,6 +1,7 @@
 #include "tools/editor/EditorPalettes.h"
 
 #include "data/CConfigFileMgr.h"
+#include "engine/services/Log.h"
 #include "tools/editor/EditorWidgets.h"
 
 #include <algorithm>
@@ -138,8 +139,10 @@ float EditorPalettes::AddStatueRows()
     float y = kFirstRow;
     int count = 0;
     for (const auto& [id, statue] : CConfigFileMgr::instance()->getSpecialCollectData()) {
-        if (!IsEditableStatue(id))
+        if (!HasStatueTool(id)) {
+            engine::LogWarning("The statue {} has no tool in the editor: its id would be another tool's", id);
             continue;
+        }
         for (const auto& [variant, info] : statue.Types) {
             const int row = count / kColumns;
             y = kFirstRow - kPitch * row;

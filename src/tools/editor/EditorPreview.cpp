@@ -15,10 +15,10 @@ namespace editor {
 namespace {
 
 constexpr int kPreviewZ = 300;
-constexpr int kTagPreview = 101;
 constexpr int kStageTypes = 3;
 /// A toggle's tag is this plus its booster's id.
 constexpr int kTagBoosterBase = 13572460;
+constexpr float kToggleScale = 0.7f;
 
 struct BoosterToggle {
     int id;
@@ -39,9 +39,10 @@ void EditorPreview::ShowItemChoose()
     for (const BoosterToggle& booster : kToggles) {
         Sprite& toggle =
             ui::AddSprite(m_context.layer, booster.picture, {booster.x, 52.8f}, 0, kTagBoosterBase + booster.id);
-        toggle.SetScale(0.7f);
-        OnTap(toggle, {.area = toggle.ContentSize()},
-              [this, &toggle, id = booster.id] { SwitchBooster(id, !toggle.ChildByTag(kTagMark)); });
+        // The level-start panel's pictures, which would run off the screen and into the board at full size. The touch
+        // area is in the picture's own units, so it keeps its share of the picture.
+        toggle.SetScale(kToggleScale);
+        OnTap(toggle, {}, [this, &toggle, id = booster.id] { SwitchBooster(id, !toggle.ChildByTag(kTagMark)); });
     }
 
     Button& button = ui::AddButton(
@@ -64,14 +65,14 @@ void EditorPreview::Open()
     std::vector<RiverData>& conveyors = m_context.Level().MoveStep;
     const std::vector<RiverData> beingEdited = conveyors;
     std::erase_if(conveyors, IsUnfinished);
-    m_context.layer.Parent()->Add<GameLayer>().Z(kPreviewZ).Tagged(kTagPreview);
+    m_context.layer.Parent()->Add<GameLayer>().Z(kPreviewZ).Tagged(GameLayer::kTagEditorPreview);
     conveyors = beingEdited;
 }
 
 void EditorPreview::Close()
 {
     m_context.document.WriteFlysBack();
-    m_context.layer.Parent()->RemoveChildByTag(kTagPreview);
+    m_context.layer.Parent()->RemoveChildByTag(GameLayer::kTagEditorPreview);
     GameLayer::p_sGameLayer = nullptr;
     GameLayer::m_pRuleController = nullptr;
     for (const BoosterToggle& booster : kToggles)

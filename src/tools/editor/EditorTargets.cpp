@@ -55,7 +55,8 @@ std::vector<EditorTargets::Kind> EditorTargets::ListKinds()
         addNext(kSpecialKeyBase + special, fmt::format("GameEditor/Special_{}_1.png", number++));
 
     for (const auto& [id, statue] : CConfigFileMgr::instance()->getSpecialCollectData()) {
-        if (IsEditableStatue(id))
+        // A further statue's key would be the birdhouse's, or another one's.
+        if (id >= 0 && kStatueKeyBase + id < TargetKey::Bird)
             kinds.push_back({2020 + id, kStatueKeyBase + id, statue.Icon});
     }
     kinds.push_back({2101, TargetKey::Crystal, "GameLayer/FirstStage/FirstLevel_TargetShow.png"});

@@ -162,7 +162,7 @@ Tools MakeTools()
         Plain(ToolWallLeft, ToolKind::Wall, "GameEditor/Game_Grid_1.png", kCoverZ),
     };
     // A statue's picture comes from the configuration.
-    for (int id = 0; IsEditableStatue(id); ++id)
+    for (int id = 0; HasStatueTool(id); ++id)
         tools.emplace_back(Plain(ToolStatueBase + id, ToolKind::Statue, "", 0)).color = id;
     AddElements(tools);
     AddColoredBlocks(tools);

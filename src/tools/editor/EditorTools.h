@@ -52,10 +52,12 @@ constexpr int ToolOfBlock(int type)
     return ToolBlockBase + type;
 }
 
-/// Other ids would run into the next tools and target keys.
-constexpr bool IsEditableStatue(int id)
+/// A statue's tool is the base plus its id, and stays in the thousand of the element tools, whose pictures are tagged
+/// apart: a negative id would run into the colour changers, a larger one into the points and the obstacles.
+constexpr bool HasStatueTool(int id)
 {
-    return id >= 0 && id <= 9;
+    constexpr int kLastStatueTool = 4999;
+    return id >= 0 && id <= kLastStatueTool - ToolStatueBase;
 }
 
 /// What a tool does to a cell. A cell has at most one layer each of Ground, Lock, BeeCover, Chocolate and SlotBlock.

@@ -47,6 +47,14 @@ protected:
         Tap("*Ensure_1.png");
     }
 
+    static int CountTagged(const engine::Node& node, int tag)
+    {
+        int count = node.Tag() == tag ? 1 : 0;
+        for (const engine::Node* child : node.Children())
+            count += CountTagged(*child, tag);
+        return count;
+    }
+
     static std::string Contents(const char* path)
     {
         std::ostringstream text;
@@ -74,6 +82,48 @@ TEST_F(GameEditorLayerTest, ALevelWithoutARecordGetsTheDefaultOne)
     Enter("#2003", "6");
     Tap("#3002");
     EXPECT_FLOAT_EQ(Find("#3003").X(), 822);
+}
+
+TEST_F(GameEditorLayerTest, EveryStatueWithAFreeToolIsOnThePalette)
+{
+    SpecialCollectTable& statues = CConfigFileMgr::instance()->getSpecialCollectData();
+    const SpecialCollectTable shipped = statues;
+    for (const int id : {-3, 10, 929, 931, 1931})
+        statues[id] = statues.at(1);
+    Reopen();
+
+    // A statue of three variants has three items. The tools of -3, 931 and 1931 are a colour changer's, the key
+    // exit's and the ice's, which keep their one item.
+    const struct {
+        int tag, items;
+    } cases[] = {{4071, 3}, {4080, 3}, {4999, 3}, {4067, 1}, {5001, 1}, {6001, 1}};
+    for (const auto& [tag, items] : cases)
+        EXPECT_EQ(CountTagged(engine::RunningScene(), tag), items) << tag;
+
+    for (int press = 0; press < 4; ++press) {
+        m_game.Tap({921, 525});
+        m_game.Wait(0.25);
+    }
+    Tap("#4080");
+    Tap("#40");
+    ASSERT_EQ(Level().SpecialCollectData.size(), 1u);
+    EXPECT_EQ(Level().SpecialCollectData[0].m_nCollectId, 10);
+    statues = shipped;
+}
+
+TEST_F(GameEditorLayerTest, ABoosterToggleTakesTapsOnItsLowerLeftPart)
+{
+    // Points in the picture's own units, from the lower-left corner of the toggle of booster 3.
+    const engine::Node& toggle = Find("#13572463");
+    const struct {
+        engine::Vec2 from;
+        bool on;
+    } taps[] = {{{95, 95}, false}, {{84, 74}, true}, {{90, 10}, true}, {{2, 10}, false}};
+    for (const auto& [from, on] : taps) {
+        m_game.Tap(toggle.ToWorld(from));
+        m_game.Wait(0.25);
+        EXPECT_EQ(CGameRunningDataMgr::instance()->GetItemChooseStatus(3), on) << from.x << ", " << from.y;
+    }
 }
 
 TEST_F(GameEditorLayerTest, TargetsAndSackPrizesComeAndGo)
