@@ -148,6 +148,8 @@ void LayerRemoval::PopFixedLayer(BlankDes& cell)
         cell.m_nStatus = CellState::AtRest;
         stack.pop_back();
     } else {
+        // An element left under a lock stays at rest, as under a lock placed with the level: an empty state would take
+        // it out of every match, and the lock could then break only in a blast.
         const bool canMatch = cell.HasSprite() && HasTrait(top.m_nType, BlockTrait::Under | BlockTrait::Locks);
         cell.m_nStatus = canMatch ? CellState::AtRest : CellState::Empty;
     }
