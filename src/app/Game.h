@@ -84,7 +84,11 @@ private:
     bool ReadSettings();
     bool OpenSave();
     void StartStandIns();
-    void WriteSaveToDisk();
+    /// False when the save cannot be written now; its changes then wait for the next commit.
+    bool WriteSaveToDisk();
+    /// Tries again for a moment when the save cannot be written. False, with the loss logged once, when it still
+    /// cannot: this is where a quit that loses progress is told.
+    bool WriteSaveBeforeQuit();
     engine::Size ChooseFrameSize() const;
 
     GameOptions m_options;
