@@ -158,7 +158,9 @@ int Game::RunInWindow()
 {
     if (!m_bReady)
         return EXIT_FAILURE;
-    return engine::RunInWindow(*this, {.title = CurrentRunMode().title, .frameSize = ChooseFrameSize()});
+    const int status = engine::RunInWindow(*this, {.title = CurrentRunMode().title, .frameSize = ChooseFrameSize()});
+    // A quit that loses progress has logged it once; it ends as a failure, however the play ended.
+    return m_bLostProgressAtQuit ? EXIT_FAILURE : status;
 }
 
 bool Game::Launch()
@@ -219,5 +221,5 @@ void Game::Exit()
 {
     // A request keeps its screen alive, and no screen may outlive the director.
     m_pServices->GetHttp().CancelAll();
-    WriteSaveBeforeQuit();
+    m_bLostProgressAtQuit = !WriteSaveBeforeQuit();
 }

@@ -78,6 +78,8 @@ public:
     /// The desktop's Java side and the local back-end.
     platform::StandIns& GetStandIns() { return *m_pStandIns; }
     const GameOptions& GetOptions() const { return m_options; }
+    /// Set when Exit could not write the save, so that progress since the last save is lost.
+    bool LostProgressAtQuit() const { return m_bLostProgressAtQuit; }
 
 private:
     void ReadEditorConfig();
@@ -98,4 +100,5 @@ private:
     /// Null in a window, which brings its own.
     std::unique_ptr<engine::Director> m_pOffscreenDirector;
     bool m_bReady = false;
+    bool m_bLostProgressAtQuit = false;
 };

@@ -59,8 +59,14 @@ TEST_F(SaveNotices, AQuitThatCannotWriteSaysThatProgressIsLost)
     UseFillingDisk();
     full = true;
     engine::GetStore().SetInt("Coin", 2810);
-    game.Stop();
+    game.GetGame().Exit();
+    EXPECT_TRUE(game.GetGame().LostProgressAtQuit());
     EXPECT_THAT(game.Errors(), Contains(HasSubstr("Progress since the last save is lost")));
+
+    // A quit that writes after all is no loss.
+    full = false;
+    game.GetGame().Exit();
+    EXPECT_FALSE(game.GetGame().LostProgressAtQuit());
 }
 
 TEST(DamagedSave, ThePlayerIsToldAndKeepsWhatReads)
