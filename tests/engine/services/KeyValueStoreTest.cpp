@@ -349,14 +349,15 @@ TEST_F(StoreOnDisk, AFileBusyForAMomentIsWaitedFor)
 
 TEST_F(StoreOnDisk, OfTwoCopiesStartedTogetherExactlyOneRuns)
 {
-    // Each pair has a home of its own, and every copy waits for the same signal to start.
-    constexpr int kPairs = 20;
+    // Each pair has a save of its own, played before, and every copy waits for the same signal to start.
+    constexpr int kPairs = 40;
     constexpr auto kRunning = std::chrono::milliseconds(1500);
     int start[2];
     ASSERT_EQ(pipe(start), 0);
     std::vector<pid_t> copies;
     for (int pair = 0; pair < kPairs; ++pair) {
         const std::filesystem::path file = m_folder / std::to_string(pair) / "save.db";
+        OpenStore(file)->SetInt("coins", pair);
         for (int copy = 0; copy < 2; ++copy) {
             const pid_t child = fork();
             if (child == 0) {
