@@ -1,9 +1,12 @@
 #include "app/Game.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "app/Folders.h"
 #include "app/RunModes.h"
+#include "app/SaveNotices.h"
 #include "app/scenes/DataErrorShowLayer.h"
 #include "base/CGameRunningDataMgr.h"
 #include "core/CAudioMgr.h"
@@ -25,6 +28,9 @@ namespace {
 constexpr int kResumeAfterSeconds = 10;
 /// How the analytics count unlimited lives.
 constexpr int kUnlimitedLivesCode = Lives::kMaxLives + 1;
+/// At the quit a save that cannot be written is tried again for about a second, in case room comes back.
+constexpr int kQuitWriteAttempts = 10;
+constexpr std::chrono::milliseconds kBetweenQuitWrites{100};
 
 const RunModeInfo& CurrentRunMode()
 {
@@ -64,7 +70,7 @@ Game::~Game()
     // Screens go first, while the managers that they use on the way out still exist.
     m_pServices->GetHttp().CancelAll();
     m_pOffscreenDirector.reset();
-    WriteSaveToDisk();
+    WriteSaveBeforeQuit();
     m_pStandIns.reset();
     singletons::DestroyAll();
     SetRandomSource(nullptr);
@@ -117,10 +123,23 @@ void Game::StartStandIns()
         m_pStandIns->GoOffline();
 }
 
-void Game::WriteSaveToDisk()
+bool Game::WriteSaveToDisk()
 {
     m_pServices->GetStore().Flush();
-    m_pServices->GetStore().Commit();
+    return m_pServices->GetStore().Commit();
+}
+
+bool Game::WriteSaveBeforeQuit()
+{
+    for (int attempt = 1; !WriteSaveToDisk(); ++attempt) {
+        if (attempt == kQuitWriteAttempts) {
+            engine::LogErrorOnce("Progress since the last save is lost: the save file {} cannot be written.",
+                                 (m_options.home / kSaveFile).string());
+            return false;
+        }
+        std::this_thread::sleep_for(kBetweenQuitWrites);
+    }
+    return true;
 }
 
 engine::Size Game::ChooseFrameSize() const
@@ -139,7 +158,9 @@ int Game::RunInWindow()
 {
     if (!m_bReady)
         return EXIT_FAILURE;
-    return engine::RunInWindow(*this, {.title = CurrentRunMode().title, .frameSize = ChooseFrameSize()});
+    const int status = engine::RunInWindow(*this, {.title = CurrentRunMode().title, .frameSize = ChooseFrameSize()});
+    // A quit that loses progress has logged it once; it ends as a failure, however the play ended.
+    return m_bLostProgressAtQuit ? EXIT_FAILURE : status;
 }
 
 bool Game::Launch()
@@ -162,6 +183,7 @@ bool Game::Launch()
     GameStatus().m_onDataError = DataErrorShowLayer::Raise;
     Folders::instance()->home = m_options.home;
     StartRunMode(CurrentRunMode());
+    WatchTheSave();
     return true;
 }
 
@@ -199,5 +221,5 @@ void Game::Exit()
 {
     // A request keeps its screen alive, and no screen may outlive the director.
     m_pServices->GetHttp().CancelAll();
-    WriteSaveToDisk();
+    m_bLostProgressAtQuit = !WriteSaveBeforeQuit();
 }

@@ -78,13 +78,19 @@ public:
     /// The desktop's Java side and the local back-end.
     platform::StandIns& GetStandIns() { return *m_pStandIns; }
     const GameOptions& GetOptions() const { return m_options; }
+    /// Set when Exit could not write the save, so that progress since the last save is lost.
+    bool LostProgressAtQuit() const { return m_bLostProgressAtQuit; }
 
 private:
     void ReadEditorConfig();
     bool ReadSettings();
     bool OpenSave();
     void StartStandIns();
-    void WriteSaveToDisk();
+    /// False when the save cannot be written now; its changes then wait for the next commit.
+    bool WriteSaveToDisk();
+    /// Tries again for a moment when the save cannot be written. False, with the loss logged once, when it still
+    /// cannot: this is where a quit that loses progress is told.
+    bool WriteSaveBeforeQuit();
     engine::Size ChooseFrameSize() const;
 
     GameOptions m_options;
@@ -94,4 +100,5 @@ private:
     /// Null in a window, which brings its own.
     std::unique_ptr<engine::Director> m_pOffscreenDirector;
     bool m_bReady = false;
+    bool m_bLostProgressAtQuit = false;
 };

@@ -69,7 +69,8 @@ bool KeyValueStore::Commit()
 {
     if (m_setChanged.empty() && !m_bFlushDue)
         return true;
-    if (!Persist(m_setChanged, m_bFlushDue))
+    m_bFailing = !Persist(m_setChanged, m_bFlushDue);
+    if (m_bFailing)
         return false;
     m_setChanged.clear();
     m_bFlushDue = false;

@@ -3,11 +3,20 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+/// A damaged file that the store found when it was opened.
+struct DamagedFile {
+    /// Where the damaged file is kept now.
+    std::filesystem::path keptAs;
+    /// How many of its values could still be read; the new file began with them.
+    int valuesSaved = 0;
+};
 
 /// Saved values by key. A write is readable at once, and all writes of one frame reach the disk together.
 /// On its own this class is the memory-only store; OpenStore gives the one on disk.
@@ -35,13 +44,21 @@ public:
     void Flush() { m_bFlushDue = true; }
 
     /// Writes what changed as one transaction; the engine does so at the end of each frame.
-    /// After a failure the changes stay due.
+    /// After a failure the changes stay due, and the next commit tries them again.
     bool Commit();
+    /// Whether the last commit that had something to write failed, so that changes wait unwritten.
+    bool IsFailing() const { return m_bFailing; }
+
+    /// Set when the file was found damaged at opening.
+    const std::optional<DamagedFile>& Damage() const { return m_damage; }
 
 protected:
     using Keys = std::set<std::string_view>;
 
-    explicit KeyValueStore(Values values) : m_mapValues(std::move(values)) {}
+    KeyValueStore(Values values, std::optional<DamagedFile> damage)
+        : m_mapValues(std::move(values)), m_damage(std::move(damage))
+    {
+    }
 
     virtual bool Persist(const Keys& /*changed*/, bool /*durable*/) { return true; }
 
@@ -49,10 +66,14 @@ private:
     Values m_mapValues;
     Keys m_setChanged;
     bool m_bFlushDue = false;
+    bool m_bFailing = false;
+    std::optional<DamagedFile> m_damage;
 };
 
-/// Opens or makes the store in `file`. A damaged file is moved aside and a new one begun.
-/// Logs the reason and gives null when the file cannot be used or another process holds it.
+/// Opens or makes the store in `file`. A damaged file, or one whose table is not the store's own, is moved aside, and
+/// a new one begins with every value that could still be read from it. Another process that is opening the same file
+/// at the same moment is waited for a little. Logs the reason and gives null when the file cannot be used or another
+/// process holds it.
 std::unique_ptr<KeyValueStore> OpenStore(const std::filesystem::path& file);
 
 /// The store of the current Services.

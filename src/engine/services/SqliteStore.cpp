@@ -1,50 +1,47 @@
 #include "engine/services/KeyValueStore.h"
 #include "engine/services/Log.h"
+#include "engine/services/Sqlite.h"
+#include "engine/services/SqliteSalvage.h"
 
-#include <sqlite3.h>
+#include <chrono>
+#include <random>
+#include <thread>
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-using Database = std::unique_ptr<sqlite3, decltype([](sqlite3* database) { sqlite3_close(database); })>;
-using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* query) { sqlite3_finalize(query); })>;
+using sqlite::BindText;
+using sqlite::ColumnText;
+using sqlite::Database;
+using sqlite::Execute;
+using sqlite::Prepare;
+using sqlite::Statement;
 
+constexpr const char* kTable = "saved";
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value TEXT NOT NULL);";
 // The exclusive lock is taken by the first write and kept, which is what turns a second copy of the game away.
 constexpr const char* kSetUp = "PRAGMA locking_mode = EXCLUSIVE;"
                                "PRAGMA journal_mode = WAL;"
-                               "BEGIN IMMEDIATE;"
-                               "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-                               "COMMIT;";
+                               "BEGIN IMMEDIATE;";
 
-int Execute(sqlite3* database, const char* sql)
-{
-    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
-}
+// The table's columns (name, type, not null, key) and whatever else the file holds on it: only its key's index.
+constexpr const char* kShape =
+    "SELECT (SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || pk, ', ')"
+    "        FROM pragma_table_info('saved'))"
+    "    || '; ' || (SELECT group_concat(type || ' ' || name, ', ')"
+    "                FROM (SELECT type, name FROM sqlite_schema WHERE tbl_name = 'saved' ORDER BY name))";
+constexpr const char* kOwnShape = "key TEXT 0 1, value TEXT 1 0; table saved, index sqlite_autoindex_saved_1";
 
-Statement Prepare(sqlite3* database, const char* sql)
-{
-    sqlite3_stmt* query = nullptr;
-    sqlite3_prepare_v2(database, sql, -1, &query, nullptr);
-    return Statement(query);
-}
-
-std::string ColumnText(sqlite3_stmt* query, int column)
-{
-    const auto* text = static_cast<const char*>(sqlite3_column_blob(query, column));
-    return text ? std::string(text, sqlite3_column_bytes(query, column)) : std::string();
-}
-
-void BindText(sqlite3_stmt* query, int parameter, std::string_view text)
-{
-    sqlite3_bind_text(query, parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-}
+/// How long a copy of the game that finds the file busy tries again, in case another copy is only opening it too.
+constexpr std::chrono::milliseconds kWaitForOtherCopy{1000};
 
 class SqliteStore final : public KeyValueStore {
 public:
-    SqliteStore(fs::path file, Database database, Values values)
-        : KeyValueStore(std::move(values)), m_pathFile(std::move(file)), m_pDatabase(std::move(database)),
+    SqliteStore(fs::path file, Database database, Values values, std::optional<DamagedFile> damage)
+        : KeyValueStore(std::move(values), std::move(damage)), m_pathFile(std::move(file)),
+          m_pDatabase(std::move(database)),
           m_pWrite(Prepare(m_pDatabase.get(), "INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)"))
     {
     }
@@ -59,29 +56,44 @@ private:
     bool Persist(const Keys& changed, bool durable) override
     {
         sqlite3* database = m_pDatabase.get();
-        if (changed.empty() ? SyncEarlierCommits() : WriteAll(changed, durable))
+        if (Write(changed, durable))
             return true;
-        LogErrorOnce("Cannot write the save file {}: {}. What was saved before is kept.", m_pathFile.string(),
-                     sqlite3_errmsg(database));
+        // Most often the disk is full and the log cannot grow. Once the log is folded into the file, the next write
+        // starts it again from its beginning, in the room that it already has.
         Execute(database, "ROLLBACK");
+        if (sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) == SQLITE_OK &&
+            Write(changed, durable))
+            return true;
+        const std::string reason = sqlite3_errmsg(database);
+        Execute(database, "ROLLBACK");
+        LogErrorOnce("Cannot write the save file {}: {}. What was saved before is kept.", m_pathFile.string(), reason);
         return false;
+    }
+
+    bool Write(const Keys& changed, bool durable)
+    {
+        return changed.empty() ? SyncEarlierCommits() : WriteAll(changed, durable);
     }
 
     bool WriteAll(const Keys& changed, bool durable)
     {
         sqlite3* database = m_pDatabase.get();
-        Execute(database, durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
-        if (Execute(database, "BEGIN") != SQLITE_OK)
+        if (!m_pWrite ||
+            Execute(database, durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL") != SQLITE_OK ||
+            Execute(database, "BEGIN") != SQLITE_OK)
             return false;
         for (const std::string_view key : changed) {
-            BindText(m_pWrite.get(), 1, key);
-            BindText(m_pWrite.get(), 2, All().find(key)->second);
-            sqlite3_step(m_pWrite.get());
-            if (sqlite3_reset(m_pWrite.get()) != SQLITE_OK)
+            const bool written = BindText(m_pWrite.get(), 1, key) == SQLITE_OK &&
+                                 BindText(m_pWrite.get(), 2, All().find(key)->second) == SQLITE_OK &&
+                                 sqlite3_step(m_pWrite.get()) == SQLITE_DONE;
+            sqlite3_reset(m_pWrite.get());
+            if (!written)
                 return false;
         }
+        if (Execute(database, "COMMIT") != SQLITE_OK)
+            return false;
         m_bUnsynced = !durable;
-        return Execute(database, "COMMIT") == SQLITE_OK;
+        return true;
     }
 
     bool SyncEarlierCommits()
@@ -97,14 +109,35 @@ private:
     bool m_bUnsynced = false;
 };
 
+int SetUp(sqlite3* database)
+{
+    if (sqlite3_db_readonly(database, "main"))
+        return SQLITE_READONLY;
+    int status = Execute(database, kSetUp);
+    if (status == SQLITE_OK)
+        status = Execute(database, kCreateTable);
+    if (status == SQLITE_OK)
+        status = Execute(database, "COMMIT");
+    return status;
+}
+
+bool HasOwnShape(sqlite3* database)
+{
+    const Statement shape = Prepare(database, kShape);
+    return shape && sqlite3_step(shape.get()) == SQLITE_ROW && ColumnText(shape.get(), 0) == kOwnShape;
+}
+
 int ReadAll(sqlite3* database, KeyValueStore::Values& values)
 {
     // A damaged index may read well and fail only at some later write.
     const Statement check = Prepare(database, "PRAGMA integrity_check(1)");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW)
         return sqlite3_errcode(database);
+    // A table of another shape would take writes that its next reading loses, or refuse them all.
+    if (ColumnText(check.get(), 0) != "ok" || !HasOwnShape(database))
+        return SQLITE_CORRUPT;
     const Statement read = Prepare(database, "SELECT key, value FROM saved");
-    if (!read || ColumnText(check.get(), 0) != "ok")
+    if (!read)
         return SQLITE_CORRUPT;
 
     int status = SQLITE_OK;
@@ -113,22 +146,39 @@ int ReadAll(sqlite3* database, KeyValueStore::Values& values)
     return status == SQLITE_DONE ? SQLITE_OK : status;
 }
 
-int TryToOpen(const fs::path& file, std::unique_ptr<KeyValueStore>& store)
+int TryToOpen(const fs::path& file, std::unique_ptr<KeyValueStore>& store, const std::optional<DamagedFile>& damage)
 {
     sqlite3* handle = nullptr;
     int status = sqlite3_open(file.c_str(), &handle);
     Database database(handle);
     KeyValueStore::Values values;
+    // The log keeps its room from one run to the next, so that a disk which fills up meanwhile still takes writes.
+    int keepsLog = 1;
     if (status == SQLITE_OK)
-        status = sqlite3_db_readonly(handle, "main") ? SQLITE_READONLY : Execute(handle, kSetUp);
+        status = sqlite3_file_control(handle, "main", SQLITE_FCNTL_PERSIST_WAL, &keepsLog);
+    if (status == SQLITE_OK)
+        status = SetUp(handle);
     if (status == SQLITE_OK)
         status = ReadAll(handle, values);
     if (status == SQLITE_OK)
-        store = std::make_unique<SqliteStore>(file, std::move(database), std::move(values));
+        store = std::make_unique<SqliteStore>(file, std::move(database), std::move(values), damage);
     return status;
 }
 
-bool MoveAside(const fs::path& file)
+/// Two copies started together may each hold the file for a moment and turn the other away. A refused attempt lets
+/// go of the file, and the next comes after a pause of its own length, so that one of the two soon takes it.
+int OpenWhenFree(const fs::path& file, std::unique_ptr<KeyValueStore>& store,
+                 const std::optional<DamagedFile>& damage = {})
+{
+    std::minstd_rand pauses(std::random_device{}());
+    const auto giveUp = std::chrono::steady_clock::now() + kWaitForOtherCopy;
+    int status = SQLITE_OK;
+    while ((status = TryToOpen(file, store, damage)) == SQLITE_BUSY && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + pauses() % 20));
+    return status;
+}
+
+std::optional<fs::path> MoveAside(const fs::path& file)
 {
     std::error_code error;
     std::string aside;
@@ -139,9 +189,19 @@ bool MoveAside(const fs::path& file)
 
     fs::rename(file.string() + "-wal", aside + "-wal", error);
     fs::rename(file, aside, error);
-    if (!error)
-        LogWarning("The save file {} is damaged. It is kept as {}, and a new one is begun.", file.string(), aside);
-    return !error;
+    return error ? std::nullopt : std::optional<fs::path>(aside);
+}
+
+/// Begins a new file with every value that can still be read from the damaged one, and gives their number.
+int BeginWithSalvage(const fs::path& file, const fs::path& damaged)
+{
+    sqlite3* handle = nullptr;
+    const int status = sqlite3_open(file.c_str(), &handle);
+    Database fresh(handle);
+    if (status != SQLITE_OK || Execute(handle, kCreateTable) != SQLITE_OK)
+        return 0;
+    fresh.reset();
+    return SalvageTable(damaged, file, kTable);
 }
 
 } // namespace
@@ -152,9 +212,16 @@ std::unique_ptr<KeyValueStore> OpenStore(const fs::path& file)
     fs::create_directories(file.parent_path(), ignored);
 
     std::unique_ptr<KeyValueStore> store;
-    int status = TryToOpen(file, store);
-    if ((status == SQLITE_CORRUPT || status == SQLITE_NOTADB) && MoveAside(file))
-        status = TryToOpen(file, store);
+    int status = OpenWhenFree(file, store);
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) {
+        if (const std::optional<fs::path> aside = MoveAside(file)) {
+            const DamagedFile damage{*aside, BeginWithSalvage(file, *aside)};
+            LogWarning("The save file {} is damaged. It is kept as {}, and a new one begins with the {} values that "
+                       "could still be read.",
+                       file.string(), aside->string(), damage.valuesSaved);
+            status = OpenWhenFree(file, store, damage);
+        }
+    }
 
     if (status == SQLITE_BUSY)
         LogError("Another copy of the game is using the save file {}.", file.string());

@@ -2,6 +2,7 @@
 
 #include "engine/services/Files.h"
 #include "support/LoggedErrors.h"
+#include "support/SqliteFiles.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -10,9 +11,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <random>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -184,29 +187,208 @@ TEST_F(StoreOnDisk, AReadOnlyFolderIsReportedAndWhatWasSavedStays)
     }
 }
 
+/// While it lives, no file may grow past `bytes`, as on a disk that is full.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_roomy);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{bytes, m_roomy.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_roomy); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_roomy{};
+};
+
 TEST_F(StoreOnDisk, AFullDiskDelaysTheWriteAndKeepsWhatWasSaved)
 {
     auto store = OpenStore(m_file);
     store->SetInt("before", 1);
     ASSERT_TRUE(store->Commit());
 
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{100'000, roomy.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    store->SetString("large", std::string(500'000, 'x'));
-    const bool first = store->Commit();
-    const bool second = store->Commit();
-    setrlimit(RLIMIT_FSIZE, &roomy);
+    bool first = true, second = true;
+    {
+        const FileSizeLimit full(100'000);
+        store->SetString("large", std::string(500'000, 'x'));
+        first = store->Commit();
+        second = store->Commit();
+        EXPECT_TRUE(store->IsFailing());
+    }
 
     EXPECT_FALSE(first || second);
     EXPECT_THAT(m_errors.lines, ElementsAre(HasSubstr("Cannot write the save file")));
     EXPECT_TRUE(store->Commit());
+    EXPECT_FALSE(store->IsFailing());
     store.reset();
     store = OpenStore(m_file);
     EXPECT_EQ(store->GetInt("before"), 1);
     EXPECT_EQ(store->GetString("large").size(), 500'000u);
+}
+
+TEST_F(StoreOnDisk, OnAFullDiskTheLogTakesWritesInTheRoomThatItHas)
+{
+    {
+        const auto store = OpenStore(m_file);
+        for (int level = 1; level <= 12; ++level) {
+            store->SetInt("CurrentStage", level);
+            store->SetInt(fmt::format("StarNum_{}", level), 3);
+            store->Commit();
+        }
+    }
+    const std::string log = m_file.string() + "-wal";
+    ASSERT_TRUE(std::filesystem::exists(log)) << "the log keeps its room for the next run";
+
+    auto store = OpenStore(m_file);
+    {
+        const FileSizeLimit full(std::max(std::filesystem::file_size(m_file), std::filesystem::file_size(log)));
+        for (int level = 13; level <= 60; ++level) {
+            store->SetInt("CurrentStage", level);
+            store->SetInt("Coin", level * 10);
+            ASSERT_TRUE(store->Commit()) << level;
+        }
+    }
+    EXPECT_THAT(m_errors.lines, ElementsAre());
+    store.reset();
+    store = OpenStore(m_file);
+    EXPECT_EQ(store->GetInt("CurrentStage"), 60);
+    EXPECT_EQ(store->GetInt("Coin"), 600);
+}
+
+TEST_F(StoreOnDisk, ADamagedKeyIndexCostsNoValue)
+{
+    constexpr int kValues = 43;
+    {
+        const auto store = OpenStore(m_file);
+        for (int value = 0; value < kValues; ++value)
+            store->SetInt(fmt::format("Key{}", value), value);
+    }
+    ASSERT_EQ(Query(m_file, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_saved_1'")[0], "3");
+    DamagePage(m_file, 3);
+
+    const auto store = OpenStore(m_file);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->All().size(), std::size_t{kValues});
+    EXPECT_EQ(store->GetInt("Key42"), 42);
+    ASSERT_TRUE(store->Damage());
+    EXPECT_EQ(store->Damage()->valuesSaved, kValues);
+    EXPECT_EQ(store->Damage()->keptAs, m_folder / "save.db.damaged-1");
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "save.db.damaged-1"));
+}
+
+TEST_F(StoreOnDisk, ATableOfAnotherShapeIsSetAsideWithWhatReads)
+{
+    struct Case {
+        const char* shape;
+        const char* sql;
+    };
+    const Case cases[] = {
+        {"without its key", "CREATE TABLE saved (key TEXT, value TEXT NOT NULL);"
+                            "INSERT INTO saved VALUES ('Coin', '2500'), ('CurrentStage', '12'), ('Coin', '7777'),"
+                            "    ('CurrentStage', '15');"},
+        {"a view", "CREATE TABLE kept (key, value); INSERT INTO kept VALUES ('Coin', '7777'), ('CurrentStage', 15);"
+                   "CREATE VIEW saved AS SELECT * FROM kept;"},
+        {"other column types", "CREATE TABLE saved (key BLOB PRIMARY KEY, value INTEGER);"
+                               "INSERT INTO saved VALUES ('Coin', 7777), ('CurrentStage', 15);"},
+        {"a trigger that undoes writes",
+         "CREATE TABLE saved (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+         "INSERT INTO saved VALUES ('Coin', '7777'), ('CurrentStage', '15');"
+         "CREATE TRIGGER undo AFTER UPDATE ON saved BEGIN UPDATE saved SET value = old.value; END;"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.shape);
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::create_directories(m_folder.Path());
+        Query(m_file, test.sql);
+        {
+            const auto store = OpenStore(m_file);
+            ASSERT_NE(store, nullptr);
+            EXPECT_EQ(store->GetInt("Coin"), 7777);
+            EXPECT_EQ(store->GetInt("CurrentStage"), 15);
+            ASSERT_TRUE(store->Damage());
+            EXPECT_EQ(store->Damage()->valuesSaved, 2);
+            store->SetInt("Coin", 8000);
+            EXPECT_TRUE(store->Commit());
+        }
+        const auto store = OpenStore(m_file);
+        EXPECT_EQ(store->GetInt("Coin"), 8000);
+        EXPECT_FALSE(store->Damage());
+    }
+}
+
+TEST_F(StoreOnDisk, AFileBusyForAMomentIsWaitedFor)
+{
+    OpenStore(m_file)->SetInt("coins", 5);
+    // Another copy that is opening the file holds it for a moment, and lets go once it is refused.
+    int held[2];
+    ASSERT_EQ(pipe(held), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        sqlite3* handle = nullptr;
+        sqlite3_open(m_file.c_str(), &handle);
+        sqlite::Execute(handle, "BEGIN EXCLUSIVE");
+        close(held[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        _exit(EXIT_SUCCESS);
+    }
+    close(held[1]);
+    char nothing = 0;
+    ASSERT_EQ(read(held[0], &nothing, 1), 0);
+    close(held[0]);
+
+    const auto store = OpenStore(m_file);
+    waitpid(other, nullptr, 0);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("coins"), 5);
+    EXPECT_THAT(m_errors.lines, ElementsAre());
+}
+
+TEST_F(StoreOnDisk, OfTwoCopiesStartedTogetherExactlyOneRuns)
+{
+    // Each pair has a save of its own, played before, and every copy waits for the same signal to start.
+    constexpr int kPairs = 40;
+    constexpr auto kRunning = std::chrono::milliseconds(1500);
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> copies;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const std::filesystem::path file = m_folder / std::to_string(pair) / "save.db";
+        OpenStore(file)->SetInt("coins", pair);
+        for (int copy = 0; copy < 2; ++copy) {
+            const pid_t child = fork();
+            if (child == 0) {
+                close(start[1]);
+                char nothing = 0;
+                while (read(start[0], &nothing, 1) < 0) {
+                }
+                const auto store = OpenStore(file);
+                if (store)
+                    std::this_thread::sleep_for(kRunning);
+                _exit(store ? EXIT_SUCCESS : EXIT_FAILURE);
+            }
+            copies.push_back(child);
+        }
+    }
+    close(start[0]);
+    close(start[1]);
+
+    int bothRefused = 0, bothRan = 0;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        int ran = 0;
+        for (int copy = 0; copy < 2; ++copy) {
+            int status = 0;
+            waitpid(copies[pair * 2 + copy], &status, 0);
+            ran += WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+        }
+        bothRefused += ran == 0;
+        bothRan += ran == 2;
+    }
+    EXPECT_EQ(bothRefused, 0);
+    EXPECT_EQ(bothRan, 0);
 }
 
 } // namespace
