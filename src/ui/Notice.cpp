@@ -1,7 +1,6 @@
 #include "ui/Notice.h"
 
 #include "engine/Engine.h"
-#include "ui/Screen.h"
 
 using namespace engine;
 
@@ -16,8 +15,8 @@ constexpr int kOutline = 5;
 constexpr Vec2 kDrop{0, -3};
 constexpr float kPadding = 16;
 constexpr float kGap = 8;
-/// Below the bars that most screens keep at their top.
-constexpr float kBelowTop = 120;
+/// Near the bottom edge, where most screens leave their ground or sky: at the top it would cover their bars and titles.
+constexpr float kAboveBottom = 16;
 /// Room left at each side of a narrow screen.
 constexpr float kSideRoom = 24;
 const Color kInk{59, 29, 110, 255};
@@ -33,10 +32,10 @@ Node& Column()
 
 void Arrange(Node& column)
 {
-    float top = ScreenTop() - kBelowTop;
+    float bottom = kAboveBottom;
     for (Node* notice : column.Children()) {
-        notice->SetPosition({(Director::Current().WindowSize().width - notice->Width()) / 2, top - notice->Height()});
-        top -= notice->Height() + kGap;
+        notice->SetPosition({(Director::Current().WindowSize().width - notice->Width()) / 2, bottom});
+        bottom += notice->Height() + kGap;
     }
 }
 
