@@ -1,15 +1,18 @@
 #include "engine/services/KeyValueStore.h"
 #include "engine/services/Log.h"
-
-#include <sqlite3.h>
+#include "engine/services/Sqlite.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-using Database = std::unique_ptr<sqlite3, decltype([](sqlite3* database) { sqlite3_close(database); })>;
-using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* query) { sqlite3_finalize(query); })>;
+using sqlite::BindText;
+using sqlite::ColumnText;
+using sqlite::Database;
+using sqlite::Execute;
+using sqlite::Prepare;
+using sqlite::Statement;
 
 // The exclusive lock is taken by the first write and kept, which is what turns a second copy of the game away.
 constexpr const char* kSetUp = "PRAGMA locking_mode = EXCLUSIVE;"
@@ -17,29 +20,6 @@ constexpr const char* kSetUp = "PRAGMA locking_mode = EXCLUSIVE;"
                                "BEGIN IMMEDIATE;"
                                "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
                                "COMMIT;";
-
-int Execute(sqlite3* database, const char* sql)
-{
-    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
-}
-
-Statement Prepare(sqlite3* database, const char* sql)
-{
-    sqlite3_stmt* query = nullptr;
-    sqlite3_prepare_v2(database, sql, -1, &query, nullptr);
-    return Statement(query);
-}
-
-std::string ColumnText(sqlite3_stmt* query, int column)
-{
-    const auto* text = static_cast<const char*>(sqlite3_column_blob(query, column));
-    return text ? std::string(text, sqlite3_column_bytes(query, column)) : std::string();
-}
-
-void BindText(sqlite3_stmt* query, int parameter, std::string_view text)
-{
-    sqlite3_bind_text(query, parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-}
 
 class SqliteStore final : public KeyValueStore {
 public:

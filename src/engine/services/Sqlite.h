@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+/// What the engine's SQLite files share: owning handles and the few calls that every one of them makes.
+namespace engine::sqlite {
+
+struct CloseDatabase {
+    void operator()(sqlite3* database) const { sqlite3_close(database); }
+};
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
+using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+/// Null, with the reason left in the database's error message, when `sql` does not compile.
+Statement Prepare(sqlite3* database, std::string_view sql);
+int Execute(sqlite3* database, const char* sql);
+
+/// `name` in double quotes, so that it stands as one identifier however it is spelt.
+std::string Quoted(std::string_view name);
+
+/// The column's bytes as they are, zeros included.
+std::string ColumnText(sqlite3_stmt* statement, int column);
+/// The text must outlive the statement's next step.
+int BindText(sqlite3_stmt* statement, int parameter, std::string_view text);
+
+} // namespace engine::sqlite
