@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/services/Sqlite.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+/// Runs `sql` on the file and gives the rows of its last statement, their columns joined by "|".
+inline std::vector<std::string> Query(const std::filesystem::path& file, const std::string& sql)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open(file.c_str(), &handle);
+    const engine::sqlite::Database database(handle);
+    std::vector<std::string> rows;
+    const auto collect = [](void* out, int count, char** values, char**) {
+        std::string row;
+        for (int column = 0; column < count; ++column)
+            row += (column ? "|" : "") + std::string(values[column] ? values[column] : "NULL");
+        static_cast<std::vector<std::string>*>(out)->push_back(row);
+        return 0;
+    };
+    char* error = nullptr;
+    if (sqlite3_exec(handle, sql.c_str(), collect, &rows, &error) != SQLITE_OK) {
+        rows = {std::string("error: ") + (error ? error : "")};
+        sqlite3_free(error);
+    }
+    return rows;
+}
+
+/// Random bytes over one page, as a failing disk or a stray write leaves it.
+inline void DamagePage(const std::filesystem::path& file, int page)
+{
+    constexpr int kPageSize = 4096;
+    std::mt19937 random(page);
+    std::string bytes(kPageSize, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random());
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp(std::streamoff{page - 1} * kPageSize);
+    stream.write(bytes.data(), kPageSize);
+}
