@@ -78,9 +78,11 @@ bool HeadlessGame::Launch()
     return m_bLaunched;
 }
 
-void HeadlessGame::Stop()
+void HeadlessGame::Stop(const std::function<void()>& meanwhile)
 {
     m_pGame.reset();
+    if (meanwhile)
+        meanwhile();
     m_bLaunched = m_bLaunchFailed = m_bInBackground = false;
     m_pGame = std::make_unique<Game>(m_options);
     m_outside.Attach(*m_pGame);

@@ -27,7 +27,8 @@ public:
     /// Runs the start-up and the first frame. A failure sets the exit status.
     bool Launch();
     /// Ends the game, if it runs, and stands ready to launch on the same save with the options as they are now.
-    void Stop();
+    /// `meanwhile` runs in between, while no game holds a file of the home folder open.
+    void Stop(const std::function<void()>& meanwhile = {});
     bool IsRunning() const { return m_bLaunched && !ExitStatus(); }
     /// Set once the game has ended itself, until Stop.
     std::optional<int> ExitStatus() const;

@@ -22,7 +22,20 @@ TEST_F(AccountTest, OnlyALoginWithAnIdIsTaken)
     EXPECT_THAT(Actions(), ElementsAre("login"));
     State().PlayerIDCallBack(Reply(R"({"playerid":7})"));
     EXPECT_EQ(Saved("PlayID"), 7);
-    EXPECT_THAT(Actions(), ElementsAre("getWithdrawConfig", "getplayerdata", "withdrawrecord"));
+    EXPECT_THAT(Actions(), ElementsAre("updateplayerdata", "getWithdrawConfig", "getplayerdata", "withdrawrecord"));
+}
+
+TEST_F(AccountTest, ALoginAtStartUploadsTheDevicesCashFirst)
+{
+    // The back-end may have lost the balance: its next total must not replace the device's with less.
+    State().AdoptPlayerID(7);
+    State().SaveCashValue(0.5f);
+    State().UpdateUseLoginInfo();
+    EXPECT_THAT(Actions(), ElementsAre("login"));
+    State().UpdateCallBack(Reply(R"({"ec":3})"));
+    EXPECT_THAT(Actions(), IsEmpty());
+    State().UpdateCallBack(Reply("{}"));
+    EXPECT_THAT(Actions(), ElementsAre("updateplayerdata", "getWithdrawConfig", "withdrawrecord", "getplayerdata"));
 }
 
 TEST_F(AccountTest, ASecondLoginEndsWithTheDevicesCashUploaded)

@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "platform/StandIns.h"
 #include "platform/backend/Catalogue.h"
+#include "support/LoopbackConnection.h"
 
 #include <gmock/gmock.h>
 
@@ -118,7 +119,16 @@ TEST_F(BackendTest, RequestsSentTogetherAreServedInTheirOrder)
     const int id = Exchange(messages::Login(0)).PlayerID().value();
     Http().SetLockStep(std::nullopt);
     // The envelope's total replaces the device's cash, so it must never be worked out from an older upload.
+    std::vector<std::unique_ptr<LoopbackConnection>> strangers;
     for (int level = 1; level <= 100; ++level) {
+        // Connections that came earlier and sent nothing, or half a request, change nothing.
+        if (level % 10 == 1) {
+            strangers.clear();
+            for (const std::string_view bytes : {"", "POST /wx/v1 HTTP/1.1\r\nContent-Length: 9\r\n\r\n"}) {
+                strangers.push_back(std::make_unique<LoopbackConnection>(standIns.Server().BackendUrl()));
+                strangers.back()->Send(bytes);
+            }
+        }
         Send(messages::ReportProgress(id, {level, static_cast<float>(level)}), [](const Reply&) {});
         Send(messages::OpenLevelRedBag(id, level), Keep());
         while (Http().PendingCount() > 0) {

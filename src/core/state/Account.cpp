@@ -5,6 +5,18 @@
 #include "net/Backend.h"
 #include "platform/Settings.h"
 
+namespace {
+
+/// After a login. A back-end that has lost the player's balance, or never had it, would otherwise answer the next
+/// envelope or withdrawal with a total that lacks it, and that total replaces the device's. The device's balance goes
+/// first, so that every answer after it builds on it.
+void UploadDeviceCash()
+{
+    GameStatus().UpdateCashValueAndLevelData();
+}
+
+} // namespace
+
 int Account::GetEncryKey() const
 {
     return Settings::instance()->m_nScrambleKey;
@@ -50,6 +62,7 @@ void Account::PlayerIDCallBack(const net::Reply& reply)
     }
     AdoptPlayerID(*id);
     CashAccount& cash = GameStatus();
+    UploadDeviceCash();
     cash.GetCashLevels();
     cash.DoRequestCashValue();
     cash.GetCashRecords();
@@ -62,6 +75,7 @@ void Account::UpdateCallBack(const net::Reply& reply)
 {
     if (reply.Succeeded()) {
         CashAccount& cash = GameStatus();
+        UploadDeviceCash();
         cash.GetCashLevels();
         cash.GetCashRecords();
         cash.DoRequestCashValue();

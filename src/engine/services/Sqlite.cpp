@@ -1,5 +1,7 @@
 #include "engine/services/Sqlite.h"
 
+#include <fmt/format.h>
+
 namespace engine::sqlite {
 
 Statement Prepare(sqlite3* database, std::string_view sql)
@@ -34,6 +36,20 @@ std::string ColumnText(sqlite3_stmt* statement, int column)
 int BindText(sqlite3_stmt* statement, int parameter, std::string_view text)
 {
     return sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file)
+{
+    std::error_code error;
+    std::string aside;
+    int number = 0;
+    do
+        aside = fmt::format("{}.damaged-{}", file.string(), ++number);
+    while (std::filesystem::exists(aside, error));
+
+    std::filesystem::rename(file.string() + "-wal", aside + "-wal", error);
+    std::filesystem::rename(file, aside, error);
+    return error ? std::nullopt : std::optional<std::filesystem::path>(aside);
 }
 
 } // namespace engine::sqlite

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,5 +32,9 @@ std::string Quoted(std::string_view name);
 std::string ColumnText(sqlite3_stmt* statement, int column);
 /// The text must outlive the statement's next step.
 int BindText(sqlite3_stmt* statement, int parameter, std::string_view text);
+
+/// Renames a damaged file and its write-ahead log to the first free "NAME.damaged-N", where they are kept as they
+/// are. Gives the new name, or none when the file cannot be moved.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 
 } // namespace engine::sqlite

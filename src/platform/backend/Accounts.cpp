@@ -5,24 +5,17 @@ namespace {
 
 constexpr int kFirstPlayerID = 100001;
 
-constexpr const char* kTables[] = {
-    "CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, login_days, last_login, videos, max_level, cents)",
-    "CREATE TABLE IF NOT EXISTS bindings (open_id TEXT PRIMARY KEY, player)",
-    "CREATE TABLE IF NOT EXISTS orders (id INTEGER PRIMARY KEY, player, degree, cents, create_time, pay_time)",
-    "CREATE TABLE IF NOT EXISTS envelopes (player, level, PRIMARY KEY (player, level))",
-    "CREATE TABLE IF NOT EXISTS gifts (player, code, PRIMARY KEY (player, code))",
+constexpr Database::Table kTables[] = {
+    {"players", "id INTEGER PRIMARY KEY, login_days, last_login, videos, max_level, cents"},
+    {"bindings", "open_id TEXT PRIMARY KEY, player"},
+    {"orders", "id INTEGER PRIMARY KEY, player, degree, cents, create_time, pay_time"},
+    {"envelopes", "player, level, PRIMARY KEY (player, level)"},
+    {"gifts", "player, code, PRIMARY KEY (player, code)"},
 };
 
 } // namespace
 
-Accounts::Accounts(const std::filesystem::path& file) : m_database(file)
-{
-    Transact([this] {
-        for (const char* table : kTables) {
-            m_database.Run(table);
-        }
-    });
-}
+Accounts::Accounts(const std::filesystem::path& file) : m_database(file, kTables) {}
 
 Player Accounts::NewPlayer()
 {

@@ -1,12 +1,101 @@
 #include "platform/backend/Database.h"
 
+#include "engine/services/Log.h"
+#include "engine/services/Sqlite.h"
+#include "engine/services/SqliteSalvage.h"
+
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <stdexcept>
 
 namespace backend {
+namespace {
 
-Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sqlite3_close)
+namespace sqlite = engine::sqlite;
+
+/// A table's columns (name, type, not null, key) and whatever else the file holds on it, such as its key's index; none
+/// when it has no such table.
+constexpr const char* kShape =
+    "SELECT (SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || pk, ', ')"
+    "        FROM pragma_table_info(?1))"
+    "    || '; ' || (SELECT group_concat(type || ' ' || name, ', ')"
+    "                FROM (SELECT type, name FROM sqlite_schema WHERE tbl_name = ?1 ORDER BY name))";
+
+std::string Creation(const Database::Table& table)
+{
+    return fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", table.name, table.columns);
+}
+
+std::optional<std::string> ShapeOf(sqlite3* database, const char* table)
+{
+    const sqlite::Statement shape = sqlite::Prepare(database, kShape);
+    if (!shape || sqlite::BindText(shape.get(), 1, table) != SQLITE_OK || sqlite3_step(shape.get()) != SQLITE_ROW) {
+        return "";
+    }
+    return sqlite3_column_type(shape.get(), 0) == SQLITE_NULL ? std::nullopt
+                                                              : std::optional(sqlite::ColumnText(shape.get(), 0));
+}
+
+/// Whether the file reads without damage and has each table that it has in the shape that `tables` give it. One that
+/// cannot be opened at all is left for opening to report.
+bool IsSound(const std::filesystem::path& file, std::span<const Database::Table> tables)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open(":memory:", &handle);
+    const sqlite::Database model(handle);
+    handle = nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const sqlite::Database database(handle);
+    if (status != SQLITE_OK) {
+        return true;
+    }
+    // A damaged index may read well and fail only at some later write.
+    const sqlite::Statement check = sqlite::Prepare(database.get(), "PRAGMA integrity_check(1)");
+    const int checked = check ? sqlite3_step(check.get()) : sqlite3_errcode(database.get());
+    if (checked != SQLITE_ROW) {
+        return checked != SQLITE_CORRUPT && checked != SQLITE_NOTADB;
+    }
+    if (sqlite::ColumnText(check.get(), 0) != "ok") {
+        return false;
+    }
+    for (const Database::Table& table : tables) {
+        sqlite::Execute(model.get(), Creation(table).c_str());
+        const auto shape = ShapeOf(database.get(), table.name);
+        // A table of another shape would refuse the statements here, or take writes that a later reading loses.
+        if (shape && shape != ShapeOf(model.get(), table.name)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file, std::span<const Table> tables)
+    : m_connection(nullptr, sqlite3_close)
+{
+    if (file.empty() || IsSound(file, tables)) {
+        Open(file, tables);
+        return;
+    }
+    const auto aside = sqlite::SetAside(file);
+    if (!aside) {
+        throw std::runtime_error("it is damaged, and cannot be set aside");
+    }
+    Open(file, tables);
+    m_connection.reset();
+    int saved = 0;
+    for (const Table& table : tables) {
+        saved += engine::SalvageTable(*aside, file, table.name);
+    }
+    engine::LogWarning("The file {} is damaged. It is kept as {}, and a new one begins with what could still be read "
+                       "of it: {} rows.",
+                       file.string(), aside->string(), saved);
+    Open(file, tables);
+}
+
+void Database::Open(const std::filesystem::path& file, std::span<const Table> tables)
 {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);
@@ -14,6 +103,11 @@ Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sq
     Check(result);
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
+    Transact([this, tables] {
+        for (const Table& table : tables) {
+            Run(Creation(table).c_str());
+        }
+    });
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> values)

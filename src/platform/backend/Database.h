@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,14 +20,23 @@ public:
     /// The columns of one result row; the tables here hold integers only where they are read.
     using Row = std::vector<int>;
 
-    /// An empty path gives a database in memory.
-    explicit Database(const std::filesystem::path& file);
+    struct Table {
+        const char* name;
+        /// As they stand between the parentheses of CREATE TABLE.
+        const char* columns;
+    };
+
+    /// Opens the file with these tables, making those that it lacks; an empty path gives a database in memory. A file
+    /// that is damaged, or whose tables are not these, is set aside under a new name, and a new one begins with every
+    /// row that can still be read from it.
+    Database(const std::filesystem::path& file, std::span<const Table> tables);
 
     std::vector<Row> Run(const char* sql, std::initializer_list<Value> values = {});
     /// Runs `work` as one transaction, which an exception undoes.
     void Transact(const std::function<void()>& work);
 
 private:
+    void Open(const std::filesystem::path& file, std::span<const Table> tables);
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;

@@ -5,6 +5,8 @@
 #include "engine/services/Clock.h"
 #include "engine/services/Http.h"
 #include "engine/services/Log.h"
+#include "platform/backend/ConnectionStream.h"
+#include "platform/backend/RequestOrder.h"
 #include "platform/backend/Service.h"
 
 #include <httplib.h>
@@ -12,6 +14,9 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace backend {
 namespace {
@@ -24,10 +29,20 @@ constexpr const char* kAvatarPath = "/avatar";
 constexpr const char* kJson = "application/json";
 
 constexpr int kStatusUnavailable = 503;
-constexpr std::size_t kSilentWorkers = 4;
+/// Enough that some thirty idle connections of another program, each holding a worker for up to `kPatience`, leave the
+/// game's own requests room.
+constexpr std::size_t kWorkers = 32;
 constexpr std::size_t kMaxRequestBytes = 64 << 10;
+/// Room for a request's headers beside its body.
+constexpr std::size_t kLongestRequest = kMaxRequestBytes + (8 << 10);
+/// How long a connection may take to send its request, or to take each part of the answer. The game sends each
+/// request whole at once.
+constexpr std::chrono::milliseconds kPatience{1000};
 /// Longer than any client waits.
 constexpr std::chrono::seconds kSilence{10};
+
+/// The place of the request that the current worker serves.
+thread_local RequestOrder::Ticket t_ticket = 0;
 
 /// One member per byte, each masked with its position.
 std::string Encoded(std::string_view reply)
@@ -39,27 +54,52 @@ std::string Encoded(std::string_view reply)
     return object.Text();
 }
 
-/// Serves connections in the order of their arrival: the game sends an upload and a request that builds on it without
-/// waiting in between. Those that are to get no answer wait apart, so that none of them is served late.
+/// Serves connections side by side, each with its place in the order of their arrival.
 class ConnectionQueue final : public httplib::TaskQueue {
 public:
-    explicit ConnectionQueue(std::function<bool()> isSilent) : m_isSilent(std::move(isSilent)) {}
+    explicit ConnectionQueue(RequestOrder& order) : m_order(order) {}
 
     void enqueue(std::function<void()> serve) override
     {
-        (m_isSilent() ? m_unanswered : m_inOrder).enqueue(std::move(serve));
+        m_workers.enqueue([ticket = m_order.Admit(), serve = std::move(serve)] {
+            t_ticket = ticket;
+            serve();
+        });
     }
 
-    void shutdown() override
-    {
-        m_inOrder.shutdown();
-        m_unanswered.shutdown();
-    }
+    void shutdown() override { m_workers.shutdown(); }
 
 private:
-    std::function<bool()> m_isSilent;
-    httplib::ThreadPool m_inOrder{1};
-    httplib::ThreadPool m_unanswered{kSilentWorkers};
+    RequestOrder& m_order;
+    httplib::ThreadPool m_workers{kWorkers};
+};
+
+/// Reads a request only once all of it has come, and serves one request a connection.
+class OrderedServer final : public httplib::Server {
+public:
+    explicit OrderedServer(RequestOrder& order) : m_order(order)
+    {
+        new_task_queue = [this] { return new ConnectionQueue(m_order); };
+    }
+
+    /// Once bound: a burst of connections waits to be accepted, rather than a second in the kernel for a retry.
+    void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
+private:
+    bool process_and_close_socket(int socket) override
+    {
+        bool served = false;
+        if (m_order.AwaitWhole(t_ticket, socket, kPatience)) {
+            ConnectionStream stream(socket, kPatience);
+            bool closed = false;
+            served = process_request(stream, true, closed, [](httplib::Request& /*request*/) {});
+        }
+        m_order.Forget(t_ticket);
+        close(socket);
+        return served;
+    }
+
+    RequestOrder& m_order;
 };
 
 Service OpenService(const std::filesystem::path& accountsFile)
@@ -90,6 +130,7 @@ public:
     ~Impl()
     {
         SetSwitches({.link = Link::Offline});
+        m_order.Close();
         if (m_listener.joinable()) {
             m_server.stop();
             m_listener.join();
@@ -113,27 +154,17 @@ private:
     using Response = httplib::Response;
     using Handler = void (Impl::*)(const Request&, Response&);
 
-    /// Whether the next request waits before its answer.
-    bool IsSilent()
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_switches.link == Link::Silent || m_switches.link == Link::Slow;
-    }
-
     void Listen()
     {
-        m_server.new_task_queue = [this] { return new ConnectionQueue([this] { return IsSilent(); }); };
         m_server.set_payload_max_length(kMaxRequestBytes);
         m_server.set_tcp_nodelay(true);
-        // An idle connection would hold a worker, and the game's exit with it.
-        m_server.set_keep_alive_max_count(1);
-        m_server.set_keep_alive_timeout(1);
 
         m_port = m_server.bind_to_any_port(kHost);
         if (m_port <= 0) {
             engine::LogWarning("The local back-end got no port; playing offline");
             return;
         }
+        m_server.WidenBacklog();
         m_listener = std::thread([this] {
             m_server.listen_after_bind();
             m_listenerEnded = true;
@@ -144,22 +175,27 @@ private:
         }
     }
 
-    /// Answers one request at a time, through whatever is wrong with the link.
+    /// Answers each request after those that came before it, through whatever is wrong with the link. The service
+    /// and the switches are used by one request at a time.
     httplib::Server::Handler Route(Handler handler)
     {
         return [this, handler](const Request& request, Response& response) {
+            m_order.AwaitTurn(t_ticket);
             std::unique_lock lock(m_mutex);
             const Link link = m_switches.link;
-            if (link == Link::Slow) {
-                (this->*handler)(request, response);
-            }
             if (link == Link::Silent || link == Link::Slow) {
+                if (link == Link::Slow) {
+                    (this->*handler)(request, response);
+                }
+                // What comes next need not wait for an answer that comes too late.
+                m_order.Pass(t_ticket);
                 m_switched.wait_for(lock, kSilence, [this, link] { return m_switches.link != link; });
-            }
-            if (link == Link::Slow) {
+                if (link == Link::Silent) {
+                    response.status = kStatusUnavailable;
+                }
                 return;
             }
-            if (link == Link::Silent || link == Link::Offline) {
+            if (link == Link::Offline) {
                 response.status = kStatusUnavailable;
                 return;
             }
@@ -219,7 +255,8 @@ private:
     Service m_service;
     Switches m_switches;
 
-    httplib::Server m_server;
+    RequestOrder m_order{kLongestRequest};
+    OrderedServer m_server{m_order};
     int m_port = 0;
     std::atomic<bool> m_listenerEnded = false;
     std::thread m_listener;

@@ -1,0 +1,153 @@
+#include "platform/backend/Service.h"
+
+#include "engine/services/Log.h"
+#include "support/SqliteFiles.h"
+#include "support/TempFolder.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace backend {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+constexpr int kNow = 1'750'000'000;
+constexpr int kPlayers = 3;
+
+/// The local back-end's accounts file, as a player leaves it and as a disk or another program may damage it.
+class BackendDatabaseTest : public testing::Test {
+protected:
+    /// Each player has a cash balance of its own, an envelope opened and a gift claimed.
+    void SetUp() override
+    {
+        Service service(file);
+        for (int player = 0; player < kPlayers; ++player) {
+            const int id =
+                Json::Parse(service.Answer(Json::Parse(R"({"action":"login","playerid":0})"), kNow))["playerid"]
+                    .Int()
+                    .value_or(0);
+            ids.push_back(id);
+            Ask(service, id, "updateplayerdata",
+                fmt::format(R"("info":"{{\"maxlevel\":9,\"totalcash\":{}}}",)", player + 1.5));
+            Ask(service, id, "openlevelredbag", R"("level":3,)");
+            service.Answer({{"action", "gift"}, {"account", std::to_string(id)}, {"code", "WELCOME"}});
+        }
+    }
+
+    static Json Ask(Service& service, int id, const std::string& action, const std::string& members = "")
+    {
+        const std::string text = fmt::format(R"({{"action":"{}",{}"playerid":{}}})", action, members, id);
+        return Json::Parse(service.Answer(Json::Parse(text), kNow));
+    }
+
+    /// Each player's balance in cents, and whether the envelope and the gift are still known to be taken, as the
+    /// back-end tells after it has opened the file again and the player has logged in.
+    std::vector<std::string> Reopened()
+    {
+        Service service(file);
+        std::vector<std::string> players;
+        for (const int id : ids) {
+            Ask(service, id, "login");
+            const auto cents = Ask(service, id, "getplayerdata")["data"]["totalcash"].Float();
+            const bool envelope = Ask(service, id, "openlevelredbag", R"("level":3,)")["ec"].Int() != 0;
+            const bool gift = Json::Parse(service.Answer(
+                                  {{"action", "gift"}, {"account", std::to_string(id)}, {"code", "WELCOME"}}))["ec"]
+                                  .Int() != 0;
+            players.push_back(fmt::format("{} {:d} {:d}", cents ? std::lround(*cents * 100) : -1, envelope, gift));
+        }
+        return players;
+    }
+
+    int RootPage(const std::string& table)
+    {
+        return std::stoi(Query(file, fmt::format("SELECT rootpage FROM sqlite_schema WHERE name = '{}'", table))[0]);
+    }
+
+    TempFolder home;
+    std::filesystem::path file = home / "backend.db";
+    std::vector<int> ids;
+    std::vector<std::string> warnings;
+    engine::LogListener listener{[this](engine::LogLevel level, const std::string& text) {
+        if (level == engine::LogLevel::Warning) {
+            warnings.push_back(text);
+        }
+    }};
+};
+
+TEST_F(BackendDatabaseTest, ASoundFileIsUsedAsItIs)
+{
+    EXPECT_THAT(Reopened(), ElementsAre("175 1 1", "275 1 1", "375 1 1"));
+    EXPECT_THAT(warnings, IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(home / "backend.db.damaged-1"));
+}
+
+TEST_F(BackendDatabaseTest, ADamagedFileIsSetAsideAndWhatReadsComesThrough)
+{
+    struct Case {
+        const char* damage;
+        std::vector<std::string> players;
+        int rowsSaved;
+    };
+    // Three players, three envelopes and three gifts are nine rows.
+    const Case cases[] = {
+        {"envelopes", {"175 0 1", "275 0 1", "375 0 1"}, 6},
+        {"gifts", {"175 1 0", "275 1 0", "375 1 0"}, 6},
+        // Without its row, a player who logs in again starts afresh.
+        {"players", {"0 1 1", "0 1 1", "0 1 1"}, 6},
+        {"header", {"0 0 0", "0 0 0", "0 0 0"}, 0},
+    };
+    for (const auto& [damage, players, rowsSaved] : cases) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove(file);
+        std::filesystem::remove(home / "backend.db.damaged-1");
+        ids.clear();
+        SetUp();
+        warnings.clear();
+        DamagePage(file, std::string_view(damage) == "header" ? 1 : RootPage(damage));
+
+        EXPECT_THAT(Reopened(), ElementsAreArray(players));
+        EXPECT_TRUE(std::filesystem::exists(home / "backend.db.damaged-1"));
+        EXPECT_THAT(warnings, ElementsAre(fmt::format("The file {} is damaged. It is kept as {}.damaged-1, and a new "
+                                                      "one begins with what could still be read of it: {} rows.",
+                                                      file.string(), file.string(), rowsSaved)));
+        // Said once: the new file is sound.
+        Reopened();
+        EXPECT_EQ(warnings.size(), 1u);
+        EXPECT_FALSE(std::filesystem::exists(home / "backend.db.damaged-2"));
+    }
+}
+
+TEST_F(BackendDatabaseTest, ATableOfAnotherShapeIsSetAsideWithWhatItsColumnsHold)
+{
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        // Without a key, a player's every save would be another row.
+        {"CREATE TABLE players AS SELECT * FROM old", {"175 1 1", "275 1 1", "375 1 1"}},
+        {"CREATE TABLE players (id INTEGER PRIMARY KEY, login_days, last_login, videos, max_level);"
+         "INSERT INTO players SELECT id, login_days, last_login, videos, max_level FROM old",
+         {"0 1 1", "0 1 1", "0 1 1"}},
+        {"CREATE VIEW players AS SELECT * FROM old", {"175 1 1", "275 1 1", "375 1 1"}},
+        {"CREATE TABLE players (id INTEGER PRIMARY KEY, login_days, last_login, videos, max_level, cents);"
+         "INSERT INTO players SELECT * FROM old;"
+         "CREATE TRIGGER poor AFTER UPDATE ON players BEGIN UPDATE players SET cents = 0; END",
+         {"175 1 1", "275 1 1", "375 1 1"}},
+    };
+    for (const auto& [shape, players] : cases) {
+        SCOPED_TRACE(shape);
+        std::filesystem::remove(file);
+        std::filesystem::remove(home / "backend.db.damaged-1");
+        ids.clear();
+        SetUp();
+        warnings.clear();
+        Query(file, fmt::format("ALTER TABLE players RENAME TO old; {}", shape));
+
+        EXPECT_THAT(Reopened(), ElementsAreArray(players));
+        EXPECT_EQ(warnings.size(), 1u);
+        EXPECT_TRUE(std::filesystem::exists(home / "backend.db.damaged-1"));
+    }
+}
+
+} // namespace
+} // namespace backend
