@@ -178,20 +178,6 @@ int OpenWhenFree(const fs::path& file, std::unique_ptr<KeyValueStore>& store,
     return status;
 }
 
-std::optional<fs::path> MoveAside(const fs::path& file)
-{
-    std::error_code error;
-    std::string aside;
-    int number = 0;
-    do
-        aside = fmt::format("{}.damaged-{}", file.string(), ++number);
-    while (fs::exists(aside, error));
-
-    fs::rename(file.string() + "-wal", aside + "-wal", error);
-    fs::rename(file, aside, error);
-    return error ? std::nullopt : std::optional<fs::path>(aside);
-}
-
 /// Begins a new file with every value that can still be read from the damaged one, and gives their number.
 int BeginWithSalvage(const fs::path& file, const fs::path& damaged)
 {
@@ -214,7 +200,7 @@ std::unique_ptr<KeyValueStore> OpenStore(const fs::path& file)
     std::unique_ptr<KeyValueStore> store;
     int status = OpenWhenFree(file, store);
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) {
-        if (const std::optional<fs::path> aside = MoveAside(file)) {
+        if (const std::optional<fs::path> aside = sqlite::SetAside(file)) {
             const DamagedFile damage{*aside, BeginWithSalvage(file, *aside)};
             LogWarning("The save file {} is damaged. It is kept as {}, and a new one begins with the {} values that "
                        "could still be read.",

@@ -90,8 +90,8 @@ Database::Database(const std::filesystem::path& file, std::span<const Table> tab
         saved += engine::SalvageTable(*aside, file, table.name);
     }
     engine::LogWarning("The file {} is damaged. It is kept as {}, and a new one begins with what could still be read "
-                       "of it: {} rows.",
-                       file.string(), aside->string(), saved);
+                       "of it: {} {}.",
+                       file.string(), aside->string(), saved, saved == 1 ? "row" : "rows");
     Open(file, tables);
 }
 
