@@ -39,8 +39,9 @@ void EditorPreview::ShowItemChoose()
     for (const BoosterToggle& booster : kToggles) {
         Sprite& toggle =
             ui::AddSprite(m_context.layer, booster.picture, {booster.x, 52.8f}, 0, kTagBoosterBase + booster.id);
-        // The level-start panel's pictures, which would run off the screen and into the board at full size. The touch
-        // area is in the picture's own units, so it keeps its share of the picture.
+        // The booster slots' pictures, whose 118 points the failure panel's marks are placed by. At full size they
+        // would reach 10 points into the board panel's frame and 6 below the window. The touch area is in the
+        // picture's own units, so it keeps its share of the picture.
         toggle.SetScale(kToggleScale);
         OnTap(toggle, {}, [this, &toggle, id = booster.id] { SwitchBooster(id, !toggle.ChildByTag(kTagMark)); });
     }
