@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -140,8 +142,7 @@ bool Game::WriteSaveBeforeQuit()
 {
     for (int attempt = 1; !WriteSaveToDisk(); ++attempt) {
         if (attempt == kQuitWriteAttempts) {
-            engine::LogErrorOnce("Progress since the last save is lost: the save file {} cannot be written.",
-                                 (m_options.home / kSaveFile).string());
+            engine::LogErrorOnce("{}", LostProgress());
             return false;
         }
         std::this_thread::sleep_for(kBetweenQuitWrites);
@@ -170,7 +171,16 @@ int Game::RunInWindow()
     EndStartup();
     engine::ShowFailure(StartupFailure());
     // A quit that loses progress has logged it once; it ends as a failure, however the play ended.
-    return m_bLostProgressAtQuit ? EXIT_FAILURE : status;
+    if (!m_bLostProgressAtQuit)
+        return status;
+    engine::ShowFailure(LostProgress());
+    return EXIT_FAILURE;
+}
+
+std::string Game::LostProgress() const
+{
+    return fmt::format("Progress since the last save is lost: the save file {} cannot be written.",
+                       (m_options.home / kSaveFile).string());
 }
 
 bool Game::Launch()

@@ -67,7 +67,7 @@ public:
     Game& operator=(const Game&) = delete;
 
     /// Plays until the game quits or its window is closed, and returns the exit status. A launch that fails shows
-    /// its errors in the failure window too.
+    /// its errors in the failure window too, and so does a quit that cannot write the save.
     int RunInWindow();
 
     /// Loads the configuration and starts the run mode's first scene. False, with the reason logged, when it cannot.
@@ -99,6 +99,8 @@ private:
     /// Tries again for a moment when the save cannot be written. False, with the loss logged once, when it still
     /// cannot: this is where a quit that loses progress is told.
     bool WriteSaveBeforeQuit();
+    /// What a quit that cannot write the save tells the player.
+    std::string LostProgress() const;
     engine::Size ChooseFrameSize() const;
 
     GameOptions m_options;

@@ -5,6 +5,7 @@
 #include "engine/app/FailureWindow.h"
 #include "engine/services/Files.h"
 #include "engine/services/KeyValueStore.h"
+#include "engine/services/Services.h"
 #include "support/LoggedErrors.h"
 #include "support/TempFolder.h"
 
@@ -21,6 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -144,6 +146,49 @@ TEST_F(StartupFailure, EachFailedLaunchShowsWhatStandardErrorSaysButOnlyInThePla
                 EXPECT_THAT(shown, IsEmpty()) << failure.name;
         }
     }
+}
+
+/// A disk on which no write ever succeeds.
+class FullDisk : public engine::KeyValueStore {
+    bool Persist(const Keys& /*changed*/, bool /*durable*/) override { return false; }
+};
+
+/// Closes the game's window once it has one, as a player does.
+class QuitOnceStarted {
+public:
+    QuitOnceStarted()
+        : m_thread([](const std::stop_token& stop) {
+              while (!stop.stop_requested() && SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+              if (!stop.stop_requested()) {
+                  SDL_Event quit{.type = SDL_QUIT};
+                  SDL_PushEvent(&quit);
+              }
+          })
+    {
+    }
+    QuitOnceStarted(const QuitOnceStarted&) = delete;
+    QuitOnceStarted& operator=(const QuitOnceStarted&) = delete;
+    ~QuitOnceStarted() { m_thread.request_stop(); }
+
+private:
+    std::jthread m_thread;
+};
+
+TEST_F(StartupFailure, AQuitThatCannotSaveSaysSoInAWindow)
+{
+    engine::SetFailureWindowTitle("Glimmix");
+    const TempFolder home;
+    Game game({.home = home.Path(), .resources = GLIMMIX_RESOURCES_DIR, .headless = true});
+    game.GetServices().SetStore(std::make_unique<FullDisk>());
+    const LoggedErrors errors;
+    {
+        const QuitOnceStarted quit;
+        EXPECT_EQ(game.RunInWindow(), EXIT_FAILURE);
+    }
+    EXPECT_THAT(shown, ElementsAre(AllOf(testing::StartsWith("Glimmix: Progress since the last save is lost"),
+                                         HasSubstr((home / Game::kSaveFile).string()))));
 }
 
 } // namespace
