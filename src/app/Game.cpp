@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -16,6 +18,7 @@
 #include "data/CActionMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/app/Director.h"
+#include "engine/app/FailureWindow.h"
 #include "engine/services/Log.h"
 #include "engine/services/Services.h"
 #include "platform/Settings.h"
@@ -46,7 +49,13 @@ void ReportPlace(FireBaseEvent event)
 
 } // namespace
 
-Game::Game(GameOptions options) : m_options(std::move(options)), m_random(m_options.seed)
+Game::Game(GameOptions options)
+    : m_options(std::move(options)),
+      m_pStartupListener(std::make_unique<engine::LogListener>([this](engine::LogLevel level, const std::string& text) {
+          if (level == engine::LogLevel::Error)
+              m_vecStartupErrors.push_back(text);
+      })),
+      m_random(m_options.seed)
 {
     SetRandomSource(&m_random);
     m_pServices = std::make_unique<engine::Services>(engine::ServiceOptions{.resources = m_options.resources,
@@ -133,8 +142,7 @@ bool Game::WriteSaveBeforeQuit()
 {
     for (int attempt = 1; !WriteSaveToDisk(); ++attempt) {
         if (attempt == kQuitWriteAttempts) {
-            engine::LogErrorOnce("Progress since the last save is lost: the save file {} cannot be written.",
-                                 (m_options.home / kSaveFile).string());
+            engine::LogErrorOnce("{}", LostProgress());
             return false;
         }
         std::this_thread::sleep_for(kBetweenQuitWrites);
@@ -156,23 +164,55 @@ engine::Director& Game::GetDirector()
 
 int Game::RunInWindow()
 {
-    if (!m_bReady)
-        return EXIT_FAILURE;
-    const int status = engine::RunInWindow(*this, {.title = CurrentRunMode().title, .frameSize = ChooseFrameSize()});
+    const int status =
+        m_bReady ? engine::RunInWindow(*this, {.title = CurrentRunMode().title, .frameSize = ChooseFrameSize()})
+                 : EXIT_FAILURE;
+    // Without a display or GL the launch is never reached.
+    EndStartup();
+    engine::ShowFailure(StartupFailure());
     // A quit that loses progress has logged it once; it ends as a failure, however the play ended.
-    return m_bLostProgressAtQuit ? EXIT_FAILURE : status;
+    if (!m_bLostProgressAtQuit)
+        return status;
+    engine::ShowFailure(LostProgress());
+    return EXIT_FAILURE;
+}
+
+std::string Game::LostProgress() const
+{
+    return fmt::format("Progress since the last save is lost: the save file {} cannot be written.",
+                       (m_options.home / kSaveFile).string());
 }
 
 bool Game::Launch()
 {
     if (!engine::Director::Find())
         m_pOffscreenDirector = std::make_unique<engine::Director>(ChooseFrameSize());
-    if (!m_bReady)
-        return false;
+    m_bLaunched = m_bReady && LoadAndStart();
+    EndStartup();
+    return m_bLaunched;
+}
 
+std::string Game::StartupFailure() const
+{
+    std::string lines;
+    if (m_bLaunched || m_pStartupListener)
+        return lines;
+    for (const std::string& line : m_vecStartupErrors)
+        lines += (lines.empty() ? "" : "\n") + line;
+    return lines;
+}
+
+void Game::EndStartup()
+{
+    // The lines are read only once no other thread can add one.
+    m_pStartupListener.reset();
+}
+
+bool Game::LoadAndStart()
+{
     CatLayer::getInstance()->Conf_File();
     if (!CConfigFileMgr::instance()->LoadConfigFiles()) {
-        engine::LogInfo("The game cannot start without its configuration in {}", m_options.resources.string());
+        engine::LogError("The game cannot start without its configuration in {}.", m_options.resources.string());
         return false;
     }
     CActionMgr::instance()->LoadDebriActionData();

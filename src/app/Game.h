@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "base/Random.h"
 #include "engine/app/Application.h"
@@ -11,6 +13,7 @@
 namespace engine {
 class Clock;
 class Director;
+class LogListener;
 class Services;
 } // namespace engine
 
@@ -63,7 +66,8 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    /// Plays until the game quits or its window is closed, and returns the exit status.
+    /// Plays until the game quits or its window is closed, and returns the exit status. A launch that fails shows
+    /// its errors in the failure window too, and so does a quit that cannot write the save.
     int RunInWindow();
 
     /// Loads the configuration and starts the run mode's first scene. False, with the reason logged, when it cannot.
@@ -80,8 +84,12 @@ public:
     const GameOptions& GetOptions() const { return m_options; }
     /// Set when Exit could not write the save, so that progress since the last save is lost.
     bool LostProgressAtQuit() const { return m_bLostProgressAtQuit; }
+    /// The error lines logged on the way, once a launch has failed, one a line; empty otherwise.
+    std::string StartupFailure() const;
 
 private:
+    bool LoadAndStart();
+    void EndStartup();
     void ReadEditorConfig();
     bool ReadSettings();
     bool OpenSave();
@@ -91,9 +99,14 @@ private:
     /// Tries again for a moment when the save cannot be written. False, with the loss logged once, when it still
     /// cannot: this is where a quit that loses progress is told.
     bool WriteSaveBeforeQuit();
+    /// What a quit that cannot write the save tells the player.
+    std::string LostProgress() const;
     engine::Size ChooseFrameSize() const;
 
     GameOptions m_options;
+    /// Heard from the start until the launch succeeds or fails, so that a failure can show every reason.
+    std::vector<std::string> m_vecStartupErrors;
+    std::unique_ptr<engine::LogListener> m_pStartupListener;
     SeededRandom m_random;
     std::unique_ptr<engine::Services> m_pServices;
     std::unique_ptr<platform::StandIns> m_pStandIns;
@@ -101,4 +114,5 @@ private:
     std::unique_ptr<engine::Director> m_pOffscreenDirector;
     bool m_bReady = false;
     bool m_bLostProgressAtQuit = false;
+    bool m_bLaunched = false;
 };

@@ -7,9 +7,12 @@
 
 #include "app/Folders.h"
 #include "app/Game.h"
+#include "engine/app/FailureWindow.h"
 
 int main(int argc, char** argv)
 {
+    // A player who starts the game from a desktop menu has no terminal, so what ends it is shown in a window too.
+    engine::SetFailureWindowTitle("Glimmix");
     // Whatever stops the game before its log is open still says why, rather than ending in an abort.
     try {
         GameOptions options{.home = DefaultHomeFolder(), .resources = DefaultResourceFolder()};
@@ -28,11 +31,19 @@ int main(int argc, char** argv)
                         "0 the game, 1 level editor, 2 map viewer, 3 growth test, 4 and 5 skeleton viewer,\n"
                         "6 daily-reward test, 7 dialogue test, 8 gift-code test")
             ->type_name("N");
-        CLI11_PARSE(commandLine, argc, argv);
+        try {
+            commandLine.parse(argc, argv);
+        } catch (const CLI::ParseError& error) {
+            const int status = commandLine.exit(error);
+            if (status != EXIT_SUCCESS)
+                engine::ShowFailure(error.what());
+            return status;
+        }
 
         return Game(std::move(options)).RunInWindow();
     } catch (const std::exception& error) {
         fmt::print(stderr, "glimmix: {}\n", error.what());
+        engine::ShowFailure(error.what());
         return EXIT_FAILURE;
     }
 }

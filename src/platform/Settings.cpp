@@ -3,9 +3,17 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <regex>
 
 namespace {
@@ -74,10 +82,93 @@ const std::map<std::string_view, Setter> kSetters{
     {"support_contact", [](Settings& s, const Entry& e) { s.m_supportContact = e.Text(); }},
 };
 
-toml::table Parse(const std::filesystem::path& file)
+/// Why a file of this mode cannot hold the settings; empty for a regular file.
+std::string_view KindProblem(mode_t mode)
+{
+    constexpr std::pair<bool (*)(mode_t), std::string_view> kKinds[] = {
+        {[](mode_t m) { return S_ISREG(m); }, ""},
+        {[](mode_t m) { return S_ISDIR(m); }, "is a folder"},
+        {[](mode_t m) { return S_ISFIFO(m); }, "is a named pipe"},
+        {[](mode_t m) { return S_ISCHR(m) || S_ISBLK(m); }, "is a device"},
+        {[](mode_t m) { return S_ISSOCK(m); }, "is a socket"},
+    };
+    for (const auto& [matches, problem] : kKinds) {
+        if (matches(mode)) {
+            return problem;
+        }
+    }
+    return "is not a regular file";
+}
+
+[[noreturn]] void RefuseUnreadable(const std::filesystem::path& file, int error)
+{
+    throw SettingsError(fmt::format("Cannot read {}: {}.", file.string(), std::strerror(error)));
+}
+
+void RequireRegularFile(const std::filesystem::path& file, const struct stat& status)
+{
+    if (const std::string_view problem = KindProblem(status.st_mode); !problem.empty()) {
+        throw SettingsError(fmt::format("{} {}: the settings must be a plain text file.", file.string(), problem));
+    }
+}
+
+/// Opened for reading without waiting for a writer, and closed as it goes.
+struct OpenFile {
+    explicit OpenFile(const std::filesystem::path& file)
+        : descriptor(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+    {
+    }
+    ~OpenFile()
+    {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    const int descriptor;
+};
+
+/// The text of the file, or nothing if there is none. Anything but a regular file is refused before it is opened,
+/// since a named pipe would hold the launch until something wrote to it, and again after, in case it was swapped.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file)
+{
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return std::nullopt;
+        }
+        RefuseUnreadable(file, errno);
+    }
+    RequireRegularFile(file, status);
+
+    const OpenFile opened(file);
+    const int descriptor = opened.descriptor;
+    if (descriptor < 0) {
+        RefuseUnreadable(file, errno);
+    }
+    if (fstat(descriptor, &status) != 0) {
+        RefuseUnreadable(file, errno);
+    }
+    RequireRegularFile(file, status);
+
+    std::string text;
+    std::array<char, 4096> buffer{};
+    ssize_t count = 0;
+    while ((count = read(descriptor, buffer.data(), buffer.size())) > 0) {
+        text.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    if (count < 0) {
+        RefuseUnreadable(file, errno);
+    }
+    return text;
+}
+
+toml::table Parse(const std::string& text, const std::filesystem::path& file)
 {
     try {
-        return toml::parse_file(file.string());
+        return toml::parse(text, file.string());
     } catch (const toml::parse_error& error) {
         // The parser goes on to quote what it read, which may be part of a secret.
         const std::string_view reason = error.description();
@@ -89,11 +180,11 @@ toml::table Parse(const std::filesystem::path& file)
 
 void Settings::Load(const std::filesystem::path& file)
 {
-    std::error_code ignored;
-    if (!std::filesystem::exists(file, ignored)) {
+    const std::optional<std::string> text = ReadRegularFile(file);
+    if (!text) {
         return;
     }
-    for (const auto& [name, value] : Parse(file)) {
+    for (const auto& [name, value] : Parse(*text, file)) {
         const auto setter = kSetters.find(name.str());
         if (setter == kSetters.end()) {
             Refuse(value.source(), fmt::format("there is no setting called {}", name.str()));

@@ -3,9 +3,19 @@
 #include "engine/services/Files.h"
 #include "support/TempFolder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <functional>
+#include <future>
+
 namespace {
+
+namespace fs = std::filesystem;
 
 using testing::HasSubstr;
 
@@ -70,6 +80,48 @@ TEST(Settings, AMistakeNamesItsLineAndNeverASecret)
         Settings settings;
         EXPECT_THAT(Load(settings, "# mine\n" + line),
                     testing::AllOf(HasSubstr("settings.toml, line 2"), HasSubstr(reason), Not(HasSubstr("987"))));
+    }
+}
+
+/// Why the file is refused, empty when it is taken, or "hangs" when reading it has not ended within two seconds.
+std::string LoadInTime(const fs::path& file)
+{
+    std::future<std::string> reading = std::async(std::launch::async, [&file] {
+        Settings settings;
+        try {
+            settings.Load(file);
+        } catch (const SettingsError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    });
+    if (reading.wait_for(std::chrono::seconds(2)) == std::future_status::ready)
+        return reading.get();
+    // A writer that comes and goes lets a reader that waits on a named pipe go on.
+    close(open(file.c_str(), O_WRONLY | O_NONBLOCK));
+    reading.wait();
+    return "hangs";
+}
+
+TEST(Settings, OnlyARegularFileIsReadAndAnythingElseIsNamed)
+{
+    const TempFolder home;
+    const fs::path file = home / "settings.toml";
+    const std::tuple<const char*, std::function<void()>, const char*> cases[] = {
+        {"regular", [&] { engine::WriteFile(file, "channel = 'other'"); }, ""},
+        {"missing", [] {}, ""},
+        {"folder", [&] { fs::create_directory(file); }, "is a folder"},
+        {"named pipe", [&] { mkfifo(file.c_str(), 0600); }, "is a named pipe"},
+        {"device", [&] { fs::create_symlink("/dev/null", file); }, "is a device"},
+    };
+    for (const auto& [kind, make, problem] : cases) {
+        fs::remove_all(file);
+        make();
+        const std::string refusal = LoadInTime(file);
+        if (*problem == '\0')
+            EXPECT_EQ(refusal, "") << kind;
+        else
+            EXPECT_THAT(refusal, testing::AllOf(HasSubstr(file.string()), HasSubstr(problem))) << kind;
     }
 }
 

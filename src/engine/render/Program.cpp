@@ -3,9 +3,12 @@
 #include "engine/services/Log.h"
 
 #include <GLES2/gl2.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -34,27 +37,44 @@ precision mediump float;
 #line 1
 )";
 
-/// Answers the compiler's complaints on one line.
-std::string Attach(GLuint program, GLenum stage, const std::string& source)
+/// What the driver logged for a shader or a program, on one line, after `what`.
+template <class ReadLog>
+std::string Complaints(GLuint object, ReadLog readLog, std::string_view what)
+{
+    std::array<char, 1024> log{};
+    readLog(object, log.size(), nullptr, log.data());
+    std::string text = log.data();
+    std::ranges::replace(text, '\n', ' ');
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    return fmt::format("{}: {}", what, text.empty() ? "the driver gives no reason" : text);
+}
+
+/// Adds the compiler's complaints if the stage does not compile.
+void Attach(GLuint program, GLenum stage, const std::string& source, std::vector<std::string>& complaints)
 {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    std::array<char, 512> log{};
-    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled != GL_TRUE) {
+        complaints.push_back(
+            Complaints(shader, glGetShaderInfoLog, stage == GL_VERTEX_SHADER ? "vertex shader" : "fragment shader"));
+    }
     glAttachShader(program, shader);
     glDeleteShader(shader);
-    std::ranges::replace(log, '\n', ' ');
-    return log.data();
 }
 
 } // namespace
 
 Program::Program(const std::string& name, const std::string& fragmentSource) : m_nId(glCreateProgram())
 {
-    Attach(m_nId, GL_VERTEX_SHADER, kVertexSource);
-    const std::string complaints = Attach(m_nId, GL_FRAGMENT_SHADER, kFragmentPrologue + fragmentSource);
+    std::vector<std::string> complaints;
+    Attach(m_nId, GL_VERTEX_SHADER, kVertexSource, complaints);
+    Attach(m_nId, GL_FRAGMENT_SHADER, kFragmentPrologue + fragmentSource, complaints);
     glBindAttribLocation(m_nId, kPosition, "a_position");
     glBindAttribLocation(m_nId, kTexCoord, "a_texCoord");
     glBindAttribLocation(m_nId, kColor, "a_color");
@@ -64,7 +84,11 @@ Program::Program(const std::string& name, const std::string& fragmentSource) : m
     glGetProgramiv(m_nId, GL_LINK_STATUS, &linked);
     m_bLinked = linked == GL_TRUE;
     if (!m_bLinked) {
-        LogErrorOnce("Cannot build the shader {}: {}", name, complaints);
+        // Shaders that compile may still fail to link, as one without a main does; then only the linker says why.
+        if (complaints.empty()) {
+            complaints.push_back(Complaints(m_nId, glGetProgramInfoLog, "link"));
+        }
+        LogErrorOnce("Cannot build the shader {}: {}", name, fmt::join(complaints, "; "));
     }
 }
 

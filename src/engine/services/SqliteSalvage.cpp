@@ -130,17 +130,22 @@ public:
     /// Copies every row that reads, and gives up only where nothing after a damage reads.
     void CopyAll(RowWriter& writer)
     {
-        std::optional<Rowid> from = kFirstRowid;
-        while (m_pRead && from) {
-            int status = SeekFrom(*from);
+        if (!m_pRead)
+            return;
+        Rowid from = kFirstRowid;
+        while (true) {
+            int status = SeekFrom(from);
             for (; status == SQLITE_ROW; status = sqlite3_step(m_pRead.get())) {
                 writer.Copy(m_pRead.get(), 1);
                 const Rowid rowid = sqlite3_column_int64(m_pRead.get(), 0);
-                from = rowid == kLastRowid ? std::nullopt : std::optional(rowid + 1);
+                if (rowid == kLastRowid)
+                    return;
+                from = rowid + 1;
             }
-            if (status == SQLITE_DONE || !from)
+            const std::optional<Rowid> next = status == SQLITE_DONE ? std::nullopt : NextReadable(from);
+            if (!next)
                 return;
-            from = NextReadable(*from);
+            from = *next;
         }
     }
 

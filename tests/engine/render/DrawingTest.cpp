@@ -255,6 +255,26 @@ TEST_F(DrawingTest, AShaderGetsItsUniformsAndTextures)
     ExpectPixels({{25, 50, {255, 51, 0}}, {75, 50, {255, 0, 51}}});
 }
 
+TEST_F(DrawingTest, AShaderThatCannotBeBuiltSaysWhy)
+{
+    // The second, a file cut short before its main, compiles and fails only when it is linked.
+    const std::pair<std::string, const char*> cases[] = {
+        {"void main() { gl_FragColor = vec4(1.0) }", "fragment shader: "},
+        {"varying vec2 v_texCoord;\nuniform float u_dH;\n", "link: "},
+    };
+    for (const auto& [source, reason] : cases) {
+        errors.lines.clear();
+        Sprite& sprite = Root().Add<Sprite>("red.png").At(50, 50);
+        sprite.SetShader(Shader::FromSource("broken.fsh", source));
+        director.Capture();
+        EXPECT_THAT(errors.lines, ElementsAre(testing::AllOf(HasSubstr("Cannot build the shader broken.fsh: "),
+                                                             HasSubstr(reason), Not(testing::EndsWith(": ")))))
+            << source;
+        sprite.RemoveFromParent();
+        ForgetLoggedErrors();
+    }
+}
+
 TEST_F(DrawingTest, OnATiltedNodeDrawingClippingAndHitTestsAgree)
 {
     ScrollView& view = Root().Add<ScrollView>(Size(60, 60)).At(20, 20);

@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include "app/Game.h"
+#include "core/state/Session.h"
+#include "engine/app/FailureWindow.h"
+#include "engine/services/Files.h"
+#include "engine/services/KeyValueStore.h"
+#include "engine/services/Services.h"
+#include "support/LoggedErrors.h"
+#include "support/TempFolder.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Stands in for SDL's message box, and puts the failure window back as drive and the tests have it.
+class StartupFailure : public testing::Test {
+protected:
+    StartupFailure()
+    {
+        engine::SetMessageWindow(
+            [this](const std::string& title, const std::string& text) { shown.push_back(title + ": " + text); });
+    }
+
+    ~StartupFailure() override
+    {
+        engine::SetFailureWindowTitle("");
+        engine::SetMessageWindow(nullptr);
+    }
+
+    std::vector<std::string> shown;
+};
+
+TEST_F(StartupFailure, OnlyThePlayersProgramShowsAFailureInAWindow)
+{
+    const LoggedErrors errors;
+    engine::ReportFailure("The progress cannot be saved.");
+    EXPECT_THAT(shown, IsEmpty()) << "as in drive";
+    engine::SetFailureWindowTitle("Glimmix");
+    engine::ReportFailure("The progress cannot be saved.");
+    EXPECT_THAT(shown, ElementsAre("Glimmix: The progress cannot be saved."));
+    EXPECT_THAT(errors.lines, ElementsAre("The progress cannot be saved.", "The progress cannot be saved."));
+}
+
+/// Closes the window of a game that starts after all, so that the test fails rather than hangs.
+class CloseInTenSeconds {
+public:
+    CloseInTenSeconds()
+        : m_thread([](const std::stop_token& stop) {
+              std::mutex mutex;
+              std::unique_lock lock(mutex);
+              std::condition_variable_any().wait_for(lock, stop, std::chrono::seconds(10), [] { return false; });
+              if (!stop.stop_requested()) {
+                  SDL_Event quit{.type = SDL_QUIT};
+                  SDL_PushEvent(&quit);
+              }
+          })
+    {
+    }
+
+private:
+    std::jthread m_thread;
+};
+
+/// A launch that cannot start. Set up in the home folder, with the options to change; answers what it holds open.
+struct Failure {
+    const char* name;
+    std::function<std::shared_ptr<void>(GameOptions&)> setUp;
+    const char* reason;
+};
+
+const Failure kFailures[] = {
+    {"bad settings",
+     [](GameOptions& options) {
+         engine::WriteFile(options.home / Game::kSettingsFile, "chanel = 'zelu'");
+         return nullptr;
+     },
+     "no setting called chanel"},
+    {"settings that are a folder",
+     [](GameOptions& options) {
+         fs::create_directories(options.home / Game::kSettingsFile);
+         return nullptr;
+     },
+     "is a folder"},
+    {"a home that is a file",
+     [](GameOptions& options) {
+         engine::WriteFile(options.home / "file", "");
+         options.home /= "file";
+         return nullptr;
+     },
+     "Cannot open the save file"},
+    {"another copy running",
+     [](GameOptions& options) { return std::shared_ptr<void>(engine::OpenStore(options.home / Game::kSaveFile)); },
+     "Another copy of the game"},
+    {"missing configuration",
+     [](GameOptions& options) {
+         options.resources = options.home / "nothing";
+         return nullptr;
+     },
+     "cannot start without its configuration"},
+    {"damaged configuration in the level editor",
+     [](GameOptions& options) {
+         options.overlay = options.home / "overlay";
+         engine::WriteFile(options.overlay / "config/Rule_Normal.xml", "not packed");
+         options.mode = RunModeLevelEditor;
+         return nullptr;
+     },
+     "config/Rule_Normal.xml: the file is damaged"},
+};
+
+TEST_F(StartupFailure, EachFailedLaunchShowsWhatStandardErrorSaysButOnlyInThePlayersProgram)
+{
+    for (const bool player : {true, false}) {
+        engine::SetFailureWindowTitle(player ? "Glimmix" : "");
+        for (const Failure& failure : kFailures) {
+            const TempFolder home;
+            GameOptions options{.home = home.Path(), .resources = GLIMMIX_RESOURCES_DIR, .headless = true};
+            const std::shared_ptr<void> held = failure.setUp(options);
+            shown.clear();
+            const LoggedErrors errors;
+            {
+                const CloseInTenSeconds closer;
+                EXPECT_EQ(Game(options).RunInWindow(), EXIT_FAILURE) << failure.name;
+            }
+            std::string lines;
+            for (const std::string& line : errors.lines)
+                lines += (lines.empty() ? "" : "\n") + line;
+            EXPECT_THAT(lines, HasSubstr(failure.reason)) << failure.name;
+            if (player)
+                EXPECT_THAT(shown, ElementsAre("Glimmix: " + lines)) << failure.name;
+            else
+                EXPECT_THAT(shown, IsEmpty()) << failure.name;
+        }
+    }
+}
+
+/// A disk on which no write ever succeeds.
+class FullDisk : public engine::KeyValueStore {
+    bool Persist(const Keys& /*changed*/, bool /*durable*/) override { return false; }
+};
+
+/// Closes the game's window once it has one, as a player does.
+class QuitOnceStarted {
+public:
+    QuitOnceStarted()
+        : m_thread([](const std::stop_token& stop) {
+              while (!stop.stop_requested() && SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+              if (!stop.stop_requested()) {
+                  SDL_Event quit{.type = SDL_QUIT};
+                  SDL_PushEvent(&quit);
+              }
+          })
+    {
+    }
+    QuitOnceStarted(const QuitOnceStarted&) = delete;
+    QuitOnceStarted& operator=(const QuitOnceStarted&) = delete;
+    ~QuitOnceStarted() { m_thread.request_stop(); }
+
+private:
+    std::jthread m_thread;
+};
+
+TEST_F(StartupFailure, AQuitThatCannotSaveSaysSoInAWindow)
+{
+    engine::SetFailureWindowTitle("Glimmix");
+    const TempFolder home;
+    Game game({.home = home.Path(), .resources = GLIMMIX_RESOURCES_DIR, .headless = true});
+    game.GetServices().SetStore(std::make_unique<FullDisk>());
+    const LoggedErrors errors;
+    {
+        const QuitOnceStarted quit;
+        EXPECT_EQ(game.RunInWindow(), EXIT_FAILURE);
+    }
+    EXPECT_THAT(shown, ElementsAre(AllOf(testing::StartsWith("Glimmix: Progress since the last save is lost"),
+                                         HasSubstr((home / Game::kSaveFile).string()))));
+}
+
+} // namespace
