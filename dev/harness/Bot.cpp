@@ -188,9 +188,10 @@ bool Bot::MakeMove(LevelContext& level, MoveJudge& judge)
         SetStepsLeft(1);
     else if (level.Stage().IsTimed())
         m_game.Wait(m_options.thinkingSeconds);
-    if (!LevelLives())
-        return false;
     const Move& move = losing ? worst : best;
+    // The sky bonus settles in its corner while the bot thinks, and a drag that starts and ends on it opens its boxes.
+    if (!LevelLives() || IsUnderOffer(level, move.from))
+        return false;
     SwapCells(m_game, move.from, move.to);
 
     // The slide outlasts the drag.

@@ -20,13 +20,30 @@ std::vector<std::string> FixtureNames()
     return names;
 }
 
-std::optional<StageInfo> ReadFixture(const std::string& name)
+namespace {
+
+/// Its one scene, by the scene's id.
+std::optional<std::pair<int, StageInfo>> ReadFixtureScene(const std::string& name)
 {
     const auto text = engine::ReadFile(std::filesystem::path(GLIMMIX_FIXTURE_LEVELS) / (name + ".xml"));
     const auto levels = text ? ParseLevels(*text) : std::nullopt;
     if (!levels || levels->empty())
         return std::nullopt;
-    return levels->begin()->second;
+    return *levels->begin();
+}
+
+} // namespace
+
+std::optional<StageInfo> ReadFixture(const std::string& name)
+{
+    const auto scene = ReadFixtureScene(name);
+    return scene ? std::optional(scene->second) : std::nullopt;
+}
+
+int FixtureStage(const std::string& name)
+{
+    const auto scene = ReadFixtureScene(name);
+    return std::max(scene ? scene->first : kFixtureStage, kFixtureStage);
 }
 
 void EnterFixture(const StageInfo& level, int stage)

@@ -40,7 +40,7 @@ std::vector<Level> FixtureLevels(const std::vector<std::string>& names)
 {
     std::vector<Level> levels;
     for (const std::string& name : names == std::vector<std::string>{"all"} ? dev::FixtureNames() : names) {
-        levels.push_back({name, "--fixtures " + name, dev::kFixtureStage, dev::ReadFixture(name)});
+        levels.push_back({name, "--fixtures " + name, dev::FixtureStage(name), dev::ReadFixture(name)});
         if (!levels.back().record)
             throw std::runtime_error(fmt::format("there is no fixture level \"{}\"", name));
     }

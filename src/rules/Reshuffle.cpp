@@ -52,7 +52,23 @@ void Reshuffle::ResortElements(std::vector<int>& moved)
     }
     for (int shuffles = 0; shuffles < kMaxShuffles; ++shuffles) {
         ShuffleBy(moved.size(), [&](std::size_t i, std::size_t j) { Cell(moved[i]).SwapElementData(Cell(moved[j])); });
-        if (!m_Matcher.CheckHaveSomeElementCanErase() && CheckHaveElementsChange())
+        if (IsPlayable())
             return;
     }
+    // Too few of each colour for any order to offer a swap, as on a small board: a board left so would take no move
+    // and never end, so the plain elements take new colours of the level.
+    for (int recolourings = 0; recolourings < kMaxShuffles; ++recolourings) {
+        for (const int index : moved) {
+            BlankDes& cell = Cell(index);
+            if (!cell.IsSpecial() && cell.m_nSlotBlockType == BlockType::None && IsMatchColor(cell.m_nColor))
+                cell.m_nColor = RandomLevelColor();
+        }
+        if (IsPlayable())
+            return;
+    }
+}
+
+bool Reshuffle::IsPlayable()
+{
+    return !m_Matcher.CheckHaveSomeElementCanErase() && CheckHaveElementsChange();
 }

@@ -17,6 +17,8 @@ public:
 private:
     bool CheckHaveElementsChange();
     void ResortElements(std::vector<int>& moved);
+    /// No match lies ready and a valid swap is on offer.
+    bool IsPlayable();
 
     SwapRules& m_Swaps;
     const Matcher& m_Matcher;

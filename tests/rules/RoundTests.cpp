@@ -118,6 +118,15 @@ TEST(Reshuffle, MakesAMoveAndLeavesFixedThingsAlone)
     }
 }
 
+TEST(Reshuffle, GivesNewColoursWhereNoOrderOfTheElementsOffersASwap)
+{
+    for (int seed = 0; seed < 10; ++seed) {
+        FakeLevel level("1 2 3 / 2 3 1", {.BallSeq = {1, 2, 3}}, seed);
+        level.rules->CheckAndHandleReSort(false);
+        EXPECT_TRUE(level.rules->CheckIfNormalStatus()) << level.Picture();
+    }
+}
+
 TEST(Reshuffle, GivesUpOnAHopelessBoardAndRestsOnceTheLevelIsOver)
 {
     FakeLevel level("1 2 3");

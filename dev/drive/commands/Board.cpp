@@ -28,7 +28,7 @@ void Fixture(Session& session, Arguments& arguments)
     const std::optional<StageInfo> level = dev::ReadFixture(name);
     if (!level)
         throw Failure("there is no fixture level \"{}\"", name);
-    dev::EnterFixture(*level, arguments.Int(dev::kFixtureStage));
+    dev::EnterFixture(*level, arguments.Int(dev::FixtureStage(name)));
     session.game.Step();
 }
 
