@@ -56,6 +56,20 @@ TEST_F(StartupFailure, OnlyThePlayersProgramShowsAFailureInAWindow)
     EXPECT_THAT(errors.lines, ElementsAre("The progress cannot be saved.", "The progress cannot be saved."));
 }
 
+TEST_F(StartupFailure, ALongFailureIsBrokenIntoLinesThatFitAScreen)
+{
+    engine::SetFailureWindowTitle("Glimmix");
+    const std::string path = "/home/player/" + std::string(100, 'x') + "/settings.toml";
+    engine::ShowFailure(path +
+                        ", line 1: Error while parsing string: unescaped control characters other than TAB (U+0009) "
+                        "are explicitly prohibited\nThe game cannot start.");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0],
+              "Glimmix: " + path +
+                  ",\nline 1: Error while parsing string: unescaped control characters other than TAB (U+0009) "
+                  "are\nexplicitly prohibited\nThe game cannot start.");
+}
+
 /// Closes the window of a game that starts after all, so that the test fails rather than hangs.
 class CloseInTenSeconds {
 public:

@@ -18,6 +18,32 @@ struct FailureWindow {
     MessageWindow show = ShowInSdlMessageBox;
 };
 
+/// A message box takes each line at its full length, so a long path or reason would run off the screen.
+constexpr std::size_t kLineLength = 100;
+
+/// Breaks each line of `text` at its last space within `kLineLength`; a word longer than that stays whole.
+std::string Wrapped(const std::string& text)
+{
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    std::size_t lastSpace = std::string::npos;
+    for (const char letter : text) {
+        if (letter == '\n') {
+            lineStart = wrapped.size() + 1;
+            lastSpace = std::string::npos;
+        } else if (letter == ' ') {
+            lastSpace = wrapped.size();
+        }
+        wrapped += letter;
+        if (wrapped.size() - lineStart > kLineLength && lastSpace != std::string::npos) {
+            wrapped[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+        }
+    }
+    return wrapped;
+}
+
 FailureWindow& TheFailureWindow()
 {
     static FailureWindow window;
@@ -46,7 +72,7 @@ void ShowFailure(const std::string& text)
 {
     const FailureWindow& window = TheFailureWindow();
     if (!window.title.empty() && !text.empty()) {
-        window.show(window.title, text);
+        window.show(window.title, Wrapped(text));
     }
 }
 
