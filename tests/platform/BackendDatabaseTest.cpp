@@ -61,6 +61,16 @@ protected:
         return players;
     }
 
+    /// A sound file of the same players again, for the next case of a table.
+    void BeginAgain()
+    {
+        std::filesystem::remove(file);
+        std::filesystem::remove(home / "backend.db.damaged-1");
+        ids.clear();
+        SetUp();
+        warnings.clear();
+    }
+
     int RootPage(const std::string& table)
     {
         return std::stoi(Query(file, fmt::format("SELECT rootpage FROM sqlite_schema WHERE name = '{}'", table))[0]);
@@ -101,11 +111,7 @@ TEST_F(BackendDatabaseTest, ADamagedFileIsSetAsideAndWhatReadsComesThrough)
     };
     for (const auto& [damage, players, rowsSaved] : cases) {
         SCOPED_TRACE(damage);
-        std::filesystem::remove(file);
-        std::filesystem::remove(home / "backend.db.damaged-1");
-        ids.clear();
-        SetUp();
-        warnings.clear();
+        BeginAgain();
         DamagePage(file, std::string_view(damage) == "header" ? 1 : RootPage(damage));
 
         EXPECT_THAT(Reopened(), ElementsAreArray(players));
@@ -136,11 +142,7 @@ TEST_F(BackendDatabaseTest, ATableOfAnotherShapeIsSetAsideWithWhatItsColumnsHold
     };
     for (const auto& [shape, players] : cases) {
         SCOPED_TRACE(shape);
-        std::filesystem::remove(file);
-        std::filesystem::remove(home / "backend.db.damaged-1");
-        ids.clear();
-        SetUp();
-        warnings.clear();
+        BeginAgain();
         Query(file, fmt::format("ALTER TABLE players RENAME TO old; {}", shape));
 
         EXPECT_THAT(Reopened(), ElementsAreArray(players));

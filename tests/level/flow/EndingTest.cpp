@@ -41,6 +41,16 @@ protected:
         engine::RunningScene().RemoveChildByTag(ui::kTagContinuePanel);
         routes::NotifyContinue(accepted, kind);
     }
+
+    /// Plays `stage` until its last move is spent, turns the continue down and waits for the failure panel.
+    void LoseStage(int stage)
+    {
+        EnterStage(stage);
+        dev::SetStepsLeft(0);
+        State().m_bBeginOperate = true;
+        AnswerContinue(false);
+        ASSERT_TRUE(Await("GameFailureLayer"));
+    }
 };
 
 TEST_F(Ending, VictorySpendsTheMovesLeftAndStoresTheResultOnce)
@@ -226,11 +236,7 @@ TEST_F(Ending, APortalLevelCreditsItsCoinsOnceAndLeadsToTheNext)
 
 TEST_F(Ending, LosingAPortalsThirdLevelClosesItsLocks)
 {
-    EnterStage(kPortalStart + 2);
-    dev::SetStepsLeft(0);
-    State().m_bBeginOperate = true;
-    AnswerContinue(false);
-    ASSERT_TRUE(Await("GameFailureLayer"));
+    ASSERT_NO_FATAL_FAILURE(LoseStage(kPortalStart + 2));
     EXPECT_EQ(TimesHeard("sound/New/SpaceLockBanner_Relock.mp3"), 2);
     EXPECT_EQ(GameStatus().GetReachStage(), kPortalStart);
     EXPECT_EQ(GameStatus().GetCurrentStage(), kPortalStart);
@@ -239,11 +245,7 @@ TEST_F(Ending, LosingAPortalsThirdLevelClosesItsLocks)
 TEST_F(Ending, ALevelListedTwiceInAPortalStandsAtItsLaterPlace)
 {
     const ScopedPortal portal(kPortalStart, {kPortalStart, kPortalStart, kPortalStart + 2});
-    EnterStage(kPortalStart);
-    dev::SetStepsLeft(0);
-    State().m_bBeginOperate = true;
-    AnswerContinue(false);
-    ASSERT_TRUE(Await("GameFailureLayer"));
+    ASSERT_NO_FATAL_FAILURE(LoseStage(kPortalStart));
     EXPECT_EQ(TimesHeard("sound/New/SpaceLockBanner_Relock.mp3"), 1);
     EXPECT_EQ(GameStatus().GetReachStage(), kPortalStart);
 }
