@@ -94,6 +94,12 @@ void ElementBreak::actionCallBack(Node& node, bool merges)
     Get<Statues>().CheckSpecialCollectFinish();
 }
 
+void ElementBreak::BreakSpentElement(BlankDes& cell)
+{
+    if (cell.HasSprite())
+        BreakPlainElement(cell, PositionOf(cell), /*merges=*/false);
+}
+
 bool ElementBreak::IsShelteredByObstacle(const BlankDes& cell) const
 {
     return cell.m_nColor != ElementColor::RemovedObstacle &&

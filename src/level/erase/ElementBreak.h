@@ -11,6 +11,8 @@ public:
     void actionCallBack(engine::Node& node, bool merges = false);
     /// `actionCallBack` as a step of a sequence.
     engine::Action Break();
+    /// Breaks the element of a special that has gone off under a cover, which takes the hit meant for its cell.
+    void BreakSpentElement(BlankDes& cell);
 
 private:
     bool IsShelteredByObstacle(const BlankDes& cell) const;

@@ -9,6 +9,7 @@
 #include "level/erase/Butterflies.h"
 #include "level/erase/ComboFeedback.h"
 #include "level/erase/EffectRules.h"
+#include "level/erase/ElementBreak.h"
 #include "level/erase/ElementFlights.h"
 #include "level/erase/EnergyBar.h"
 #include "level/erase/LineRockets.h"
@@ -164,6 +165,15 @@ void SpecialEffects::SpendSpecial(const SpecialBlast& blast)
         return;
     cell.m_nSpecialKind = SpecialKind::Plain;
     cell.m_bFiredOnce = false;
-    if (cell.HasSprite())
+    if (!cell.HasSprite())
+        return;
+    // Its own cell's break takes the element as a plain one.
+    if (cell.IsUncovered()) {
         cell.m_pElementSprite->SetVisible(false);
+        return;
+    }
+    // Under a cover that break goes to the cover, which takes the hit: the element would stay behind unseen. A block in
+    // the element's place stays, in sight.
+    if (cell.m_nSlotBlockType == BlockType::None)
+        Get<ElementBreak>().BreakSpentElement(cell);
 }

@@ -21,7 +21,8 @@ protected:
         engine::Director::Current().SetTimeScale(1);
         for (BlankDes& cell : Board().getBlankInfo()) {
             const auto [row, col] = Board().CellOf(cell.m_nIndex);
-            Put({row, col}, SpecialKind::Plain, 1 + (2 * row + col) % 5);
+            if (cell.HasSprite())
+                Put({row, col}, SpecialKind::Plain, 1 + (2 * row + col) % 5);
         }
         m_game.Outside().Events().clear();
     }

@@ -282,3 +282,37 @@ TEST_F(SpecialsTest, SpecialsThatAColourBallReachesGoOffEvenWithinEachOthersReac
     EXPECT_TRUE(State().m_vSpecialEraseQueue.empty());
     EXPECT_EQ(dev::BoardFault(), "");
 }
+
+TEST_F(SpecialsTest, ASpecialThatGoesOffUnderALayerLeavesNoUnseenElement)
+{
+    using namespace BlockType;
+    const std::vector<int> kLayers[] = {
+        {BeeCover},    {DoubleBeeCover},    {Lock},  {DoubleLock},  {Ice},           {DoubleIce},
+        {StatueCover}, {DoubleStatueCover}, {Slime}, {DoubleSlime}, {Ice, BeeCover}, {StatueCover, Lock},
+    };
+    for (const std::vector<int>& layers : kLayers) {
+        SCOPED_TRACE(testing::Message() << "layers " << testing::PrintToString(layers));
+        // The rocket's row has no other cell, so that nothing else keeps the board busy.
+        PlayBlank([&layers](StageInfo& level) {
+            level.InitScene[7 * 9].m_vecBlockStack.clear();
+            for (const int type : layers)
+                level.InitScene[7 * 9].m_vecBlockStack.push_back({.m_nType = type});
+            for (int col = 1; col < 9; ++col)
+                level.InitScene[7 * 9 + col].m_nExist = CellExist::Hole;
+        });
+        PutSpecial({7, 0}, Line);
+        Fire({7, 0});
+        std::string fault;
+        m_game.WaitUntil(
+            [&fault] {
+                if (fault.empty() && dev::BoardIsReady())
+                    fault = dev::BoardFault();
+                return !fault.empty();
+            },
+            3);
+        EXPECT_EQ(fault, "") << dev::BoardText();
+        Settle();
+        EXPECT_EQ(dev::BoardFault(), "");
+        EXPECT_FALSE(Cell(7, 0).IsSpecial());
+    }
+}
