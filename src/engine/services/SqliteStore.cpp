@@ -1,8 +1,14 @@
+#include "engine/services/Files.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/services/Log.h"
 #include "engine/services/Sqlite.h"
 #include "engine/services/SqliteSalvage.h"
 
+#include <fmt/format.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -190,12 +196,40 @@ int BeginWithSalvage(const fs::path& file, const fs::path& damaged)
     return SalvageTable(damaged, file, kTable);
 }
 
+/// Why the file cannot be a save, whatever is in it: a folder, pipe or device in its place, or a file where its folder
+/// should be. SQLite would call each of these an input or output error, or a file it cannot open.
+std::string PlaceProblem(const fs::path& file)
+{
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0) {
+        const std::string_view kind = KindProblem(status.st_mode);
+        return kind.empty() ? "" : fmt::format("it {}, and the save must be a plain file", kind);
+    }
+    if (errno != ENOTDIR)
+        return "";
+    for (fs::path folder = file.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        if (stat(folder.c_str(), &status) == 0) {
+            const std::string_view kind = KindProblem(status.st_mode);
+            return S_ISDIR(status.st_mode)
+                       ? ""
+                       : fmt::format("{} {}, not a folder", folder.string(), kind.empty() ? "is a file" : kind);
+        }
+        if (folder == folder.parent_path())
+            break;
+    }
+    return "";
+}
+
 } // namespace
 
 std::unique_ptr<KeyValueStore> OpenStore(const fs::path& file)
 {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
+    if (const std::string problem = PlaceProblem(file); !problem.empty()) {
+        LogError("Cannot open the save file {}: {}.", file.string(), problem);
+        return nullptr;
+    }
 
     std::unique_ptr<KeyValueStore> store;
     int status = OpenWhenFree(file, store);

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,11 +141,38 @@ TEST_F(StoreOnDisk, DamagedFilesAreMovedAsideAndNeverOverwritten)
     EXPECT_THAT(*ReadFile(m_folder / "save.db.damaged-2"), HasSubstr("second"));
 }
 
-TEST_F(StoreOnDisk, AFolderThatCannotBeMadeIsReported)
+TEST_F(StoreOnDisk, WhatStandsInTheSavesPlaceIsNamed)
 {
-    WriteFile(m_folder / "file", "");
-    EXPECT_EQ(OpenStore(m_folder / "file/save.db"), nullptr);
-    EXPECT_THAT(m_errors.lines, ElementsAre(HasSubstr("Cannot open the save file")));
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* place;
+        std::function<void(const fs::path&)> make;
+        fs::path file;
+        std::string problem;
+    };
+    const fs::path file = m_folder / "save.db";
+    const Case cases[] = {
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }, file,
+         "it is a folder, and the save must be a plain file"},
+        {"a named pipe", [](const fs::path& at) { mkfifo(at.c_str(), 0600); }, file,
+         "it is a named pipe, and the save must be a plain file"},
+        {"a device", [](const fs::path& at) { fs::create_symlink("/dev/null", at); }, file,
+         "it is a device, and the save must be a plain file"},
+        {"a home that is a file", [](const fs::path& at) { WriteFile(at, ""); }, m_folder / "home/save.db",
+         (m_folder / "home").string() + " is a file, not a folder"},
+        {"a home below a file", [](const fs::path& at) { WriteFile(at, ""); }, m_folder / "home/games/save.db",
+         (m_folder / "home").string() + " is a file, not a folder"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.place);
+        fs::remove_all(m_folder / "save.db");
+        fs::remove_all(m_folder / "home");
+        test.make(test.file == file ? file : m_folder / "home");
+        m_errors.lines.clear();
+        EXPECT_EQ(OpenStore(test.file), nullptr);
+        EXPECT_THAT(m_errors.lines,
+                    ElementsAre(fmt::format("Cannot open the save file {}: {}.", test.file.string(), test.problem)));
+    }
 }
 
 /// Runs `open` in a child process as a user who may not write the save's folder, and gives its exit status.
