@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include "engine/services/Files.h"
+
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
@@ -82,24 +84,6 @@ const std::map<std::string_view, Setter> kSetters{
     {"support_contact", [](Settings& s, const Entry& e) { s.m_supportContact = e.Text(); }},
 };
 
-/// Why a file of this mode cannot hold the settings; empty for a regular file.
-std::string_view KindProblem(mode_t mode)
-{
-    constexpr std::pair<bool (*)(mode_t), std::string_view> kKinds[] = {
-        {[](mode_t m) { return S_ISREG(m); }, ""},
-        {[](mode_t m) { return S_ISDIR(m); }, "is a folder"},
-        {[](mode_t m) { return S_ISFIFO(m); }, "is a named pipe"},
-        {[](mode_t m) { return S_ISCHR(m) || S_ISBLK(m); }, "is a device"},
-        {[](mode_t m) { return S_ISSOCK(m); }, "is a socket"},
-    };
-    for (const auto& [matches, problem] : kKinds) {
-        if (matches(mode)) {
-            return problem;
-        }
-    }
-    return "is not a regular file";
-}
-
 [[noreturn]] void RefuseUnreadable(const std::filesystem::path& file, int error)
 {
     throw SettingsError(fmt::format("Cannot read {}: {}.", file.string(), std::strerror(error)));
@@ -107,7 +91,7 @@ std::string_view KindProblem(mode_t mode)
 
 void RequireRegularFile(const std::filesystem::path& file, const struct stat& status)
 {
-    if (const std::string_view problem = KindProblem(status.st_mode); !problem.empty()) {
+    if (const std::string_view problem = engine::KindProblem(status.st_mode); !problem.empty()) {
         throw SettingsError(fmt::format("{} {}: the settings must be a plain text file.", file.string(), problem));
     }
 }

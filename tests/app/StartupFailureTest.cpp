@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -70,6 +71,12 @@ TEST_F(StartupFailure, ALongFailureIsBrokenIntoLinesThatFitAScreen)
                   "are\nexplicitly prohibited\nThe game cannot start.");
 }
 
+std::string OnOneLine(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
 /// Closes the window of a game that starts after all, so that the test fails rather than hangs.
 class CloseInTenSeconds {
 public:
@@ -116,7 +123,7 @@ const Failure kFailures[] = {
          options.home /= "file";
          return nullptr;
      },
-     "Cannot open the save file"},
+     "is a file, not a folder"},
     {"another copy running",
      [](GameOptions& options) { return std::shared_ptr<void>(engine::OpenStore(options.home / Game::kSaveFile)); },
      "Another copy of the game"},
@@ -154,9 +161,11 @@ TEST_F(StartupFailure, EachFailedLaunchShowsWhatStandardErrorSaysButOnlyInThePla
             for (const std::string& line : errors.lines)
                 lines += (lines.empty() ? "" : "\n") + line;
             EXPECT_THAT(lines, HasSubstr(failure.reason)) << failure.name;
-            if (player)
-                EXPECT_THAT(shown, ElementsAre("Glimmix: " + lines)) << failure.name;
-            else
+            if (player) {
+                ASSERT_EQ(shown.size(), 1u) << failure.name;
+                // The window breaks a long line where it must.
+                EXPECT_EQ(OnOneLine(shown[0]), OnOneLine("Glimmix: " + lines)) << failure.name;
+            } else
                 EXPECT_THAT(shown, IsEmpty()) << failure.name;
         }
     }

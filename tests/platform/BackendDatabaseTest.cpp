@@ -66,6 +66,7 @@ protected:
     {
         std::filesystem::remove(file);
         std::filesystem::remove(home / "backend.db.damaged-1");
+        std::filesystem::remove(home / "backend.db.damaged-1-wal");
         ids.clear();
         SetUp();
         warnings.clear();

@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <utility>
 
 namespace engine {
 
@@ -57,6 +59,21 @@ std::optional<std::string> ReadFile(const fs::path& path)
     if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
         return std::nullopt;
     return bytes;
+}
+
+std::string_view KindProblem(mode_t mode)
+{
+    constexpr std::pair<bool (*)(mode_t), std::string_view> kKinds[] = {
+        {[](mode_t m) { return S_ISREG(m); }, ""},
+        {[](mode_t m) { return S_ISDIR(m); }, "is a folder"},
+        {[](mode_t m) { return S_ISFIFO(m); }, "is a named pipe"},
+        {[](mode_t m) { return S_ISCHR(m) || S_ISBLK(m); }, "is a device"},
+        {[](mode_t m) { return S_ISSOCK(m); }, "is a socket"},
+    };
+    for (const auto& [matches, problem] : kKinds)
+        if (matches(mode))
+            return problem;
+    return "is not a regular file";
 }
 
 bool WriteFile(const fs::path& path, std::string_view bytes)

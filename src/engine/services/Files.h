@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,6 +33,10 @@ private:
 Files& GetFiles();
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Why a file of this mode cannot stand for a plain file ("is a folder", "is a named pipe", "is a device", ...); empty
+/// for a plain file.
+std::string_view KindProblem(mode_t mode);
 
 /// Replaces a file through a temporary one, so that a failure leaves the old file whole. Makes missing folders.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);

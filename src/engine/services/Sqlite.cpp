@@ -38,18 +38,41 @@ int BindText(sqlite3_stmt* statement, int parameter, std::string_view text)
     return sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file)
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
+                                              const std::filesystem::path& replacement)
 {
+    namespace fs = std::filesystem;
     std::error_code error;
     std::string aside;
     int number = 0;
     do
         aside = fmt::format("{}.damaged-{}", file.string(), ++number);
-    while (std::filesystem::exists(aside, error));
+    while (fs::exists(aside, error) || fs::exists(aside + "-wal", error));
 
-    std::filesystem::rename(file.string() + "-wal", aside + "-wal", error);
-    std::filesystem::rename(file, aside, error);
-    return error ? std::nullopt : std::optional<std::filesystem::path>(aside);
+    // A second name first, so that a stop on the way leaves the damaged file under one name or the other.
+    const bool replaces = !replacement.empty();
+    if (replaces)
+        fs::create_hard_link(file, aside, error);
+    const bool linked = replaces && !error;
+
+    const std::string log = file.string() + "-wal";
+    if (fs::file_size(log, error) == 0 && !error)
+        fs::remove(log, error);
+    else
+        fs::rename(log, aside + "-wal", error);
+    // A log left beside the replacement would be read into it.
+    if (replaces && fs::exists(log, error)) {
+        if (linked)
+            fs::remove(aside, error);
+        return std::nullopt;
+    }
+
+    error.clear();
+    if (!linked)
+        fs::rename(file, aside, error);
+    if (!error && replaces)
+        fs::rename(replacement, file, error);
+    return error ? std::nullopt : std::optional<fs::path>(aside);
 }
 
 } // namespace engine::sqlite

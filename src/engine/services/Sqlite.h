@@ -34,7 +34,10 @@ std::string ColumnText(sqlite3_stmt* statement, int column);
 int BindText(sqlite3_stmt* statement, int parameter, std::string_view text);
 
 /// Renames a damaged file and its write-ahead log to the first free "NAME.damaged-N", where they are kept as they
-/// are. Gives the new name, or none when the file cannot be moved.
-std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+/// are; an empty log, which holds nothing, is removed instead. Given a `replacement`, puts that in the file's place,
+/// and where the folder takes a second name for a file, the damaged file keeps its own until the replacement takes
+/// it in one step. Gives the new name, or none when the file cannot be moved or replaced.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
+                                              const std::filesystem::path& replacement = {});
 
 } // namespace engine::sqlite

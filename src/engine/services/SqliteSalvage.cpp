@@ -103,19 +103,33 @@ public:
 
     bool IsReady() const { return m_pInsert != nullptr; }
 
-    /// Takes the columns of `row` from `first` on.
-    void Copy(sqlite3_stmt* row, int first)
+    /// Takes the columns of `row` from `first` on. Gives false once `fresh` fails as a whole, as a full disk makes it.
+    bool Copy(sqlite3_stmt* row, int first)
     {
         for (int column = 0; column < m_nColumns; ++column)
             sqlite3_bind_value(m_pInsert.get(), column + 1, sqlite3_column_value(row, first + column));
-        sqlite3_step(m_pInsert.get());
-        // A row refused is left out; the count of rows gained says so.
+        const int status = sqlite3_step(m_pInsert.get());
         sqlite3_reset(m_pInsert.get());
+        // A row refused for what it holds is left out, and the count of rows gained says so. Any other failure may
+        // have ended the transaction, so that the rows after it would be written one by one.
+        if (status != SQLITE_DONE && !IsRefusal(status))
+            m_nFailure = status;
+        return m_nFailure == SQLITE_OK;
     }
 
+    /// SQLITE_OK, or what first kept `fresh` from taking a row.
+    int Failure() const { return m_nFailure; }
+
 private:
+    static bool IsRefusal(int status)
+    {
+        const int primary = status & 0xff;
+        return primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH;
+    }
+
     int m_nColumns;
     Statement m_pInsert;
+    int m_nFailure = SQLITE_OK;
 };
 
 /// Reads a damaged table in rowid order from any rowid on, and finds where it reads again after damage.
@@ -136,7 +150,8 @@ public:
         while (true) {
             int status = SeekFrom(from);
             for (; status == SQLITE_ROW; status = sqlite3_step(m_pRead.get())) {
-                writer.Copy(m_pRead.get(), 1);
+                if (!writer.Copy(m_pRead.get(), 1))
+                    return;
                 const Rowid rowid = sqlite3_column_int64(m_pRead.get(), 0);
                 if (rowid == kLastRowid)
                     return;
@@ -205,24 +220,28 @@ private:
 void CopyInOrder(sqlite3* damaged, std::string_view table, const std::vector<std::string>& columns, RowWriter& writer)
 {
     const Statement read = Prepare(damaged, fmt::format("SELECT {} FROM {}", ColumnList(columns), Quoted(table)));
-    while (read && sqlite3_step(read.get()) == SQLITE_ROW)
-        writer.Copy(read.get(), 0);
+    while (read && sqlite3_step(read.get()) == SQLITE_ROW && writer.Copy(read.get(), 0)) {
+    }
 }
 
 } // namespace
 
-int SalvageTable(const std::filesystem::path& damaged, const std::filesystem::path& fresh, std::string_view table)
+Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesystem::path& fresh, std::string_view table)
 {
-    const Database from = OpenUntouched(damaged);
     const Database into = Open(fresh);
-    if (!from || !into)
-        return 0;
+    if (!into)
+        return {.status = SQLITE_CANTOPEN};
+    const Database from = OpenUntouched(damaged);
+    if (!from)
+        return {};
     sqlite3_busy_timeout(into.get(), kBusyMilliseconds);
 
     const std::vector<std::string> columns = SharedColumns(from.get(), into.get(), table);
+    if (columns.empty())
+        return {};
     RowWriter writer(into.get(), table, columns);
-    if (columns.empty() || !writer.IsReady() || sqlite::Execute(into.get(), "BEGIN IMMEDIATE") != SQLITE_OK)
-        return 0;
+    if (!writer.IsReady() || sqlite::Execute(into.get(), "BEGIN IMMEDIATE") != SQLITE_OK)
+        return {.status = sqlite3_errcode(into.get())};
     const int before = CountRows(into.get(), table);
 
     if (HasRowids(from.get(), table))
@@ -231,10 +250,13 @@ int SalvageTable(const std::filesystem::path& damaged, const std::filesystem::pa
         CopyInOrder(from.get(), table, columns, writer);
 
     const int gained = CountRows(into.get(), table) - before;
-    if (sqlite::Execute(into.get(), "COMMIT") == SQLITE_OK)
-        return gained;
+    int status = writer.Failure();
+    if (status == SQLITE_OK)
+        status = sqlite::Execute(into.get(), "COMMIT");
+    if (status == SQLITE_OK)
+        return {.rows = gained};
     sqlite::Execute(into.get(), "ROLLBACK");
-    return 0;
+    return {.status = status};
 }
 
 } // namespace engine

@@ -1,8 +1,14 @@
+#include "engine/services/Files.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/services/Log.h"
 #include "engine/services/Sqlite.h"
 #include "engine/services/SqliteSalvage.h"
 
+#include <fmt/format.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -178,16 +184,64 @@ int OpenWhenFree(const fs::path& file, std::unique_ptr<KeyValueStore>& store,
     return status;
 }
 
-/// Begins a new file with every value that can still be read from the damaged one, and gives their number.
-int BeginWithSalvage(const fs::path& file, const fs::path& damaged)
+void RemoveWithJournal(const fs::path& file)
 {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    fs::remove(file.string() + "-journal", ignored);
+}
+
+/// Writes every value that can still be read from the damaged `file` into a new file beside it, and once that is
+/// whole, sets the damaged one aside and puts the new one in its place. Until then the damaged file stays where it
+/// is, so that a salvage which cannot be finished, on a full disk or at a kill, is begun again at the next opening.
+/// `status` says why the new file could not be written; none is given, with SQLITE_OK, when the damaged one cannot be
+/// moved.
+std::optional<DamagedFile> ReplaceWithSalvage(const fs::path& file, int& status)
+{
+    const fs::path salvage = file.string() + ".salvage";
+    RemoveWithJournal(salvage);
     sqlite3* handle = nullptr;
-    const int status = sqlite3_open(file.c_str(), &handle);
+    status = sqlite3_open(salvage.c_str(), &handle);
     Database fresh(handle);
-    if (status != SQLITE_OK || Execute(handle, kCreateTable) != SQLITE_OK)
-        return 0;
+    if (status == SQLITE_OK)
+        status = Execute(handle, kCreateTable);
     fresh.reset();
-    return SalvageTable(damaged, file, kTable);
+
+    Salvaged salvaged;
+    if (status == SQLITE_OK)
+        salvaged = SalvageTable(file, salvage, kTable);
+    if (status == SQLITE_OK)
+        status = salvaged.status;
+    const std::optional<fs::path> aside = status == SQLITE_OK ? sqlite::SetAside(file, salvage) : std::nullopt;
+    if (!aside) {
+        RemoveWithJournal(salvage);
+        return std::nullopt;
+    }
+    return DamagedFile{*aside, salvaged.rows};
+}
+
+/// Why the file cannot be a save, whatever is in it: a folder, pipe or device in its place, or a file where its folder
+/// should be. SQLite would call each of these an input or output error, or a file it cannot open.
+std::string PlaceProblem(const fs::path& file)
+{
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0) {
+        const std::string_view kind = KindProblem(status.st_mode);
+        return kind.empty() ? "" : fmt::format("it {}, and the save must be a plain file", kind);
+    }
+    if (errno != ENOTDIR)
+        return "";
+    for (fs::path folder = file.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        if (stat(folder.c_str(), &status) == 0) {
+            const std::string_view kind = KindProblem(status.st_mode);
+            return S_ISDIR(status.st_mode)
+                       ? ""
+                       : fmt::format("{} {}, not a folder", folder.string(), kind.empty() ? "is a file" : kind);
+        }
+        if (folder == folder.parent_path())
+            break;
+    }
+    return "";
 }
 
 } // namespace
@@ -196,15 +250,32 @@ std::unique_ptr<KeyValueStore> OpenStore(const fs::path& file)
 {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
+    if (const std::string problem = PlaceProblem(file); !problem.empty()) {
+        LogError("Cannot open the save file {}: {}.", file.string(), problem);
+        return nullptr;
+    }
 
     std::unique_ptr<KeyValueStore> store;
     int status = OpenWhenFree(file, store);
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) {
-        if (const std::optional<fs::path> aside = sqlite::SetAside(file)) {
-            const DamagedFile damage{*aside, BeginWithSalvage(file, *aside)};
+        int salvage = SQLITE_OK;
+        const std::optional<DamagedFile> damage = ReplaceWithSalvage(file, salvage);
+        if (salvage == SQLITE_FULL) {
+            LogError("The save file {} is damaged, and the disk is too full to write what can still be read of it. "
+                     "It is left as it is: make room on the disk and start the game again.",
+                     file.string());
+            return nullptr;
+        }
+        if (salvage != SQLITE_OK) {
+            LogError("The save file {} is damaged, and what can still be read of it cannot be written: {}. It is "
+                     "left as it is.",
+                     file.string(), sqlite3_errstr(salvage));
+            return nullptr;
+        }
+        if (damage) {
             LogWarning("The save file {} is damaged. It is kept as {}, and a new one begins with the {} values that "
                        "could still be read.",
-                       file.string(), aside->string(), damage.valuesSaved);
+                       file.string(), damage->keptAs.string(), damage->valuesSaved);
             status = OpenWhenFree(file, store, damage);
         }
     }

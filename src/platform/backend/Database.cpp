@@ -87,7 +87,7 @@ Database::Database(const std::filesystem::path& file, std::span<const Table> tab
     m_connection.reset();
     int saved = 0;
     for (const Table& table : tables) {
-        saved += engine::SalvageTable(*aside, file, table.name);
+        saved += engine::SalvageTable(*aside, file, table.name).rows;
     }
     engine::LogWarning("The file {} is damaged. It is kept as {}, and a new one begins with what could still be read "
                        "of it: {} {}.",

@@ -1,13 +1,15 @@
 #include "engine/services/KeyValueStore.h"
 
 #include "engine/services/Files.h"
+#include "support/FileSizeLimit.h"
 #include "support/LoggedErrors.h"
+#include "support/SmallDisk.h"
 #include "support/SqliteFiles.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,11 +142,38 @@ TEST_F(StoreOnDisk, DamagedFilesAreMovedAsideAndNeverOverwritten)
     EXPECT_THAT(*ReadFile(m_folder / "save.db.damaged-2"), HasSubstr("second"));
 }
 
-TEST_F(StoreOnDisk, AFolderThatCannotBeMadeIsReported)
+TEST_F(StoreOnDisk, WhatStandsInTheSavesPlaceIsNamed)
 {
-    WriteFile(m_folder / "file", "");
-    EXPECT_EQ(OpenStore(m_folder / "file/save.db"), nullptr);
-    EXPECT_THAT(m_errors.lines, ElementsAre(HasSubstr("Cannot open the save file")));
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* place;
+        std::function<void(const fs::path&)> make;
+        fs::path file;
+        std::string problem;
+    };
+    const fs::path file = m_folder / "save.db";
+    const Case cases[] = {
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }, file,
+         "it is a folder, and the save must be a plain file"},
+        {"a named pipe", [](const fs::path& at) { mkfifo(at.c_str(), 0600); }, file,
+         "it is a named pipe, and the save must be a plain file"},
+        {"a device", [](const fs::path& at) { fs::create_symlink("/dev/null", at); }, file,
+         "it is a device, and the save must be a plain file"},
+        {"a home that is a file", [](const fs::path& at) { WriteFile(at, ""); }, m_folder / "home/save.db",
+         (m_folder / "home").string() + " is a file, not a folder"},
+        {"a home below a file", [](const fs::path& at) { WriteFile(at, ""); }, m_folder / "home/games/save.db",
+         (m_folder / "home").string() + " is a file, not a folder"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.place);
+        fs::remove_all(m_folder / "save.db");
+        fs::remove_all(m_folder / "home");
+        test.make(test.file == file ? file : m_folder / "home");
+        m_errors.lines.clear();
+        EXPECT_EQ(OpenStore(test.file), nullptr);
+        EXPECT_THAT(m_errors.lines,
+                    ElementsAre(fmt::format("Cannot open the save file {}: {}.", test.file.string(), test.problem)));
+    }
 }
 
 /// Runs `open` in a child process as a user who may not write the save's folder, and gives its exit status.
@@ -186,24 +215,6 @@ TEST_F(StoreOnDisk, AReadOnlyFolderIsReportedAndWhatWasSavedStays)
         EXPECT_EQ(OpenStore(m_file)->GetInt("coins"), 5);
     }
 }
-
-/// While it lives, no file may grow past `bytes`, as on a disk that is full.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_roomy);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit full{bytes, m_roomy.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_roomy); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_roomy{};
-};
 
 TEST_F(StoreOnDisk, AFullDiskDelaysTheWriteAndKeepsWhatWasSaved)
 {
@@ -278,6 +289,44 @@ TEST_F(StoreOnDisk, ADamagedKeyIndexCostsNoValue)
     EXPECT_EQ(store->Damage()->valuesSaved, kValues);
     EXPECT_EQ(store->Damage()->keptAs, m_folder / "save.db.damaged-1");
     EXPECT_TRUE(std::filesystem::exists(m_folder / "save.db.damaged-1"));
+}
+
+TEST_F(StoreOnDisk, DamageFoundOnAFullDiskWaitsForRoomAndThenCostsNoValue)
+{
+    namespace fs = std::filesystem;
+    const SmallDisk disk(m_folder / "disk");
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "a disk that fills up is a tmpfs, which only root may mount";
+    const fs::path file = disk / "save.db";
+    constexpr int kValues = 61;
+    {
+        const auto store = OpenStore(file);
+        for (int value = 0; value < kValues; ++value)
+            store->SetInt(fmt::format("Key{}", value), value);
+    }
+    // The log was folded into the file at the quit; without it, the damage cannot be read over.
+    fs::remove(file.string() + "-wal");
+    DamagePage(file, 3);
+    const std::optional<std::string> damaged = ReadFile(file);
+    ASSERT_TRUE(disk.LeaveRoom(16 * 1024));
+
+    EXPECT_EQ(OpenStore(file), nullptr);
+    EXPECT_THAT(m_errors.lines, ElementsAre(HasSubstr("is damaged, and the disk is too full")));
+    EXPECT_TRUE(ReadFile(file) == damaged) << "the damaged file stays in its place";
+    for (const char* name : {"save.db.damaged-1", "save.db.salvage", "save.db.salvage-journal"})
+        EXPECT_FALSE(fs::exists(disk / name)) << name;
+
+    disk.MakeRoom();
+    m_errors.lines.clear();
+    const auto store = OpenStore(file);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->All().size(), std::size_t{kValues});
+    ASSERT_TRUE(store->Damage());
+    EXPECT_EQ(store->Damage()->valuesSaved, kValues);
+    EXPECT_TRUE(ReadFile(disk / "save.db.damaged-1") == damaged);
+    EXPECT_FALSE(fs::exists(disk / "save.db.salvage"));
+    EXPECT_FALSE(fs::exists(disk / "save.db.damaged-1-wal")) << "an empty log is no part of what is kept";
+    EXPECT_THAT(m_errors.lines, ElementsAre());
 }
 
 TEST_F(StoreOnDisk, ATableOfAnotherShapeIsSetAsideWithWhatReads)

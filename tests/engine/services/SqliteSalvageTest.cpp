@@ -2,6 +2,7 @@
 
 #include "engine/services/Files.h"
 #include "engine/services/Sqlite.h"
+#include "support/FileSizeLimit.h"
 #include "support/SqliteFiles.h"
 #include "support/TempFolder.h"
 
@@ -20,6 +21,14 @@ constexpr int kRows = 600;
 class Salvage : public testing::Test {
 protected:
     void SetUp() override { Query(m_fresh, kThings); }
+
+    /// Gives the damaged file kRows rows, each value 100 digits long.
+    void FillDamaged()
+    {
+        Query(m_damaged, std::string(kThings) +
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+                             "INSERT INTO things SELECT printf('key%04d', i), printf('%0100d', i) FROM n;");
+    }
 
     /// Rows whose value is not the one that their key was given.
     int WrongRows()
@@ -49,9 +58,7 @@ TEST_F(Salvage, CopiesEveryRowThatStillReadsAndSkipsDamagedPages)
         fs::remove(m_damaged);
         fs::remove(m_fresh);
         Query(m_fresh, kThings);
-        Query(m_damaged, std::string(kThings) +
-                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
-                             "INSERT INTO things SELECT printf('key%04d', i), printf('%0100d', i) FROM n;");
+        FillDamaged();
         const std::vector<std::string> leaves = Query(
             m_damaged, "SELECT pageno, ncell FROM dbstat WHERE name = 'things' AND pagetype = 'leaf' ORDER BY path");
         ASSERT_GT(leaves.size(), 6u);
@@ -70,7 +77,7 @@ TEST_F(Salvage, CopiesEveryRowThatStillReadsAndSkipsDamagedPages)
             DamagePage(m_damaged, page);
         ASSERT_NE(Query(m_damaged, "PRAGMA integrity_check(1)")[0], "ok");
 
-        EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things"), kRows - lost);
+        EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things").rows, kRows - lost);
         EXPECT_EQ(Query(m_fresh, "SELECT count(*) FROM things")[0], std::to_string(kRows - lost));
         EXPECT_EQ(WrongRows(), 0);
     }
@@ -105,7 +112,9 @@ TEST_F(Salvage, TakesTheSharedColumnsOfAnyShapeAndTheNewestOfDuplicates)
         fs::remove(m_damaged);
         Query(m_fresh, "DELETE FROM things");
         Query(m_damaged, test.sql);
-        EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things"), static_cast<int>(test.rows.size()));
+        const Salvaged salvaged = SalvageTable(m_damaged, m_fresh, "things");
+        EXPECT_EQ(salvaged.rows, static_cast<int>(test.rows.size()));
+        EXPECT_EQ(salvaged.status, SQLITE_OK);
         EXPECT_EQ(Query(m_fresh, "SELECT key, value FROM things ORDER BY key"), test.rows);
     }
 }
@@ -127,7 +136,7 @@ TEST_F(Salvage, ReadsTheLogAndLeavesTheDamagedFilesAsTheyAre)
     const std::optional<std::string> written = ReadFile(log);
     ASSERT_TRUE(written && !written->empty());
 
-    EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things"), 2);
+    EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things").rows, 2);
     EXPECT_THAT(Query(m_fresh, "SELECT value FROM things ORDER BY key"), ElementsAre("2810", "22"));
     EXPECT_EQ(ReadFile(m_damaged), file);
     EXPECT_EQ(ReadFile(log), written);
@@ -136,11 +145,29 @@ TEST_F(Salvage, ReadsTheLogAndLeavesTheDamagedFilesAsTheyAre)
 
 TEST_F(Salvage, NothingReadsFromWhatIsNoDatabase)
 {
-    EXPECT_EQ(SalvageTable(m_folder / "absent.db", m_fresh, "things"), 0);
-    WriteFile(m_damaged, std::string(8192, 'x'));
-    EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things"), 0);
-    EXPECT_EQ(SalvageTable(m_damaged, m_folder / "absent.db", "things"), 0);
+    for (const char* damaged : {"absent.db", "damaged.db"}) {
+        SCOPED_TRACE(damaged);
+        WriteFile(m_damaged, std::string(8192, 'x'));
+        const Salvaged salvaged = SalvageTable(m_folder / damaged, m_fresh, "things");
+        EXPECT_EQ(salvaged.rows, 0);
+        EXPECT_EQ(salvaged.status, SQLITE_OK);
+    }
+}
+
+TEST_F(Salvage, AFreshFileThatCannotTakeTheRowsGainsNoneAndSaysWhy)
+{
+    FillDamaged();
+    EXPECT_EQ(SalvageTable(m_damaged, m_folder / "absent.db", "things").status, SQLITE_CANTOPEN);
     EXPECT_FALSE(fs::exists(m_folder / "absent.db"));
+
+    Salvaged salvaged;
+    {
+        const FileSizeLimit full(fs::file_size(m_fresh) + 10'000);
+        salvaged = SalvageTable(m_damaged, m_fresh, "things");
+    }
+    EXPECT_EQ(salvaged.rows, 0);
+    EXPECT_NE(salvaged.status, SQLITE_OK);
+    EXPECT_THAT(Query(m_fresh, "SELECT count(*) FROM things"), ElementsAre("0"));
 }
 
 } // namespace
