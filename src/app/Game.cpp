@@ -162,6 +162,17 @@ engine::Director& Game::GetDirector()
     return engine::Director::Current();
 }
 
+int Game::PlayInWindow(std::unique_ptr<Game> game)
+{
+    const int status = game->RunInWindow();
+    const std::string failure = game->StartupFailure();
+    const std::string loss = game->m_bLostProgressAtQuit ? game->LostProgress() : "";
+    game.reset();
+    engine::ShowFailure(failure);
+    engine::ShowFailure(loss);
+    return status;
+}
+
 int Game::RunInWindow()
 {
     const int status =
@@ -169,12 +180,8 @@ int Game::RunInWindow()
                  : EXIT_FAILURE;
     // Without a display or GL the launch is never reached.
     EndStartup();
-    engine::ShowFailure(StartupFailure());
     // A quit that loses progress has logged it once; it ends as a failure, however the play ended.
-    if (!m_bLostProgressAtQuit)
-        return status;
-    engine::ShowFailure(LostProgress());
-    return EXIT_FAILURE;
+    return m_bLostProgressAtQuit ? EXIT_FAILURE : status;
 }
 
 std::string Game::LostProgress() const

@@ -66,8 +66,13 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    /// Plays until the game quits or its window is closed, and returns the exit status. A launch that fails shows
-    /// its errors in the failure window too, and so does a quit that cannot write the save.
+    /// Runs the game in a window to its end, and only then shows in the failure window the errors of a launch that
+    /// failed, or that the quit could not write the save. By then the save and all else of the game's is let go: the
+    /// window waits on the player, and a copy started meanwhile can open the save.
+    static int PlayInWindow(std::unique_ptr<Game> game);
+
+    /// Plays until the game quits or its window is closed, and returns the exit status, a failure when the quit
+    /// could not write the save.
     int RunInWindow();
 
     /// Loads the configuration and starts the run mode's first scene. False, with the reason logged, when it cannot.

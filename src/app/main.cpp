@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 
 #include "app/Folders.h"
 #include "app/Game.h"
@@ -40,7 +41,7 @@ int main(int argc, char** argv)
             return status;
         }
 
-        return Game(std::move(options)).RunInWindow();
+        return Game::PlayInWindow(std::make_unique<Game>(std::move(options)));
     } catch (const std::exception& error) {
         fmt::print(stderr, "glimmix: {}\n", error.what());
         engine::ShowFailure(error.what());

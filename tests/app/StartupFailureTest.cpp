@@ -155,7 +155,7 @@ TEST_F(StartupFailure, EachFailedLaunchShowsWhatStandardErrorSaysButOnlyInThePla
             const LoggedErrors errors;
             {
                 const CloseInTenSeconds closer;
-                EXPECT_EQ(Game(options).RunInWindow(), EXIT_FAILURE) << failure.name;
+                EXPECT_EQ(Game::PlayInWindow(std::make_unique<Game>(options)), EXIT_FAILURE) << failure.name;
             }
             std::string lines;
             for (const std::string& line : errors.lines)
@@ -171,9 +171,18 @@ TEST_F(StartupFailure, EachFailedLaunchShowsWhatStandardErrorSaysButOnlyInThePla
     }
 }
 
-/// A disk on which no write ever succeeds.
+/// A disk on which no write ever succeeds. Tells whether the save is still open.
 class FullDisk : public engine::KeyValueStore {
+public:
+    explicit FullDisk(bool& open) : m_bOpen(open) { m_bOpen = true; }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() override { m_bOpen = false; }
+
+private:
     bool Persist(const Keys& /*changed*/, bool /*durable*/) override { return false; }
+
+    bool& m_bOpen;
 };
 
 /// Closes the game's window once it has one, as a player does.
@@ -199,19 +208,27 @@ private:
     std::jthread m_thread;
 };
 
-TEST_F(StartupFailure, AQuitThatCannotSaveSaysSoInAWindow)
+TEST_F(StartupFailure, AQuitThatCannotSaveSaysSoInAWindowOnceItHasStoppedTryingAndClosedTheSave)
 {
     engine::SetFailureWindowTitle("Glimmix");
+    bool saveOpen = false;
+    bool openWhenShown = true;
+    engine::SetMessageWindow([&](const std::string& title, const std::string& text) {
+        shown.push_back(title + ": " + text);
+        openWhenShown = saveOpen;
+    });
     const TempFolder home;
-    Game game({.home = home.Path(), .resources = GLIMMIX_RESOURCES_DIR, .headless = true});
-    game.GetServices().SetStore(std::make_unique<FullDisk>());
+    auto game =
+        std::make_unique<Game>(GameOptions{.home = home.Path(), .resources = GLIMMIX_RESOURCES_DIR, .headless = true});
+    game->GetServices().SetStore(std::make_unique<FullDisk>(saveOpen));
     const LoggedErrors errors;
     {
         const QuitOnceStarted quit;
-        EXPECT_EQ(game.RunInWindow(), EXIT_FAILURE);
+        EXPECT_EQ(Game::PlayInWindow(std::move(game)), EXIT_FAILURE);
     }
     EXPECT_THAT(shown, ElementsAre(AllOf(testing::StartsWith("Glimmix: Progress since the last save is lost"),
                                          HasSubstr((home / Game::kSaveFile).string()))));
+    EXPECT_FALSE(openWhenShown);
 }
 
 } // namespace

@@ -3,14 +3,56 @@
 #include "engine/services/Log.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 
 namespace engine {
 namespace {
 
-void ShowInSdlMessageBox(const std::string& title, const std::string& text)
+/// The process that draws the failure window, in that process and its children.
+pid_t n_sWindowProcess = 0;
+
+/// Has the kernel end this process when its parent goes, however the parent goes; and ends it at once if the parent
+/// went before that was asked.
+void GoWithParent(pid_t parent)
+{
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
+        _exit(EXIT_FAILURE);
+}
+
+void ShowSdlMessageBoxHere(const std::string& title, const std::string& text)
 {
     // Without a display this fails, and standard error has the text already.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
+/// SDL draws its message box in a process that it forks and waits for, which would stay on the screen if the game
+/// were ended by a signal. So the box is shown from a child of the game's that goes when the game goes, and whatever
+/// that child forks goes when it goes.
+void ShowInSdlMessageBox(const std::string& title, const std::string& text)
+{
+    const pid_t game = getpid();
+    const pid_t window = fork();
+    if (window == -1) {
+        ShowSdlMessageBoxHere(title, text);
+        return;
+    }
+    if (window == 0) {
+        GoWithParent(game);
+        n_sWindowProcess = getpid();
+        pthread_atfork(nullptr, nullptr, [] { GoWithParent(n_sWindowProcess); });
+        ShowSdlMessageBoxHere(title, text);
+        // What the game would do at its exit is the game's own.
+        _exit(EXIT_SUCCESS);
+    }
+    while (waitpid(window, nullptr, 0) == -1 && errno == EINTR) {
+    }
 }
 
 struct FailureWindow {
