@@ -173,7 +173,10 @@ TEST_F(StartupFailure, EachFailedLaunchShowsWhatStandardErrorSaysButOnlyInThePla
 
 /// A disk on which no write ever succeeds.
 class FullDisk : public engine::KeyValueStore {
-    bool Persist(const Keys& /*changed*/, bool /*durable*/) override { return false; }
+    std::optional<engine::WriteFailure> Persist(const Keys& /*changed*/, bool /*durable*/) override
+    {
+        return engine::WriteFailure{.diskFull = true, .reason = "database or disk is full"};
+    }
 };
 
 /// Closes the game's window once it has one, as a player does.

@@ -69,8 +69,8 @@ bool KeyValueStore::Commit()
 {
     if (m_setChanged.empty() && !m_bFlushDue)
         return true;
-    m_bFailing = !Persist(m_setChanged, m_bFlushDue);
-    if (m_bFailing)
+    m_failure = Persist(m_setChanged, m_bFlushDue);
+    if (m_failure)
         return false;
     m_setChanged.clear();
     m_bFlushDue = false;

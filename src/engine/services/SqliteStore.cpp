@@ -40,6 +40,12 @@ constexpr const char* kShape =
     "                FROM (SELECT type, name FROM sqlite_schema WHERE tbl_name = 'saved' ORDER BY name))";
 constexpr const char* kOwnShape = "key TEXT 0 1, value TEXT 1 0; table saved, index sqlite_autoindex_saved_1";
 
+/// What stopped the last statement, whose error the database still holds.
+WriteFailure FailureOf(sqlite3* database)
+{
+    return {.diskFull = (sqlite3_extended_errcode(database) & 0xff) == SQLITE_FULL, .reason = sqlite3_errmsg(database)};
+}
+
 /// How long a copy of the game that finds the file busy tries again, in case another copy is only opening it too.
 constexpr std::chrono::milliseconds kWaitForOtherCopy{1000};
 
@@ -59,21 +65,22 @@ public:
     }
 
 private:
-    bool Persist(const Keys& changed, bool durable) override
+    std::optional<WriteFailure> Persist(const Keys& changed, bool durable) override
     {
         sqlite3* database = m_pDatabase.get();
         if (Write(changed, durable))
-            return true;
+            return std::nullopt;
         // Most often the disk is full and the log cannot grow. Once the log is folded into the file, the next write
         // starts it again from its beginning, in the room that it already has.
         Execute(database, "ROLLBACK");
         if (sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) == SQLITE_OK &&
             Write(changed, durable))
-            return true;
-        const std::string reason = sqlite3_errmsg(database);
+            return std::nullopt;
+        WriteFailure failure = FailureOf(database);
         Execute(database, "ROLLBACK");
-        LogErrorOnce("Cannot write the save file {}: {}. What was saved before is kept.", m_pathFile.string(), reason);
-        return false;
+        LogErrorOnce("Cannot write the save file {}: {}. What was saved before is kept.", m_pathFile.string(),
+                     failure.reason);
+        return failure;
     }
 
     bool Write(const Keys& changed, bool durable)
