@@ -51,6 +51,10 @@ public:
     /// Asks that the next commit survive a power cut. It never splits the frame's transaction.
     void Flush() { m_bFlushDue = true; }
 
+    /// Asks that the next commit also fold the log of earlier commits into the file itself, so that the file alone
+    /// holds them, as after a quit. Until then a commit may live in the log only.
+    void FoldLog() { m_bFoldDue = true; }
+
     /// Writes what changed as one transaction; the engine does so at the end of each frame.
     /// After a failure the changes stay due, and the next commit tries them again.
     bool Commit();
@@ -72,11 +76,14 @@ protected:
 
     /// Writes the changes, and gives why it could not; nothing once they are written.
     virtual std::optional<WriteFailure> Persist(const Keys& /*changed*/, bool /*durable*/) { return std::nullopt; }
+    /// Folds the log into the file, after a commit that wrote.
+    virtual void Fold() {}
 
 private:
     Values m_mapValues;
     Keys m_setChanged;
     bool m_bFlushDue = false;
+    bool m_bFoldDue = false;
     std::optional<WriteFailure> m_failure;
     std::optional<DamagedFile> m_damage;
 };

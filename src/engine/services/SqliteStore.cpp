@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -60,6 +61,7 @@ public:
 
     ~SqliteStore() override
     {
+        AwaitFold();
         Flush();
         Commit();
     }
@@ -67,6 +69,7 @@ public:
 private:
     std::optional<WriteFailure> Persist(const Keys& changed, bool durable) override
     {
+        AwaitFold();
         sqlite3* database = m_pDatabase.get();
         if (Write(changed, durable))
             return std::nullopt;
@@ -83,9 +86,30 @@ private:
         return failure;
     }
 
+    /// The fold syncs the file, which can take longer than a frame has: it runs beside the game, and the next commit
+    /// waits for it only if it has not ended by then.
+    void Fold() override
+    {
+        m_folding = std::async(std::launch::async, [this] {
+            return FoldLogIntoFile() ? std::string() : std::string(sqlite3_errmsg(m_pDatabase.get()));
+        });
+    }
+
+    /// The database serves one thread at a time.
+    void AwaitFold()
+    {
+        if (!m_folding.valid())
+            return;
+        if (const std::string reason = m_folding.get(); !reason.empty())
+            LogWarning("Cannot fold the log of the save file {} into it: {}. The log keeps what it holds.",
+                       m_pathFile.string(), reason);
+    }
+
     bool Write(const Keys& changed, bool durable)
     {
-        return changed.empty() ? SyncEarlierCommits() : WriteAll(changed, durable);
+        if (!changed.empty())
+            return WriteAll(changed, durable);
+        return !durable || SyncEarlierCommits();
     }
 
     bool WriteAll(const Keys& changed, bool durable)
@@ -112,14 +136,28 @@ private:
     bool SyncEarlierCommits()
     {
         if (m_bUnsynced)
-            m_bUnsynced = sqlite3_wal_checkpoint(m_pDatabase.get(), nullptr) != SQLITE_OK;
+            FoldLogIntoFile();
         return !m_bUnsynced;
+    }
+
+    /// Copies the log's commits into the file and syncs both. A passive fold waits for nothing and, unlike a
+    /// truncating one, leaves the log its room: the next write starts it again from its beginning.
+    bool FoldLogIntoFile()
+    {
+        int logged = 0, folded = 0;
+        const int status =
+            sqlite3_wal_checkpoint_v2(m_pDatabase.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
+        // The log is synced first, so even a fold that stops short has made the commits durable.
+        m_bUnsynced = m_bUnsynced && status != SQLITE_OK;
+        return status == SQLITE_OK && folded == logged;
     }
 
     fs::path m_pathFile;
     Database m_pDatabase;
     Statement m_pWrite;
     bool m_bUnsynced = false;
+    /// Gives why the fold stopped short, or nothing.
+    std::future<std::string> m_folding;
 };
 
 int SetUp(sqlite3* database)

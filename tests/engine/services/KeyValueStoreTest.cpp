@@ -272,6 +272,39 @@ TEST_F(StoreOnDisk, OnAFullDiskTheLogTakesWritesInTheRoomThatItHas)
     EXPECT_EQ(store->GetInt("Coin"), 600);
 }
 
+TEST_F(StoreOnDisk, AfterAFoldTheFileAloneHoldsEveryCommitAndTheLogKeepsItsRoom)
+{
+    const std::string log = m_file.string() + "-wal";
+    const std::filesystem::path alone = m_folder / "alone" / "save.db";
+    const auto store = OpenStore(m_file);
+    for (int level = 1; level <= 12; ++level) {
+        store->SetInt("CurrentStage", level);
+        store->SetString(fmt::format("StageScore_{}", level), std::string(300, 'x'));
+        ASSERT_TRUE(store->Commit());
+    }
+    const std::uintmax_t room = std::filesystem::file_size(log);
+    store->FoldLog();
+    ASSERT_TRUE(store->Commit());
+    // The level in play, which starts the log again from its beginning.
+    store->SetInt("CurrentHealth", 4);
+    ASSERT_TRUE(store->Commit());
+
+    // As a crash that loses the log would leave it.
+    std::filesystem::create_directories(alone.parent_path());
+    std::filesystem::copy_file(m_file, alone);
+    EXPECT_THAT(Query(alone, "SELECT key, value FROM saved WHERE key IN ('CurrentStage', 'CurrentHealth')"),
+                ElementsAre("CurrentStage|12"));
+    EXPECT_EQ(std::filesystem::file_size(log), room);
+
+    // A disk that is full meanwhile takes the next writes in the log's room.
+    const FileSizeLimit full(std::max(std::filesystem::file_size(m_file), room));
+    for (int level = 13; level <= 20; ++level) {
+        store->SetInt("CurrentStage", level);
+        ASSERT_TRUE(store->Commit()) << level;
+    }
+    EXPECT_THAT(m_errors.lines, ElementsAre());
+}
+
 /// While it lives, SQLite's every write to a file fails with `error`, as the disk would give it.
 class RefusingDisk {
 public:
