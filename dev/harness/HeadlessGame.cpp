@@ -1,6 +1,7 @@
 #include "harness/HeadlessGame.h"
 
 #include "engine/app/Director.h"
+#include "engine/services/Files.h"
 #include "engine/services/Services.h"
 
 #include <cmath>
@@ -31,6 +32,30 @@ fs::path MakeTemporaryFolder()
 fs::path ResourcesOfThisBuild()
 {
     return fs::canonical("/proc/self/exe").parent_path().parent_path() / "resources";
+}
+
+using FolderContents = std::map<fs::path, std::string>;
+
+FolderContents ReadFolder(const fs::path& folder)
+{
+    FolderContents contents;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file())
+            contents.emplace(entry.path(), engine::ReadFile(entry.path()).value_or(""));
+    return contents;
+}
+
+/// Gives the first file that it could not write back.
+std::optional<fs::path> PutBack(const fs::path& folder, const FolderContents& contents)
+{
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
+        if (entry.is_regular_file() && !contents.contains(entry.path()))
+            fs::remove(entry.path(), ignored);
+    for (const auto& [path, bytes] : contents)
+        if (!engine::WriteFile(path, bytes))
+            return path;
+    return std::nullopt;
 }
 
 engine::Input& Input()
@@ -64,6 +89,8 @@ HeadlessGame::HeadlessGame(GameOptions options)
 HeadlessGame::~HeadlessGame()
 {
     m_pGame.reset();
+    if (m_crashLeft)
+        PutBack(m_options.home, *m_crashLeft);
     std::error_code ignored;
     fs::current_path(m_pathStartedIn, ignored);
     if (m_bOwnsHome)
@@ -72,17 +99,31 @@ HeadlessGame::~HeadlessGame()
 
 bool HeadlessGame::Launch()
 {
+    m_crashLeft.reset();
     m_bLaunched = m_pGame->Launch();
     m_bLaunchFailed = !m_bLaunched;
     Step();
     return m_bLaunched;
 }
 
+void HeadlessGame::Crash()
+{
+    m_crashLeft = ReadFolder(m_options.home);
+    Stop();
+}
+
 void HeadlessGame::Stop(const std::function<void()>& meanwhile)
 {
+    // Closing the save folds its log into it, which a killed game never does.
     m_pGame.reset();
+    if (m_crashLeft)
+        if (const std::optional<fs::path> file = PutBack(m_options.home, *m_crashLeft))
+            throw fs::filesystem_error("cannot put back what the crash left", *file,
+                                       std::make_error_code(std::errc::io_error));
     if (meanwhile)
         meanwhile();
+    if (m_crashLeft)
+        m_crashLeft = ReadFolder(m_options.home);
     m_bLaunched = m_bLaunchFailed = m_bInBackground = false;
     m_pGame = std::make_unique<Game>(m_options);
     m_outside.Attach(*m_pGame);

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ public:
     /// Ends the game, if it runs, and stands ready to launch on the same save with the options as they are now.
     /// `meanwhile` runs in between, while no game holds a file of the home folder open.
     void Stop(const std::function<void()>& meanwhile = {});
+    /// Ends the game as a kill would: until the next launch, the files of the home folder stay as the last frame left
+    /// them, or as a `meanwhile` of Stop changes them, whatever the game that stands ready would write on closing.
+    void Crash();
     bool IsRunning() const { return m_bLaunched && !ExitStatus(); }
     /// Set once the game has ended itself, until Stop.
     std::optional<int> ExitStatus() const;
@@ -68,6 +73,8 @@ private:
     engine::LogListener m_listener;
     Surroundings m_outside;
     std::unique_ptr<Game> m_pGame;
+    /// The files directly in the home folder, byte for byte, as the last crash left them.
+    std::optional<std::map<std::filesystem::path, std::string>> m_crashLeft;
     std::uint64_t m_nFrames = 0;
     bool m_bLaunched = false;
     bool m_bLaunchFailed = false;

@@ -15,30 +15,35 @@ using testing::HasSubstr;
 
 constexpr const char* kCannotSave = "Progress cannot be saved*";
 
-/// A disk that fills up and empties again at the test's word.
-class FillingStore : public engine::KeyValueStore {
+const engine::WriteFailure kFullDisk{.diskFull = true, .reason = "database or disk is full"};
+
+/// A disk that refuses writes, for the reason that the test gives, and takes them again at its word.
+class FailingStore : public engine::KeyValueStore {
 public:
-    explicit FillingStore(bool& full) : m_bFull(full) {}
+    explicit FailingStore(const std::optional<engine::WriteFailure>& failure) : m_failure(failure) {}
 
 private:
-    bool Persist(const Keys& /*changed*/, bool /*durable*/) override { return !m_bFull; }
+    std::optional<engine::WriteFailure> Persist(const Keys& /*changed*/, bool /*durable*/) override
+    {
+        return m_failure;
+    }
 
-    bool& m_bFull;
+    const std::optional<engine::WriteFailure>& m_failure;
 };
 
 class SaveNotices : public testing::Test {
 protected:
-    void UseFillingDisk() { game.GetGame().GetServices().SetStore(std::make_unique<FillingStore>(full)); }
+    void UseFailingDisk() { game.GetGame().GetServices().SetStore(std::make_unique<FailingStore>(failure)); }
 
-    bool full = false;
+    std::optional<engine::WriteFailure> failure;
     dev::HeadlessGame game;
 };
 
 TEST_F(SaveNotices, WhileProgressCannotBeSavedThePlayerIsTold)
 {
     ASSERT_TRUE(game.Launch());
-    UseFillingDisk();
-    full = true;
+    UseFailingDisk();
+    failure = kFullDisk;
     engine::GetStore().SetInt("Coin", 2810);
     game.Wait(0.1);
     EXPECT_TRUE(dev::IsVisible(kCannotSave));
@@ -47,24 +52,53 @@ TEST_F(SaveNotices, WhileProgressCannotBeSavedThePlayerIsTold)
     game.Wait(3);
     EXPECT_TRUE(dev::IsVisible(kCannotSave));
 
-    full = false;
+    failure.reset();
     game.Wait(0.1);
     EXPECT_FALSE(dev::IsVisible(kCannotSave));
     EXPECT_FALSE(engine::GetStore().IsFailing());
 }
 
+TEST_F(SaveNotices, TheNoticeNamesTheDiskOnlyWhenItIsFull)
+{
+    struct Case {
+        engine::WriteFailure failure;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {kFullDisk, "Progress cannot be saved. Is the disk full?"},
+        {{.reason = "disk I/O error"}, "Progress cannot be saved: disk I/O error."},
+        {{.reason = "NOT NULL constraint failed: saved.value"},
+         "Progress cannot be saved: NOT NULL constraint failed: saved.value."},
+        {kFullDisk, "Progress cannot be saved. Is the disk full?"},
+    };
+    ASSERT_TRUE(game.Launch());
+    UseFailingDisk();
+    int coins = 2810;
+    const char* before = nullptr;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.notice);
+        failure = test.failure;
+        engine::GetStore().SetInt("Coin", ++coins);
+        game.Wait(0.1);
+        EXPECT_TRUE(dev::IsVisible(test.notice));
+        if (before)
+            EXPECT_FALSE(dev::IsVisible(before)) << "the notice follows the reason";
+        before = test.notice;
+    }
+}
+
 TEST_F(SaveNotices, AQuitThatCannotWriteSaysThatProgressIsLost)
 {
     ASSERT_TRUE(game.Launch());
-    UseFillingDisk();
-    full = true;
+    UseFailingDisk();
+    failure = kFullDisk;
     engine::GetStore().SetInt("Coin", 2810);
     game.GetGame().Exit();
     EXPECT_TRUE(game.GetGame().LostProgressAtQuit());
     EXPECT_THAT(game.Errors(), Contains(HasSubstr("Progress since the last save is lost")));
 
     // A quit that writes after all is no loss.
-    full = false;
+    failure.reset();
     game.GetGame().Exit();
     EXPECT_FALSE(game.GetGame().LostProgressAtQuit());
 }

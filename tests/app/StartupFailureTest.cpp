@@ -180,7 +180,10 @@ public:
     ~FullDisk() override { m_bOpen = false; }
 
 private:
-    bool Persist(const Keys& /*changed*/, bool /*durable*/) override { return false; }
+    std::optional<engine::WriteFailure> Persist(const Keys& /*changed*/, bool /*durable*/) override
+    {
+        return engine::WriteFailure{.diskFull = true, .reason = "database or disk is full"};
+    }
 
     bool& m_bOpen;
 };

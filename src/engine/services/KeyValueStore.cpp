@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -67,13 +68,15 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value)
 
 bool KeyValueStore::Commit()
 {
-    if (m_setChanged.empty() && !m_bFlushDue)
+    if (m_setChanged.empty() && !m_bFlushDue && !m_bFoldDue)
         return true;
-    m_bFailing = !Persist(m_setChanged, m_bFlushDue);
-    if (m_bFailing)
+    m_failure = Persist(m_setChanged, m_bFlushDue);
+    if (m_failure)
         return false;
     m_setChanged.clear();
     m_bFlushDue = false;
+    if (std::exchange(m_bFoldDue, false))
+        Fold();
     return true;
 }
 

@@ -18,6 +18,14 @@ struct DamagedFile {
     int valuesSaved = 0;
 };
 
+/// Why a commit could not write.
+struct WriteFailure {
+    /// The disk had no room left for the file to grow.
+    bool diskFull = false;
+    /// In the words of the file's system, for the player and the log.
+    std::string reason;
+};
+
 /// Saved values by key. A write is readable at once, and all writes of one frame reach the disk together.
 /// On its own this class is the memory-only store; OpenStore gives the one on disk.
 class KeyValueStore {
@@ -43,11 +51,17 @@ public:
     /// Asks that the next commit survive a power cut. It never splits the frame's transaction.
     void Flush() { m_bFlushDue = true; }
 
+    /// Asks that the next commit also fold the log of earlier commits into the file itself, so that the file alone
+    /// holds them, as after a quit. Until then a commit may live in the log only.
+    void FoldLog() { m_bFoldDue = true; }
+
     /// Writes what changed as one transaction; the engine does so at the end of each frame.
     /// After a failure the changes stay due, and the next commit tries them again.
     bool Commit();
     /// Whether the last commit that had something to write failed, so that changes wait unwritten.
-    bool IsFailing() const { return m_bFailing; }
+    bool IsFailing() const { return m_failure.has_value(); }
+    /// Why it failed, while it does.
+    const std::optional<WriteFailure>& Failure() const { return m_failure; }
 
     /// Set when the file was found damaged at opening.
     const std::optional<DamagedFile>& Damage() const { return m_damage; }
@@ -60,13 +74,17 @@ protected:
     {
     }
 
-    virtual bool Persist(const Keys& /*changed*/, bool /*durable*/) { return true; }
+    /// Writes the changes, and gives why it could not; nothing once they are written.
+    virtual std::optional<WriteFailure> Persist(const Keys& /*changed*/, bool /*durable*/) { return std::nullopt; }
+    /// Folds the log into the file, after a commit that wrote.
+    virtual void Fold() {}
 
 private:
     Values m_mapValues;
     Keys m_setChanged;
     bool m_bFlushDue = false;
-    bool m_bFailing = false;
+    bool m_bFoldDue = false;
+    std::optional<WriteFailure> m_failure;
     std::optional<DamagedFile> m_damage;
 };
 

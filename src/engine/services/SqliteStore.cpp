@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -40,6 +41,12 @@ constexpr const char* kShape =
     "                FROM (SELECT type, name FROM sqlite_schema WHERE tbl_name = 'saved' ORDER BY name))";
 constexpr const char* kOwnShape = "key TEXT 0 1, value TEXT 1 0; table saved, index sqlite_autoindex_saved_1";
 
+/// What stopped the last statement, whose error the database still holds.
+WriteFailure FailureOf(sqlite3* database)
+{
+    return {.diskFull = (sqlite3_extended_errcode(database) & 0xff) == SQLITE_FULL, .reason = sqlite3_errmsg(database)};
+}
+
 /// How long a copy of the game that finds the file busy tries again, in case another copy is only opening it too.
 constexpr std::chrono::milliseconds kWaitForOtherCopy{1000};
 
@@ -54,31 +61,55 @@ public:
 
     ~SqliteStore() override
     {
+        AwaitFold();
         Flush();
         Commit();
     }
 
 private:
-    bool Persist(const Keys& changed, bool durable) override
+    std::optional<WriteFailure> Persist(const Keys& changed, bool durable) override
     {
+        AwaitFold();
         sqlite3* database = m_pDatabase.get();
         if (Write(changed, durable))
-            return true;
+            return std::nullopt;
         // Most often the disk is full and the log cannot grow. Once the log is folded into the file, the next write
         // starts it again from its beginning, in the room that it already has.
         Execute(database, "ROLLBACK");
         if (sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) == SQLITE_OK &&
             Write(changed, durable))
-            return true;
-        const std::string reason = sqlite3_errmsg(database);
+            return std::nullopt;
+        WriteFailure failure = FailureOf(database);
         Execute(database, "ROLLBACK");
-        LogErrorOnce("Cannot write the save file {}: {}. What was saved before is kept.", m_pathFile.string(), reason);
-        return false;
+        LogErrorOnce("Cannot write the save file {}: {}. What was saved before is kept.", m_pathFile.string(),
+                     failure.reason);
+        return failure;
+    }
+
+    /// The fold syncs the file, which can take longer than a frame has: it runs beside the game, and the next commit
+    /// waits for it only if it has not ended by then.
+    void Fold() override
+    {
+        m_folding = std::async(std::launch::async, [this] {
+            return FoldLogIntoFile() ? std::string() : std::string(sqlite3_errmsg(m_pDatabase.get()));
+        });
+    }
+
+    /// The database serves one thread at a time.
+    void AwaitFold()
+    {
+        if (!m_folding.valid())
+            return;
+        if (const std::string reason = m_folding.get(); !reason.empty())
+            LogWarning("Cannot fold the log of the save file {} into it: {}. The log keeps what it holds.",
+                       m_pathFile.string(), reason);
     }
 
     bool Write(const Keys& changed, bool durable)
     {
-        return changed.empty() ? SyncEarlierCommits() : WriteAll(changed, durable);
+        if (!changed.empty())
+            return WriteAll(changed, durable);
+        return !durable || SyncEarlierCommits();
     }
 
     bool WriteAll(const Keys& changed, bool durable)
@@ -105,14 +136,28 @@ private:
     bool SyncEarlierCommits()
     {
         if (m_bUnsynced)
-            m_bUnsynced = sqlite3_wal_checkpoint(m_pDatabase.get(), nullptr) != SQLITE_OK;
+            FoldLogIntoFile();
         return !m_bUnsynced;
+    }
+
+    /// Copies the log's commits into the file and syncs both. A passive fold waits for nothing and, unlike a
+    /// truncating one, leaves the log its room: the next write starts it again from its beginning.
+    bool FoldLogIntoFile()
+    {
+        int logged = 0, folded = 0;
+        const int status =
+            sqlite3_wal_checkpoint_v2(m_pDatabase.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
+        // The log is synced first, so even a fold that stops short has made the commits durable.
+        m_bUnsynced = m_bUnsynced && status != SQLITE_OK;
+        return status == SQLITE_OK && folded == logged;
     }
 
     fs::path m_pathFile;
     Database m_pDatabase;
     Statement m_pWrite;
     bool m_bUnsynced = false;
+    /// Gives why the fold stopped short, or nothing.
+    std::future<std::string> m_folding;
 };
 
 int SetUp(sqlite3* database)

@@ -2,6 +2,7 @@
 
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
+#include "engine/services/KeyValueStore.h"
 #include "level/LevelNodes.h"
 #include "level/LevelTags.h"
 #include "level/flow/Attempt.h"
@@ -161,6 +162,8 @@ void LevelExit::Fail()
     Layer().StopAllTimers();
     OpenFailurePanel(Layer());
     attempt.Report(false);
+    // As after a win: what the attempt cost, and the failures that the panel counts, go into the save file itself.
+    engine::GetStore().FoldLog();
 }
 
 void LevelExit::StartFailureShow()

@@ -2,6 +2,7 @@
 
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
+#include "engine/services/KeyValueStore.h"
 #include "level/LevelTags.h"
 #include "level/erase/EnergyBar.h"
 #include "level/flow/Attempt.h"
@@ -142,6 +143,8 @@ void Victory::Book(int coins)
     status.SaveCurrentHealth(status.m_nHealth + 1);
     if (attempt.CheckCanShowStarProcess())
         status.m_nNewStarNum = std::max(0, Get<StarBar>().StarNum() - attempt.m_nOldStarNum);
+    // The win is then in the save file itself, and a log lost in a crash would cost at most the level in play.
+    engine::GetStore().FoldLog();
     Get<StartBoosters>().OpenCheck();
 }
 

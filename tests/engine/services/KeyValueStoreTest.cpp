@@ -13,9 +13,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -32,11 +34,11 @@ public:
     std::size_t written = 0;
 
 private:
-    bool Persist(const Keys& changed, bool /*durable*/) override
+    std::optional<WriteFailure> Persist(const Keys& changed, bool /*durable*/) override
     {
         ++commits;
         written += changed.size();
-        return true;
+        return std::nullopt;
     }
 };
 
@@ -268,6 +270,102 @@ TEST_F(StoreOnDisk, OnAFullDiskTheLogTakesWritesInTheRoomThatItHas)
     store = OpenStore(m_file);
     EXPECT_EQ(store->GetInt("CurrentStage"), 60);
     EXPECT_EQ(store->GetInt("Coin"), 600);
+}
+
+TEST_F(StoreOnDisk, AfterAFoldTheFileAloneHoldsEveryCommitAndTheLogKeepsItsRoom)
+{
+    const std::string log = m_file.string() + "-wal";
+    const std::filesystem::path alone = m_folder / "alone" / "save.db";
+    const auto store = OpenStore(m_file);
+    for (int level = 1; level <= 12; ++level) {
+        store->SetInt("CurrentStage", level);
+        store->SetString(fmt::format("StageScore_{}", level), std::string(300, 'x'));
+        ASSERT_TRUE(store->Commit());
+    }
+    const std::uintmax_t room = std::filesystem::file_size(log);
+    store->FoldLog();
+    ASSERT_TRUE(store->Commit());
+    // The level in play, which starts the log again from its beginning.
+    store->SetInt("CurrentHealth", 4);
+    ASSERT_TRUE(store->Commit());
+
+    // As a crash that loses the log would leave it.
+    std::filesystem::create_directories(alone.parent_path());
+    std::filesystem::copy_file(m_file, alone);
+    EXPECT_THAT(Query(alone, "SELECT key, value FROM saved WHERE key IN ('CurrentStage', 'CurrentHealth')"),
+                ElementsAre("CurrentStage|12"));
+    EXPECT_EQ(std::filesystem::file_size(log), room);
+
+    // A disk that is full meanwhile takes the next writes in the log's room.
+    const FileSizeLimit full(std::max(std::filesystem::file_size(m_file), room));
+    for (int level = 13; level <= 20; ++level) {
+        store->SetInt("CurrentStage", level);
+        ASSERT_TRUE(store->Commit()) << level;
+    }
+    EXPECT_THAT(m_errors.lines, ElementsAre());
+}
+
+/// While it lives, SQLite's every write to a file fails with `error`, as the disk would give it.
+class RefusingDisk {
+public:
+    explicit RefusingDisk(int error) : m_pFiles(sqlite3_vfs_find(nullptr))
+    {
+        s_nError = error;
+        for (const char* call : kWrites)
+            m_mapReal[call] = m_pFiles->xGetSystemCall(m_pFiles, call);
+        m_pFiles->xSetSystemCall(m_pFiles, "write", reinterpret_cast<sqlite3_syscall_ptr>(&Write));
+        m_pFiles->xSetSystemCall(m_pFiles, "pwrite", reinterpret_cast<sqlite3_syscall_ptr>(&WriteAt));
+        m_pFiles->xSetSystemCall(m_pFiles, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(&WriteAt));
+    }
+    ~RefusingDisk()
+    {
+        for (const auto& [call, real] : m_mapReal)
+            m_pFiles->xSetSystemCall(m_pFiles, call.c_str(), real);
+    }
+    RefusingDisk(const RefusingDisk&) = delete;
+    RefusingDisk& operator=(const RefusingDisk&) = delete;
+
+private:
+    static constexpr const char* kWrites[] = {"write", "pwrite", "pwrite64"};
+
+    static ssize_t Write(int /*file*/, const void* /*bytes*/, size_t /*count*/) { return Refuse(); }
+    static ssize_t WriteAt(int /*file*/, const void* /*bytes*/, size_t /*count*/, off_t /*at*/) { return Refuse(); }
+    static ssize_t Refuse()
+    {
+        errno = s_nError;
+        return -1;
+    }
+
+    static inline int s_nError = 0;
+    sqlite3_vfs* m_pFiles;
+    std::map<std::string, sqlite3_syscall_ptr> m_mapReal;
+};
+
+TEST_F(StoreOnDisk, AFailedWriteSaysWhetherTheDiskWasFull)
+{
+    struct Case {
+        int error;
+        bool diskFull;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {ENOSPC, true, "database or disk is full"},
+        {EROFS, false, "disk I/O error"},
+    };
+    const auto store = OpenStore(m_file);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.reason);
+        {
+            const RefusingDisk disk(test.error);
+            store->SetInt("Coin", test.error);
+            ASSERT_FALSE(store->Commit());
+        }
+        ASSERT_TRUE(store->Failure());
+        EXPECT_EQ(store->Failure()->diskFull, test.diskFull);
+        EXPECT_EQ(store->Failure()->reason, test.reason);
+        ASSERT_TRUE(store->Commit());
+        EXPECT_FALSE(store->Failure());
+    }
 }
 
 TEST_F(StoreOnDisk, ADamagedKeyIndexCostsNoValue)
