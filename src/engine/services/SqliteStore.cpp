@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -135,9 +137,20 @@ private:
 
     bool SyncEarlierCommits()
     {
-        if (m_bUnsynced)
-            FoldLogIntoFile();
+        if (m_bUnsynced && !FoldLogIntoFile())
+            m_bUnsynced = !SyncLog();
         return !m_bUnsynced;
+    }
+
+    /// A file that cannot take the log's commits, as on a full disk, need not: they are in the log, and syncing it
+    /// makes them as durable as a fold would.
+    bool SyncLog() const
+    {
+        const int log = open((m_pathFile.string() + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+        const bool synced = log >= 0 && fsync(log) == 0;
+        if (log >= 0)
+            close(log);
+        return synced;
     }
 
     /// Copies the log's commits into the file and syncs both. A passive fold waits for nothing and, unlike a

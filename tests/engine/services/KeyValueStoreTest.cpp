@@ -305,6 +305,30 @@ TEST_F(StoreOnDisk, AfterAFoldTheFileAloneHoldsEveryCommitAndTheLogKeepsItsRoom)
     EXPECT_THAT(m_errors.lines, ElementsAre());
 }
 
+TEST_F(StoreOnDisk, AQuitOnAFullDiskKeepsWhatTheLogHolds)
+{
+    {
+        const auto store = OpenStore(m_file);
+        store->SetInt("CurrentStage", 1);
+        ASSERT_TRUE(store->Commit());
+    }
+    // A new run whose levels fill the log with pages that the file, on a full disk, cannot take.
+    auto store = OpenStore(m_file);
+    for (int level = 2; level <= 12; ++level) {
+        store->SetInt("CurrentStage", level);
+        store->SetString(fmt::format("StageScore_{}", level), std::string(2000, 'x'));
+        ASSERT_TRUE(store->Commit());
+    }
+    {
+        const FileSizeLimit full(std::filesystem::file_size(m_file));
+        store->Flush();
+        EXPECT_TRUE(store->Commit()) << "every commit is in the log already";
+        EXPECT_THAT(m_errors.lines, ElementsAre());
+    }
+    store.reset();
+    EXPECT_EQ(OpenStore(m_file)->GetInt("CurrentStage"), 12);
+}
+
 /// While it lives, SQLite's every write to a file fails with `error`, as the disk would give it.
 class RefusingDisk {
 public:
