@@ -32,8 +32,8 @@ constexpr double kMisjudgement = 0.15;
 constexpr unsigned kGlancesPerRush = 8;
 /// How far a flying offer gets while the bot thinks.
 constexpr float kFlyingOfferDrift = 100;
-/// A drag that starts just beside the sky bonus can still press it.
-constexpr float kSkyBonusMargin = 40;
+/// A button takes only touches that begin on it, but a window rounds a touch to its pixels.
+constexpr float kSkyBonusMargin = 4;
 constexpr int kTopUpSteps = 10;
 constexpr int kTagTutorialBooster = 103351;
 /// Of a drag from cell to cell.
