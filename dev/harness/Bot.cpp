@@ -17,6 +17,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 namespace dev {
 namespace {
@@ -32,8 +33,8 @@ constexpr double kMisjudgement = 0.15;
 constexpr unsigned kGlancesPerRush = 8;
 /// How far a flying offer gets while the bot thinks.
 constexpr float kFlyingOfferDrift = 100;
-/// A drag that starts just beside the sky bonus can still press it.
-constexpr float kSkyBonusMargin = 40;
+/// A button takes only touches that begin on it, but a window rounds a touch to its pixels.
+constexpr float kSkyBonusMargin = 4;
 constexpr int kTopUpSteps = 10;
 constexpr int kTagTutorialBooster = 103351;
 /// Of a drag from cell to cell.
@@ -55,9 +56,12 @@ std::string RoundText(const LevelState& state)
         state.m_nButterFlyNum, state.m_nFireworksNum, state.m_vSpecialEraseQueue.size());
 }
 
-} // namespace
+/// Where in a cell a drag may begin, in shares of the step to the neighbour, along it and across it: the middle first.
+constexpr std::array kStartShares{0.f, -0.125f, 0.125f, -0.25f, 0.25f, -0.375f, 0.375f};
 
-bool IsUnderOffer(LevelContext& level, BlankIndexDes cell)
+/// Whether a touch that begins at the point of the level's layer could land on an offer over the board, now or after
+/// some thought.
+bool IsUnderOffer(LevelContext& level, engine::Vec2 point)
 {
     const float drift = level.Stage().IsTimed() ? kFlyingOfferDrift : 0;
     const auto covers = [&](int menuTag, float margin) {
@@ -65,10 +69,27 @@ bool IsUnderOffer(LevelContext& level, BlankIndexDes cell)
         if (!menu || menu->Children().empty())
             return false;
         const engine::Node& offer = *menu->Children().front();
-        const engine::Vec2 away = offer.Position() - PositionOf(level.Board().At(cell));
+        const engine::Vec2 away = offer.Position() - point;
         return std::abs(away.x) <= offer.Width() / 2 + margin && std::abs(away.y) <= offer.Height() / 2 + margin;
     };
     return covers(kTagFlyingOffer, drift) || covers(kTagSkyBonusMenu, kSkyBonusMargin);
+}
+
+} // namespace
+
+std::optional<Gesture> SwapGesture(LevelContext& level, BlankIndexDes from, BlankIndexDes to)
+{
+    const engine::Vec2 centre = PositionOf(level.Board().At(from));
+    const engine::Vec2 step = PositionOf(level.Board().At(to)) - centre;
+    const engine::Vec2 across{step.y, step.x};
+    for (const float along : kStartShares) {
+        for (const float aside : kStartShares) {
+            const engine::Vec2 start = centre + step * along + across * aside;
+            if (!IsUnderOffer(level, start))
+                return Gesture{level.Layer().ToWorld(start), level.Layer().ToWorld(start + step)};
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Gesture> TutorialGesture(LevelContext& level)
@@ -176,7 +197,7 @@ bool Bot::Act(LevelContext& level, MoveJudge& judge)
 bool Bot::MakeMove(LevelContext& level, MoveJudge& judge)
 {
     std::vector<Move> moves = judge.Moves();
-    std::erase_if(moves, [&level](const Move& move) { return IsUnderOffer(level, move.from); });
+    std::erase_if(moves, [&level](const Move& move) { return !SwapGesture(level, move.from, move.to); });
     if (moves.empty())
         return false;
     for (Move& move : moves)
@@ -190,9 +211,10 @@ bool Bot::MakeMove(LevelContext& level, MoveJudge& judge)
         m_game.Wait(m_options.thinkingSeconds);
     const Move& move = losing ? worst : best;
     // The sky bonus settles in its corner while the bot thinks, and a drag that starts and ends on it opens its boxes.
-    if (!LevelLives() || IsUnderOffer(level, move.from))
+    const std::optional<Gesture> drag = LevelLives() ? SwapGesture(level, move.from, move.to) : std::nullopt;
+    if (!drag)
         return false;
-    SwapCells(m_game, move.from, move.to);
+    m_game.Drag(drag->from, drag->to, kSwipeSeconds);
 
     // The slide outlasts the drag.
     const bool taken = LevelLives() && level.State().m_bInAction;

@@ -57,8 +57,9 @@ struct Gesture {
     bool IsTap() const { return from == to; }
 };
 
-/// Whether a touch on the cell could land on an offer that lies over the board, now or after some thought.
-bool IsUnderOffer(LevelContext& level, BlankIndexDes cell);
+/// A drag in the window that swaps a cell with its neighbour. It begins on a point of the cell, nearest its middle,
+/// that no offer over the board could take, now or after some thought; nothing when there is none.
+std::optional<Gesture> SwapGesture(LevelContext& level, BlankIndexDes from, BlankIndexDes to);
 
 /// What the running level's tutorial asks of the player now; nothing while it shows no step.
 std::optional<Gesture> TutorialGesture(LevelContext& level);

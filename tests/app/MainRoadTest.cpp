@@ -151,14 +151,11 @@ private:
             dev::SetStepsLeft(kTopUpSteps);
 
         std::vector<dev::Move> moves = dev::MoveJudge(*level).Moves();
-        std::erase_if(moves, [level](const dev::Move& move) { return dev::IsUnderOffer(*level, move.from); });
+        std::erase_if(moves, [level](const dev::Move& move) { return !dev::SwapGesture(*level, move.from, move.to); });
         if (moves.empty())
             return false;
         const dev::Move& best = *std::ranges::max_element(moves, {}, &dev::Move::worth);
-        const GameLayer& layer = *GameLayer::p_sGameLayer;
-        Perform({layer.ToWorld(PositionOf(level->Board().At(best.from))),
-                 layer.ToWorld(PositionOf(level->Board().At(best.to)))},
-                level->State().m_nLeftStep);
+        Perform(*dev::SwapGesture(*level, best.from, best.to), level->State().m_nLeftStep);
         return false;
     }
 
