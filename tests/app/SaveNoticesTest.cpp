@@ -81,8 +81,9 @@ TEST_F(SaveNotices, TheNoticeNamesTheDiskOnlyWhenItIsFull)
         engine::GetStore().SetInt("Coin", ++coins);
         game.Wait(0.1);
         EXPECT_TRUE(dev::IsVisible(test.notice));
-        if (before)
+        if (before) {
             EXPECT_FALSE(dev::IsVisible(before)) << "the notice follows the reason";
+        }
         before = test.notice;
     }
 }
