@@ -8,12 +8,15 @@
 
 #include "app/Folders.h"
 #include "app/Game.h"
+#include "engine/app/EndingSignals.h"
 #include "engine/app/FailureWindow.h"
 
 int main(int argc, char** argv)
 {
     // A player who starts the game from a desktop menu has no terminal, so what ends it is shown in a window too.
     engine::SetFailureWindowTitle("Glimmix");
+    // A desktop's request to end must end the game whenever it comes, not only while the game's window loop runs.
+    engine::KeepSdlFromEndingSignals();
     // Whatever stops the game before its log is open still says why, rather than ending in an abort.
     try {
         GameOptions options{.home = DefaultHomeFolder(), .resources = DefaultResourceFolder()};

@@ -134,7 +134,8 @@ public:
     /// The program runs on, and has started another process: the one that draws its failure window.
     bool HasAWindowProcess() const { return RunningProcessesIn(m_process) > 1; }
 
-    /// No process of it is left. Those that its end left behind are the test's to reap.
+    /// No process of it is left, and it has been reaped. Those that its end left behind are the test's to reap. A
+    /// process of several threads shows as ended before it can be reaped, so that ending alone is not yet gone.
     bool HasGone()
     {
         int status = 0;
@@ -142,17 +143,66 @@ public:
             if (ended == m_process)
                 m_status = status;
         }
-        return RunningProcessesIn(m_process) == 0;
+        return RunningProcessesIn(m_process) == 0 && m_status.has_value();
+    }
+
+    /// Whether it has the file `file` open.
+    bool HasOpen(const fs::path& file) const
+    {
+        std::error_code ignored;
+        for (const fs::directory_entry& entry :
+             fs::directory_iterator(fs::path("/proc") / std::to_string(m_process) / "fd", ignored))
+            if (fs::equivalent(entry.path(), file, ignored))
+                return true;
+        return false;
+    }
+
+    /// Whether one of its threads bears a name that begins with `name`.
+    bool HasAThread(const std::string& name) const
+    {
+        std::error_code ignored;
+        for (const fs::directory_entry& entry :
+             fs::directory_iterator(fs::path("/proc") / std::to_string(m_process) / "task", ignored)) {
+            std::ifstream comm(entry.path() / "comm");
+            std::string itsName;
+            if (std::getline(comm, itsName) && itsName.starts_with(name))
+                return true;
+        }
+        return false;
+    }
+
+    /// Stops it and answers whether it had stopped before `moment` had passed; it is left stopped either way.
+    bool StopsBefore(const std::function<bool()>& moment) const
+    {
+        return WaitFor(moment) && kill(m_process, SIGSTOP) == 0 && WaitFor([this] { return IsStopped(); }) && moment();
     }
 
     /// Once it has gone.
     std::optional<int> Status() const { return m_status; }
 
 private:
+    bool IsStopped() const
+    {
+        std::ifstream stat(fs::path("/proc") / std::to_string(m_process) / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const std::size_t end = line.rfind(')');
+        return end != std::string::npos && end + 2 < line.size() && line[end + 2] == 'T';
+    }
+
     fs::path m_errors;
     pid_t m_process = 0;
     bool m_bStarted = false;
     std::optional<int> m_status;
+};
+
+/// When the program is sent the signal.
+enum class Moment {
+    /// Its failure window is up, and waits for the player.
+    WindowShown,
+    /// Its failure window has yet to show. A refused copy is waiting for the other copy, with its audio device open;
+    /// a launch without configuration still holds the save, which it lets go of before its window shows.
+    BeforeTheWindow,
 };
 
 struct Ending {
@@ -160,13 +210,24 @@ struct Ending {
     /// Another copy holds the save, so that this one is refused.
     bool refused;
     int signal;
+    Moment moment = Moment::WindowShown;
 };
 
 const Ending kEndings[] = {
-    {"no configuration, ended by SIGTERM", false, SIGTERM}, {"no configuration, ended by SIGINT", false, SIGINT},
-    {"no configuration, ended by SIGHUP", false, SIGHUP},   {"no configuration, ended by SIGKILL", false, SIGKILL},
+    {"no configuration, ended by SIGTERM", false, SIGTERM},
+    {"no configuration, ended by SIGINT", false, SIGINT},
+    {"no configuration, ended by SIGHUP", false, SIGHUP},
+    {"no configuration, ended by SIGKILL", false, SIGKILL},
     {"a refused copy, ended by SIGTERM", true, SIGTERM},
+    {"no configuration, ended by SIGTERM before its window shows", false, SIGTERM, Moment::BeforeTheWindow},
+    {"a refused copy, ended by SIGTERM while it waits for the other copy", true, SIGTERM, Moment::BeforeTheWindow},
+    {"a refused copy, ended by SIGINT while it waits for the other copy", true, SIGINT, Moment::BeforeTheWindow},
 };
+
+/// The thread of SDL's that plays the sound.
+constexpr const char* kAudioThread = "SDLAudio";
+/// A program caught at a moment can still have passed it in the time that it takes to stop it, so it is tried again.
+constexpr int kAttemptsAtAMoment = 5;
 
 TEST(FailureWindow, AFailedLaunchLetsTheSaveGoBeforeItsWindowShowsAndTheWindowGoesWithTheGame)
 {
@@ -182,27 +243,46 @@ TEST(FailureWindow, AFailedLaunchLetsTheSaveGoBeforeItsWindowShowsAndTheWindowGo
         const TempFolder home;
         // Without its configuration a launch fails after it has opened the save.
         const fs::path resources = home / "nothing";
-        const std::unique_ptr<engine::KeyValueStore> otherCopy =
-            ending.refused ? engine::OpenStore(home / Game::kSaveFile) : nullptr;
-        PlayersProgram first(home.Path(), resources, home / "first.txt");
-        ASSERT_TRUE(first.HasStarted());
-        ASSERT_TRUE(WaitFor([&] { return first.HasAWindowProcess() && WindowsNamed(kFailureTitle) == 1; }))
-            << ending.name << ": " << first.Errors();
+        const fs::path save = home / Game::kSaveFile;
+        const std::unique_ptr<engine::KeyValueStore> otherCopy = ending.refused ? engine::OpenStore(save) : nullptr;
+        std::optional<PlayersProgram> first;
 
-        if (!ending.refused) {
-            PlayersProgram second(home.Path(), resources, home / "second.txt");
-            ASSERT_TRUE(WaitFor([&] { return second.HasAWindowProcess() && WindowsNamed(kFailureTitle) == 2; }))
-                << ending.name << ": " << second.Errors();
-            EXPECT_THAT(second.Errors(),
-                        AllOf(HasSubstr("cannot start without its configuration"), Not(HasSubstr("Another copy"))))
-                << ending.name;
+        if (ending.moment == Moment::BeforeTheWindow) {
+            bool caught = false;
+            for (int attempt = 0; attempt < kAttemptsAtAMoment && !caught; ++attempt) {
+                first.emplace(home.Path(), resources, home / "first.txt");
+                ASSERT_TRUE(first->HasStarted());
+                caught = first->StopsBefore([&] {
+                    return ending.refused ? first->HasAThread(kAudioThread) &&
+                                                first->Errors().find("Another copy") == std::string::npos
+                                          : first->HasOpen(save);
+                });
+            }
+            ASSERT_TRUE(caught) << ending.name << ": it was never stopped before its window";
+            // The signal waits for the program to go on.
+            kill(first->Process(), ending.signal);
+            kill(first->Process(), SIGCONT);
+        } else {
+            first.emplace(home.Path(), resources, home / "first.txt");
+            ASSERT_TRUE(first->HasStarted());
+            ASSERT_TRUE(WaitFor([&] { return first->HasAWindowProcess() && WindowsNamed(kFailureTitle) == 1; }))
+                << ending.name << ": " << first->Errors();
+
+            if (!ending.refused) {
+                PlayersProgram second(home.Path(), resources, home / "second.txt");
+                ASSERT_TRUE(WaitFor([&] { return second.HasAWindowProcess() && WindowsNamed(kFailureTitle) == 2; }))
+                    << ending.name << ": " << second.Errors();
+                EXPECT_THAT(second.Errors(),
+                            AllOf(HasSubstr("cannot start without its configuration"), Not(HasSubstr("Another copy"))))
+                    << ending.name;
+            }
+            kill(first->Process(), ending.signal);
         }
 
-        kill(first.Process(), ending.signal);
-        EXPECT_TRUE(WaitFor([&] { return first.HasGone() && WindowsNamed(kFailureTitle) == 0; }))
-            << ending.name << ": " << RunningProcessesIn(first.Process()) << " processes and "
+        EXPECT_TRUE(WaitFor([&] { return first->HasGone() && WindowsNamed(kFailureTitle) == 0; }))
+            << ending.name << ": " << RunningProcessesIn(first->Process()) << " processes and "
             << WindowsNamed(kFailureTitle) << " windows are left";
-        const std::optional<int> status = first.Status();
+        const std::optional<int> status = first->Status();
         EXPECT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == ending.signal) << ending.name;
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/app/EndingSignals.h"
 #include "engine/app/FramePacer.h"
 #include "engine/app/WindowSurface.h"
 #include "engine/services/Services.h"
@@ -11,6 +12,9 @@
 
 namespace engine {
 namespace {
+
+/// In the background the loop waits for events, but a signal to end comes as none; so it looks this often.
+constexpr int kLongestWaitInBackgroundMs = 100;
 
 /// Feeds a window's events to the Director and the application, and runs their frames.
 class WindowLoop {
@@ -24,8 +28,11 @@ public:
     {
         m_pacer.Restart(Now());
         while (!m_director.ExitStatus()) {
+            if (EndingSignals::Take()) {
+                m_director.Quit();
+            }
             SDL_Event event;
-            if (m_bInBackground && SDL_WaitEvent(&event)) {
+            if (m_bInBackground && SDL_WaitEventTimeout(&event, kLongestWaitInBackgroundMs)) {
                 Handle(event);
             }
             while (SDL_PollEvent(&event)) {
@@ -171,6 +178,8 @@ int RunInWindow(Application& application, const WindowOptions& options)
     int status = EXIT_FAILURE;
     {
         Director director(options.frameSize, std::make_unique<WindowSurface>(*window));
+        // Up to the last call, a signal to end is the loop's to take; one that it did not ends the program after it.
+        const EndingSignals endingSignals;
         if (application.Launch()) {
             status = WindowLoop(application, director, window->Get()).Run();
         }
