@@ -2,22 +2,12 @@
 
 #include "harness/HeadlessGame.h"
 #include "level/GameLayer.h"
-#include "level/board/BoardInput.h"
+#include "level/board/BoardCheck.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace dev {
 namespace {
-
-/// Blasts and swaps leave a sprite a few points off its cell's centre.
-constexpr float kTolerance = 20;
-
-bool IsStill(const BlankDes& cell)
-{
-    return !cell.Exists() || cell.IsAtRest() || cell.m_nStatus == CellState::Empty;
-}
 
 std::string CellText(const BlankDes& cell)
 {
@@ -33,26 +23,7 @@ std::string CellText(const BlankDes& cell)
         text += fmt::format("+{}", cell.m_nSlotBlockType);
     for (const SpecialElementDataDes& layer : cell.m_vecBlockStack)
         text += fmt::format("/{}", layer.m_nType);
-    return IsStill(cell) ? text : fmt::format("{}!{}", text, cell.m_nStatus);
-}
-
-const char* CellFault(const BlankDes& cell)
-{
-    const auto isAstray = [&cell](const engine::Node& node) {
-        return node.ActionCount() == 0 && node.Position().DistanceTo(PositionOf(cell)) > kTolerance;
-    };
-    if (cell.m_pFixedBlockNode && isAstray(*cell.m_pFixedBlockNode))
-        return "its layer is elsewhere";
-    const engine::Sprite* sprite = cell.m_pElementSprite.Get();
-    if (!sprite)
-        return cell.m_nSlotBlockType == BlockType::None ? nullptr : "its block has no sprite";
-    if (sprite->Tag() != cell.m_nIndex)
-        return "its sprite has another cell's tag";
-    if (isAstray(*sprite))
-        return "its sprite is elsewhere";
-    if (sprite->ActionCount() == 0 && (!sprite->IsVisible() || sprite->Scale() < 0.5f))
-        return "its sprite cannot be seen";
-    return nullptr;
+    return IsCellStill(cell) ? text : fmt::format("{}!{}", text, cell.m_nStatus);
 }
 
 } // namespace
@@ -60,13 +31,7 @@ const char* CellFault(const BlankDes& cell)
 bool BoardIsReady()
 {
     GameLayer* layer = GameLayer::p_sGameLayer;
-    if (!layer || !layer->IsRunning())
-        return false;
-    LevelContext& level = layer->Level();
-    const LevelState& state = level.State();
-    return level.Get<BoardInput>().IsOpen() && !state.m_bGameOver && !state.m_bInRound && state.m_nFlyingNum == 0 &&
-           state.m_nFireworksNum == 0 && state.m_nButterFlyNum == 0 && state.m_vSpecialEraseQueue.empty() &&
-           std::ranges::all_of(level.Board().getBlankInfo(), IsStill);
+    return layer && layer->IsRunning() && layer->Level().Get<BoardCheck>().IsAtRest();
 }
 
 void SwapCells(HeadlessGame& game, BlankIndexDes from, BlankIndexDes to)
@@ -94,16 +59,8 @@ std::string BoardText()
 
 std::string BoardFault()
 {
-    CGameRunningDataMgr& board = *CGameRunningDataMgr::instance();
-    for (const BlankDes& cell : board.getBlankInfo()) {
-        if (const char* fault = cell.Exists() ? CellFault(cell) : nullptr) {
-            const auto [row, col] = board.CellOf(cell.m_nIndex);
-            const engine::Vec2 off =
-                cell.HasSprite() ? cell.m_pElementSprite->Position() - PositionOf(cell) : engine::Vec2();
-            return fmt::format("cell ({}, {}): {} (sprite at {:+.0f}, {:+.0f})", row, col, fault, off.x, off.y);
-        }
-    }
-    return {};
+    GameLayer* layer = GameLayer::p_sGameLayer;
+    return layer ? layer->Level().Get<BoardCheck>().FindFault() : "";
 }
 
 } // namespace dev

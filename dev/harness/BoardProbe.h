@@ -9,7 +9,7 @@ namespace dev {
 
 class HeadlessGame;
 
-/// Whether a level runs, takes touches, and has nothing falling, breaking or flying.
+/// Whether a level runs and its board is at rest, as the game's own check sees it.
 bool BoardIsReady();
 
 /// Drags the element of one cell onto another.
@@ -19,7 +19,8 @@ void SwapCells(HeadlessGame& game, BlankIndexDes from, BlankIndexDes to);
 /// letter of its special; "+N" adds its slot block, "/N" each layer, and "!N" a state other than rest or empty.
 std::string BoardText();
 
-/// Where the records and the sprites of a board at rest disagree; empty when they do not.
+/// Where the records and the sprites of the board disagree, in the words of the game's own check; empty when they
+/// do not.
 std::string BoardFault();
 
 } // namespace dev

@@ -79,6 +79,7 @@ HeadlessGame::HeadlessGame(GameOptions options)
     m_options.overlay = OverlayFolder();
     m_options.clock = &m_clock;
     m_options.headless = true;
+    m_options.developer = true;
     fs::create_directories(m_options.home);
     fs::current_path(m_options.home);
     Stop();

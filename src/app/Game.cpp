@@ -95,6 +95,7 @@ void Game::ReadEditorConfig()
     status.GotoStage(editor.CurrentStage);
     status.m_nReachStage = status.m_nCurStage;
     status.m_nRunMode = m_options.mode.value_or(editor.UseEditor);
+    status.m_bDeveloperRun = m_options.developer || status.m_nRunMode != RunModeGame;
     status.m_fSpeedTime = editor.SpeedTime.value_or(status.m_fSpeedTime);
 }
 

@@ -47,6 +47,9 @@ struct GameOptions {
     bool offline = false;
     /// The save is neither read nor written.
     bool memoryStore = false;
+    /// Set by the tests and the tools, and taken for every developer mode: faults that the player's game mends as it
+    /// goes are reported as errors.
+    bool developer = false;
 };
 
 /// One run of the game, from start-up to exit. Only one may live at a time; the next starts with all state anew.

@@ -254,7 +254,8 @@ TEST(MainRoad, APlayerClicksThroughARealWindowFromTheConsentToAWonLevelAndBackTo
     {
         WatchedGame game({.home = home.Path(),
                           .resources = GLIMMIX_RESOURCES_DIR,
-                          .frameSize = FrameSize{static_cast<int>(kFrame.width), static_cast<int>(kFrame.height)}},
+                          .frameSize = FrameSize{static_cast<int>(kFrame.width), static_cast<int>(kFrame.height)},
+                          .developer = true},
                          player);
         // Past the opening level, which a new player is sent to instead of the map.
         engine::GetStore().SetInt("FirstLogin", 1);

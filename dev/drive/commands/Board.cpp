@@ -4,6 +4,8 @@
 #include "harness/BoardProbe.h"
 #include "harness/Fixtures.h"
 #include "level/GameLayer.h"
+#include "level/LevelOwner.h"
+#include "level/flow/Boosters.h"
 
 namespace drive {
 namespace {
@@ -46,6 +48,21 @@ void Swap(Session& session, Arguments& arguments)
     dev::SwapCells(session.game, from, TakeCell(arguments));
 }
 
+void UseBooster(Session& session, Arguments& arguments)
+{
+    RequireLevel();
+    const int id = arguments.Int();
+    LevelContext& level = GameLayer::p_sGameLayer->Level();
+    // Only the hammer has a button on the top bar; a button of any other id would take the same way.
+    level.Get<Boosters>().menuUseItemCallback(engine::Make<engine::Node>()->Tagged(id));
+    if (level.State().m_nUseItemType != id)
+        throw Failure("booster {} was not taken up: it is locked or none is held", id);
+    while (!arguments.IsEmpty()) {
+        session.game.Tap(level.Layer().ToWorld(PositionOf(level.Board().At(TakeCell(arguments)))));
+        session.game.Step();
+    }
+}
+
 void Board(Session&, Arguments&)
 {
     RequireLevel();
@@ -56,6 +73,8 @@ const Commands kCommands{
     {"fixture", "NAME [STAGE]: enter the level tests/fixtures/levels/NAME.xml", When::WhileRunning, Fixture},
     {"settle", "[SECONDS]: step until the board is at rest and takes a move", When::WhileRunning, Settle},
     {"swap", "ROW COL ROW COL: drag one cell's element onto another; row 0 is the top", When::WhileRunning, Swap},
+    {"booster", "ID [ROW COL]...: take up a booster as its button would, then tap the cells", When::WhileRunning,
+     UseBooster},
     {"board", "print the cells: colour or special, +slot block, /layers, !state", When::WhileRunning, Board},
 };
 

@@ -41,6 +41,9 @@ struct Session {
     };
 
     int m_nRunMode = RunModeGame;
+    /// The tests, the tools and the developer modes: a fault that the player's game would mend as it goes is reported
+    /// as an error instead, so that they stop on it.
+    bool m_bDeveloperRun = false;
     int m_nFirstLaunch = 0;     ///< 1 until the installation's first level has loaded.
     int m_nResumeGraceTime = 0; ///< A return to the foreground soon after this time is not reported as a resume.
     int m_nStatPlace = StatPlaceNone;

@@ -2,6 +2,7 @@
 
 #include "level/LevelNodes.h"
 #include "level/LevelTags.h"
+#include "level/board/BoardCheck.h"
 #include "level/board/DropView.h"
 #include "level/board/ElementLook.h"
 #include "level/board/LayerRemoval.h"
@@ -18,14 +19,6 @@ bool IsInMotion(const BlankDes& cell)
 {
     return cell.m_nStatus == CellState::Moving || cell.m_nStatus == CellState::Erasing ||
            cell.m_nStatus == CellState::Swapping;
-}
-
-/// A special hides when it goes off and breaks a little later. A fall that starts in between cancels that break, and
-/// would leave an unseen element on the board.
-bool IsSpentSpecial(const BlankDes& cell)
-{
-    const Sprite* sprite = cell.m_pElementSprite.Get();
-    return sprite && cell.IsAtRest() && !cell.IsSpecial() && !sprite->IsVisible() && sprite->ActionCount() == 0;
 }
 
 /// Effects that cut each other short can leave an element off its place, or white although its break never came.
@@ -72,6 +65,7 @@ void DropControl::DropControlSheduler()
         Get<RoundReferee>().ContinusEraseOver(true);
         Rules().ContinueEraseOver();
     }
+    Get<BoardCheck>().CheckIfAtRest();
 }
 
 /// Empties a cell whose sprite has gone, whatever was to become of it.
@@ -81,8 +75,6 @@ void DropControl::SettleCell(BlankDes& cell)
         SettleErasedCell(cell);
         return;
     }
-    if (IsSpentSpecial(cell))
-        cell.m_pElementSprite.Remove();
     if (NodeInLayer(Layer(), cell.m_pElementSprite.Get()))
         return;
 

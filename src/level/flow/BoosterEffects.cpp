@@ -102,7 +102,7 @@ void BoosterEffects::HandleForceExchangeItem(int cellA, int cellB)
         if (Sprite* sprite = Cell(index).m_pElementSprite.Get()) {
             StopFidgeting(*sprite);
             sprite->Faded(255).Run(
-                Sequence(ScaleTo(kFadeSeconds, 0.01f), Call(ReSetPosCallBack), ScaleTo(kFadeSeconds, 1)));
+                Sequence(ScaleTo(kFadeSeconds, 0.01f), Call(ReSetPosCallBack), ScaleTo(kFadeSeconds, GetResScale())));
         }
     }
     Layer().Run(Sequence(Delay(2 * kFadeSeconds), Call([this] { ForceChangeOverCallBack(); })));

@@ -5,7 +5,10 @@
 #include "level/LevelTags.h"
 #include "level/board/DropView.h"
 #include "level/board/ElementLook.h"
+#include "level/erase/EffectRules.h"
 #include "level/erase/SpecialEffects.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -144,14 +147,45 @@ TEST_F(BoardMovesTest, ASwapEndsEvenIfABlastTakesItsElementsOnTheWay)
     Settle();
 }
 
-TEST_F(BoardMovesTest, ASpecialWhoseBreakWasCancelledDoesNotStayOnTheBoardUnseen)
+TEST_F(BoardMovesTest, ASpecialWhoseBreakWasCancelledIsReportedOnceTheBoardIsAtRest)
 {
     Play("specials");
     const engine::Handle<engine::Sprite> line = Cell(4, 2).m_pElementSprite;
     Get<SpecialEffects>().DoSpecialErase(
         {.kind = SpecialKind::Line, .direction = LineDirection::Column, .cell = {4, 2}});
+    // As a fall that starts before the break does.
     line->StopAllActions();
-    EXPECT_TRUE(m_game.WaitUntil([&] { return !line; }, 2));
+    Settle();
+
+    ASSERT_TRUE(line);
+    const BlankIndexDes at = Board().CellOf(line->Tag());
+    const std::string fault =
+        fmt::format("cell ({}, {}): its sprite cannot be seen (sprite at +0, +0)", at.m_nRow, at.m_nCol);
+    EXPECT_EQ(dev::BoardFault(), fault);
+    m_game.Wait(1);
+    EXPECT_THAT(std::exchange(m_game.Errors(), {}),
+                testing::ElementsAre("The board at rest breaks its record: " + fault));
+}
+
+TEST_F(BoardMovesTest, InThePlayersGameASpecialWhoseBreakWasCancelledGetsItAtRestWithItsScore)
+{
+    Play("specials");
+    GameStatus().m_bDeveloperRun = false;
+    BlankDes& cell = Cell(4, 2);
+    const engine::Handle<engine::Sprite> line = cell.m_pElementSprite;
+    // What a special leaves when it has gone off and a fall has cancelled the break of its own cell.
+    cell.m_nSpecialKind = SpecialKind::Plain;
+    line->SetVisible(false);
+    const int score = State().m_nScore;
+    const int breaks = TimesHeard("sound/SweetBreak.mp3");
+
+    ASSERT_TRUE(m_game.WaitUntil([&] { return cell.m_nStatus == CellState::Erasing; }, 1));
+    EXPECT_EQ(State().m_nScore, score + BreakScore(State().m_nContinusEraseNum));
+    EXPECT_TRUE(m_game.WaitUntil([&] { return !line; }, 1));
+    Settle();
+    EXPECT_EQ(TimesHeard("sound/SweetBreak.mp3"), breaks + 1);
+    EXPECT_TRUE(cell.HasSprite() && cell.m_pElementSprite->IsVisible());
+    EXPECT_EQ(dev::BoardFault(), "");
 }
 
 TEST_F(BoardMovesTest, ALevelLeftInMidFallDoesNotTouchTheNextBoard)

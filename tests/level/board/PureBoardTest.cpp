@@ -1,6 +1,8 @@
 #include "data/records/StageInfo.h"
 #include "level/board/BlockStack.h"
+#include "level/board/BoardCheck.h"
 #include "level/board/ConveyorPath.h"
+#include "level/board/ElementLook.h"
 #include "level/board/TargetFlights.h"
 #include "level/board/obstacles/SnailCatBirths.h"
 
@@ -33,6 +35,77 @@ TEST(BlockStack, TheTopLayersDecideWhatIsFixedAndWhatIsInPlay)
         ClassifyStack(cell);
         EXPECT_EQ(cell.m_nFixedBlockType, fixed);
         EXPECT_EQ(cell.m_nSlotBlockType, slot);
+    }
+}
+
+TEST(BoardCheck, FindsWhereTheSpritesOfABoardAtRestBreakTheRecordsAndHowThePlayersGameMendsIt)
+{
+    constexpr float kScale = 0.9f;
+    constexpr engine::Vec2 kSize{kScale, kScale};
+    constexpr int kIndex = 12;
+    // Positions are counted from where the node belongs: a layer at its cell's centre, a sprite at its resting place.
+    constexpr NodeLook kSound{.tag = kIndex, .scale = kSize};
+    constexpr NodeLook kFullSize{.tag = kIndex};
+    constexpr NodeLook kNearby{.tag = kIndex, .position = {15, -6}, .scale = kSize};
+    constexpr NodeLook kSwollen{.tag = kIndex, .scale = kSize * 1.02f};
+    constexpr NodeLook kLeaving{.tag = kIndex, .scale = kSize, .visible = false, .busy = true};
+    constexpr NodeLook kMoving{.tag = kIndex, .position = {0, -80}, .scale = kSize, .busy = true};
+    constexpr NodeLook kCellAway{.tag = kIndex, .position = {0, -80}, .scale = kSize};
+    constexpr NodeLook kNextCells{.tag = kIndex + 1, .scale = kSize};
+    constexpr NodeLook kFirstCells{.tag = 0, .scale = kSize};
+    constexpr NodeLook kHidden{.tag = kIndex, .scale = kSize, .visible = false};
+    constexpr NodeLook kTransparent{.tag = kIndex, .scale = kSize, .opacity = 0};
+    constexpr NodeLook kShrunk{.tag = kIndex, .scale = {0.01f, 0.01f}};
+    constexpr NodeLook kSquashed{.tag = kIndex, .scale = {0.81f, 1.0f}};
+
+    enum Record { Plain, Special, Spent, Block };
+    const struct {
+        const char* what;
+        Record record;
+        std::optional<NodeLook> layer, sprite;
+        Breach breach;
+        Mend mend;
+    } kCases[] = {
+        {"a plain element in its place", Plain, {}, kSound, Breach::None, Mend::None},
+        {"an emptied cell", Spent, {}, {}, Breach::None, Mend::None},
+        {"a block of a size of its own, under a layer", Block, kSound, kFullSize, Breach::None, Mend::None},
+        {"a special a few points off", Special, {}, kNearby, Breach::None, Mend::None},
+        {"an element a colour ball's swell left a little large", Plain, {}, kSwollen, Breach::None, Mend::None},
+        {"a hidden sprite on its way", Plain, {}, kLeaving, Breach::None, Mend::None},
+        {"a sprite a cell away while it moves", Special, {}, kMoving, Breach::None, Mend::None},
+        {"a layer elsewhere", Plain, kCellAway, kSound, Breach::LayerElsewhere, Mend::PlaceLayer},
+        {"a block without a sprite", Block, {}, {}, Breach::BlockUndrawn, Mend::DrawBlock},
+        {"another cell's tag", Plain, {}, kNextCells, Breach::ForeignTag, Mend::Reshow},
+        {"a sprite left a cell away", Special, {}, kCellAway, Breach::SpriteElsewhere, Mend::Reshow},
+        {"a hidden element", Plain, {}, kHidden, Breach::Unseen, Mend::Reshow},
+        {"a transparent special", Special, {}, kTransparent, Breach::Unseen, Mend::Reshow},
+        {"a block shrunk to nothing", Block, {}, kShrunk, Breach::Unseen, Mend::Reshow},
+        {"a spent special whose break was cancelled", Spent, {}, kHidden, Breach::Unseen, Mend::Break},
+        {"a spent special with another cell's tag", Spent, {}, kFirstCells, Breach::ForeignTag, Mend::Break},
+        {"an element regrown to a scale of 1", Plain, {}, kFullSize, Breach::WrongScale, Mend::Reshow},
+        {"a special left squashed by its fall", Special, {}, kSquashed, Breach::WrongScale, Mend::Reshow},
+    };
+    for (const auto& [what, record, layer, sprite, breach, mend] : kCases) {
+        SCOPED_TRACE(what);
+        const BlankDes cell{.m_nIndex = kIndex,
+                            .m_nExist = CellExist::Open,
+                            .m_sPosX = 200,
+                            .m_sPosY = 300,
+                            .m_nSlotBlockType = record == Block ? BlockType::LuckySack : BlockType::None,
+                            .m_nSpecialKind = record == Special ? SpecialKind::Line : SpecialKind::Plain,
+                            // Colour 2 rests a little below its cell's centre.
+                            .m_nColor = record == Plain || record == Block ? 2 : ElementColor::None + 3};
+        const auto placed = [](std::optional<NodeLook> look, engine::Vec2 home) {
+            if (look)
+                look->position += home;
+            return look;
+        };
+        const std::optional<NodeLook> layerLook = placed(layer, PositionOf(cell));
+        const std::optional<NodeLook> spriteLook = placed(sprite, RestPosition(cell));
+        const Breach found =
+            FindBreach(cell, layerLook ? &*layerLook : nullptr, spriteLook ? &*spriteLook : nullptr, kScale);
+        EXPECT_EQ(found, breach);
+        EXPECT_EQ(MendFor(found, cell), mend);
     }
 }
 

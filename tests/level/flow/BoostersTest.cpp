@@ -126,6 +126,23 @@ TEST_F(BoostersTest, AFreeSwapOfTwoSpecialsFiresThemAndLeavesNoPairBehind)
     EXPECT_FALSE(State().m_bSpecialItemChange);
 }
 
+TEST_F(BoostersTest, AFreeSwapRegrowsBothElementsAtTheSizeOfTheBoardsElements)
+{
+    PlayFixture("plain");
+    // Colours 5 and 1 at the two ends of the bottom row, which match nothing when exchanged.
+    const auto left = Cell(7, 0).m_pElementSprite;
+    const auto right = Cell(7, 6).m_pElementSprite;
+    Arm(BoosterFreeSwap);
+    TapCell(7, 0);
+    TapCell(7, 6);
+    Settle();
+    EXPECT_EQ(Cell(7, 0).m_pElementSprite, right);
+    EXPECT_EQ(Cell(7, 6).m_pElementSprite, left);
+    for (const auto& sprite : {left, right})
+        EXPECT_FLOAT_EQ(sprite->Scale(), Board().GetResScale());
+    EXPECT_EQ(dev::BoardFault(), "");
+}
+
 TEST_F(BoostersTest, ATappedSpecialCanBeTheLastMove)
 {
     PlayFixture("specials");
