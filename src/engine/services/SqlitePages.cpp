@@ -109,7 +109,9 @@ std::optional<std::vector<StoredValue>> Record(std::string_view payload, int enc
     std::vector<StoredValue> values;
     while (at < end) {
         const std::optional<std::uint64_t> type = Varint(payload, at, end);
-        const std::optional<std::uint64_t> length = type ? BodyLength(*type) : std::nullopt;
+        if (!type)
+            return std::nullopt;
+        const std::optional<std::uint64_t> length = BodyLength(*type);
         if (!length || *length > payload.size() - body)
             return std::nullopt;
         values.push_back(Decode(*type, payload.substr(body, *length), encoding));
@@ -260,8 +262,10 @@ std::optional<StoredRow> SqlitePages::LeafCell(std::string_view page, std::size_
 {
     const auto end = static_cast<std::size_t>(m_nUsable);
     const std::optional<std::uint64_t> size = Varint(page, at, end);
-    const std::optional<std::uint64_t> rowid = size ? Varint(page, at, end) : std::nullopt;
-    const std::optional<std::string> payload = rowid ? Payload(page, at, *size) : std::nullopt;
+    const std::optional<std::uint64_t> rowid = Varint(page, at, end);
+    if (!size || !rowid)
+        return std::nullopt;
+    const std::optional<std::string> payload = Payload(page, at, *size);
     std::optional<std::vector<StoredValue>> values = payload ? Record(*payload, m_nEncoding) : std::nullopt;
     if (!values)
         return std::nullopt;

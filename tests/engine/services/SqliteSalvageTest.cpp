@@ -132,6 +132,39 @@ TEST_F(Salvage, KeepsEveryRowThatStandsWholeWhateverPageIsDamaged)
     }
 }
 
+TEST_F(Salvage, GivesNoPageToAnotherTableOfTheSameShape)
+{
+    struct Case {
+        const char* damage;
+        std::vector<const char*> roots;
+        int rows;
+    };
+    const Case cases[] = {
+        {"the table's root", {"things"}, kRows},
+        // Cut off from both trees, a leaf could be either table's.
+        {"both roots", {"things", "others"}, 0},
+        {"the first page, with the schema", {}, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.damage);
+        fs::remove(m_damaged);
+        fs::remove(m_fresh);
+        Query(m_fresh, std::string(kThings) + "CREATE TABLE others (key TEXT PRIMARY KEY, value TEXT NOT NULL);");
+        FillDamaged();
+        Query(m_damaged, "CREATE TABLE others (key TEXT PRIMARY KEY, value TEXT NOT NULL); INSERT INTO others "
+                         "SELECT key, 'not a value of things' FROM things;");
+        std::vector<int> pages = test.roots.empty() ? std::vector<int>{1} : std::vector<int>{};
+        for (const char* table : test.roots)
+            pages.push_back(std::stoi(
+                Query(m_damaged, fmt::format("SELECT rootpage FROM sqlite_schema WHERE name = '{}'", table))[0]));
+        for (const int page : pages)
+            DamagePage(m_damaged, page);
+
+        EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things").rows, test.rows);
+        EXPECT_EQ(WrongRows(), 0);
+    }
+}
+
 TEST_F(Salvage, TakesTheSharedColumnsOfAnyShapeAndTheNewestOfDuplicates)
 {
     struct Case {
