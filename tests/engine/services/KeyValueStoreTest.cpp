@@ -186,20 +186,27 @@ TEST_F(StoreOnDisk, WhatStandsInTheSavesPlaceIsNamed)
     }
 }
 
+/// Runs `work` in a child process, and gives the status that it exits with, or -1 when it does not exit.
+int InChildProcess(const std::function<int()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(work());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 /// Runs `open` in a child process as a user who may not write the save's folder, and gives its exit status.
 int AsVisitor(const std::function<int()>& open)
 {
     constexpr uid_t kNobody = 65534;
-    const pid_t child = fork();
-    if (child == 0) {
+    return InChildProcess([&open] {
         // Root writes anywhere, so the child becomes someone who cannot.
         if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-            _exit(EXIT_FAILURE);
-        _exit(open());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return EXIT_FAILURE;
+        return open();
+    });
 }
 
 TEST_F(StoreOnDisk, AReadOnlyFolderIsReportedAndWhatWasSavedStays)
@@ -499,8 +506,7 @@ TEST_F(StoreOnDisk, DamageFoundOnAFullDiskWaitsForRoomAndThenCostsNoValue)
 constexpr int kCannotRefuseLinks = 77;
 int WithoutHardLinks(const std::function<int()>& work)
 {
-    const pid_t child = fork();
-    if (child == 0) {
+    return InChildProcess([&work] {
         sock_filter refuse[] = {
             BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
             BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 2, 0),
@@ -510,12 +516,9 @@ int WithoutHardLinks(const std::function<int()>& work)
         };
         const sock_fprog filter{static_cast<unsigned short>(std::size(refuse)), refuse};
         if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
-            _exit(kCannotRefuseLinks);
-        _exit(work());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return kCannotRefuseLinks;
+        return work();
+    });
 }
 
 TEST_F(StoreOnDisk, WhereTheFolderKeepsNoSecondNameTheSaveIsNeverWithoutItsOwn)
