@@ -1,6 +1,8 @@
 #include "platform/backend/Service.h"
 
+#include "engine/services/Files.h"
 #include "engine/services/Log.h"
+#include "support/SmallDisk.h"
 #include "support/SqliteFiles.h"
 #include "support/TempFolder.h"
 
@@ -12,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int kNow = 1'750'000'000;
@@ -65,8 +68,8 @@ protected:
     void BeginAgain()
     {
         std::filesystem::remove(file);
-        std::filesystem::remove(home / "backend.db.damaged-1");
-        std::filesystem::remove(home / "backend.db.damaged-1-wal");
+        std::filesystem::remove(file.string() + ".damaged-1");
+        std::filesystem::remove(file.string() + ".damaged-1-wal");
         ids.clear();
         SetUp();
         warnings.clear();
@@ -149,6 +152,46 @@ TEST_F(BackendDatabaseTest, ATableOfAnotherShapeIsSetAsideWithWhatItsColumnsHold
         EXPECT_THAT(Reopened(), ElementsAreArray(players));
         EXPECT_EQ(warnings.size(), 1u);
         EXPECT_TRUE(std::filesystem::exists(home / "backend.db.damaged-1"));
+    }
+}
+
+TEST_F(BackendDatabaseTest, DamageFoundOnAFullDiskWaitsForRoomAndThenCostsNoRow)
+{
+    // With the least room, the file's shared index cannot be made, so that the file cannot even be read; with more, it
+    // is read, and there is no room to write what it holds.
+    const std::pair<int, const char*> cases[] = {
+        {16, "disk I/O error"},
+        {48, "it is damaged, and what can still be read of it cannot be written: database or disk is full"},
+        {64, "it is damaged, and what can still be read of it cannot be written: database or disk is full"},
+    };
+    for (const auto& [room, reason] : cases) {
+        SCOPED_TRACE(fmt::format("{} KB free", room));
+        const SmallDisk disk(home / std::to_string(room));
+        if (!disk.IsMounted()) {
+            GTEST_SKIP() << "a disk that fills up is a tmpfs, which only root may mount";
+        }
+        file = disk / "backend.db";
+        BeginAgain();
+        DamagePage(file, RootPage("envelopes"));
+        const std::optional<std::string> damaged = engine::ReadFile(file);
+        ASSERT_TRUE(disk.LeaveRoom(room * 1024));
+
+        try {
+            Service service(file);
+            ADD_FAILURE() << "a salvage without room began";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(reason));
+        }
+        EXPECT_TRUE(engine::ReadFile(file) == damaged) << "the damaged file stays in its place";
+        for (const char* name : {"backend.db.damaged-1", "backend.db.salvage", "backend.db.salvage-wal"}) {
+            EXPECT_FALSE(std::filesystem::exists(disk / name)) << name;
+        }
+        EXPECT_THAT(warnings, IsEmpty());
+
+        disk.MakeRoom();
+        EXPECT_THAT(Reopened(), ElementsAre("175 0 1", "275 0 1", "375 0 1"));
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("begins with what could still be read of it: 6 rows")));
+        EXPECT_TRUE(engine::ReadFile(disk / "backend.db.damaged-1") == damaged);
     }
 }
 

@@ -31,14 +31,13 @@ inline std::vector<std::string> Query(const std::filesystem::path& file, const s
 }
 
 /// Random bytes over one page, as a failing disk or a stray write leaves it.
-inline void DamagePage(const std::filesystem::path& file, int page)
+inline void DamagePage(const std::filesystem::path& file, int page, int pageSize = 4096)
 {
-    constexpr int kPageSize = 4096;
     std::mt19937 random(page);
-    std::string bytes(kPageSize, '\0');
+    std::string bytes(static_cast<std::size_t>(pageSize), '\0');
     for (char& byte : bytes)
         byte = static_cast<char>(random());
     std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
-    stream.seekp(std::streamoff{page - 1} * kPageSize);
-    stream.write(bytes.data(), kPageSize);
+    stream.seekp(std::streamoff{page - 1} * pageSize);
+    stream.write(bytes.data(), pageSize);
 }

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace engine::sqlite {
 
 Statement Prepare(sqlite3* database, std::string_view sql)
@@ -38,6 +41,24 @@ int BindText(sqlite3_stmt* statement, int parameter, std::string_view text)
     return sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+namespace {
+
+/// A copy that is on the disk before the original loses its name.
+bool CopyWhole(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    std::error_code error;
+    std::filesystem::copy_file(from, to, error);
+    const int copy = error ? -1 : open(to.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = copy >= 0 && fsync(copy) == 0;
+    if (copy >= 0)
+        close(copy);
+    if (!synced)
+        std::filesystem::remove(to, error);
+    return synced;
+}
+
+} // namespace
+
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
                                               const std::filesystem::path& replacement)
 {
@@ -49,11 +70,11 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
         aside = fmt::format("{}.damaged-{}", file.string(), ++number);
     while (fs::exists(aside, error) || fs::exists(aside + "-wal", error));
 
-    // A second name first, so that a stop on the way leaves the damaged file under one name or the other.
-    const bool replaces = !replacement.empty();
-    if (replaces)
-        fs::create_hard_link(file, aside, error);
-    const bool linked = replaces && !error;
+    // The second name first, so that a stop on the way leaves the damaged file under one name or both, and never
+    // leaves the folder without the file.
+    fs::create_hard_link(file, aside, error);
+    if (error && !CopyWhole(file, aside))
+        return std::nullopt;
 
     const std::string log = file.string() + "-wal";
     if (fs::file_size(log, error) == 0 && !error)
@@ -61,17 +82,12 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
     else
         fs::rename(log, aside + "-wal", error);
     // A log left beside the replacement would be read into it.
-    if (replaces && fs::exists(log, error)) {
-        if (linked)
-            fs::remove(aside, error);
+    if (fs::exists(log, error)) {
+        fs::remove(aside, error);
         return std::nullopt;
     }
-
     error.clear();
-    if (!linked)
-        fs::rename(file, aside, error);
-    if (!error && replaces)
-        fs::rename(replacement, file, error);
+    fs::rename(replacement, file, error);
     return error ? std::nullopt : std::optional<fs::path>(aside);
 }
 

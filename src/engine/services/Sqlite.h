@@ -33,11 +33,11 @@ std::string ColumnText(sqlite3_stmt* statement, int column);
 /// The text must outlive the statement's next step.
 int BindText(sqlite3_stmt* statement, int parameter, std::string_view text);
 
-/// Renames a damaged file and its write-ahead log to the first free "NAME.damaged-N", where they are kept as they
-/// are; an empty log, which holds nothing, is removed instead. Given a `replacement`, puts that in the file's place,
-/// and where the folder takes a second name for a file, the damaged file keeps its own until the replacement takes
-/// it in one step. Gives the new name, or none when the file cannot be moved or replaced.
+/// Gives a damaged file and its write-ahead log the first free name "NAME.damaged-N", where they are kept as they
+/// are (an empty log, which holds nothing, is removed instead), and puts `replacement` in the file's place. The file
+/// keeps its own name until the replacement takes it in one step: the new one is a second name where the folder
+/// takes one, and a copy where it does not. Gives the new name, or none when the file cannot be kept or replaced.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
-                                              const std::filesystem::path& replacement = {});
+                                              const std::filesystem::path& replacement);
 
 } // namespace engine::sqlite

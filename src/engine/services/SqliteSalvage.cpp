@@ -1,13 +1,17 @@
 #include "engine/services/SqliteSalvage.h"
 
 #include "engine/services/Sqlite.h"
+#include "engine/services/SqlitePages.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -18,6 +22,9 @@ using sqlite::Prepare;
 using sqlite::Quoted;
 using sqlite::Statement;
 using Rowid = std::int64_t;
+/// The rows found of a table, each with the values of the columns that `fresh` shares, in its order.
+using Rows = std::map<Rowid, std::vector<StoredValue>>;
+namespace fs = std::filesystem;
 
 constexpr Rowid kFirstRowid = std::numeric_limits<Rowid>::min();
 constexpr Rowid kLastRowid = std::numeric_limits<Rowid>::max();
@@ -90,6 +97,175 @@ int CountRows(sqlite3* database, std::string_view table)
     return count && sqlite3_step(count.get()) == SQLITE_ROW ? sqlite3_column_int(count.get(), 0) : 0;
 }
 
+StoredValue ValueOf(sqlite3_value* value)
+{
+    StoredValue stored{.type = sqlite3_value_type(value)};
+    if (stored.type == SQLITE_INTEGER) {
+        stored.integer = sqlite3_value_int64(value);
+    } else if (stored.type == SQLITE_FLOAT) {
+        stored.real = sqlite3_value_double(value);
+    } else if (stored.type == SQLITE_TEXT || stored.type == SQLITE_BLOB) {
+        const void* bytes = stored.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(value))
+                                                       : sqlite3_value_blob(value);
+        if (bytes)
+            stored.bytes.assign(static_cast<const char*>(bytes), sqlite3_value_bytes(value));
+    }
+    return stored;
+}
+
+/// The value must outlive the statement's next step.
+int Bind(sqlite3_stmt* statement, int parameter, const StoredValue& value)
+{
+    switch (value.type) {
+    case SQLITE_INTEGER: return sqlite3_bind_int64(statement, parameter, value.integer);
+    case SQLITE_FLOAT: return sqlite3_bind_double(statement, parameter, value.real);
+    case SQLITE_TEXT:
+        return sqlite3_bind_text64(statement, parameter, value.bytes.data(), value.bytes.size(), SQLITE_STATIC,
+                                   static_cast<unsigned char>(value.encoding));
+    case SQLITE_BLOB:
+        return sqlite3_bind_blob64(statement, parameter, value.bytes.data(), value.bytes.size(), SQLITE_STATIC);
+    default: return sqlite3_bind_null(statement, parameter);
+    }
+}
+
+std::vector<StoredValue> ValuesOf(sqlite3_stmt* row, int first, int count)
+{
+    std::vector<StoredValue> values;
+    for (int column = first; column < first + count; ++column)
+        values.push_back(ValueOf(sqlite3_column_value(row, column)));
+    return values;
+}
+
+/// A table's columns, as far as a page's cells can show them.
+struct Shape {
+    struct Column {
+        std::string name;
+        /// A column of text affinity holds no number.
+        bool text = false;
+        bool notNull = false;
+        /// The rowid under a name of its own, which the records hold as a null.
+        bool rowid = false;
+    };
+
+    std::string table;
+    std::vector<Column> columns;
+
+    bool Fits(const StoredRow& row) const
+    {
+        if (row.values.size() != columns.size())
+            return false;
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            const int type = row.values[column].type;
+            const Column& wanted = columns[column];
+            if (wanted.rowid ? type != SQLITE_NULL
+                             : (wanted.text && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) ||
+                                   (wanted.notNull && type == SQLITE_NULL))
+                return false;
+        }
+        return true;
+    }
+
+    /// The row's values of the columns `names`, in their order.
+    std::vector<StoredValue> Pick(const StoredRow& row, const std::vector<std::string>& names) const
+    {
+        std::vector<StoredValue> values;
+        for (const std::string& name : names) {
+            const auto column = std::find_if(columns.begin(), columns.end(), [&name](const Column& column) {
+                return sqlite3_stricmp(column.name.c_str(), name.c_str()) == 0;
+            });
+            if (column == columns.end() || column->rowid)
+                values.push_back({.type = SQLITE_INTEGER, .integer = row.rowid});
+            else
+                values.push_back(row.values[static_cast<std::size_t>(column - columns.begin())]);
+        }
+        return values;
+    }
+};
+
+Shape ShapeOf(sqlite3* database, std::string_view table)
+{
+    Shape shape{.table = std::string(table)};
+    const Statement query =
+        Prepare(database, "SELECT name, upper(type), \"notnull\", pk, (SELECT count(*) FROM pragma_table_info(?1) "
+                          "WHERE pk > 0) FROM pragma_table_info(?1)");
+    if (!query || sqlite::BindText(query.get(), 1, table) != SQLITE_OK)
+        return shape;
+    while (sqlite3_step(query.get()) == SQLITE_ROW) {
+        const std::string type = sqlite::ColumnText(query.get(), 1);
+        const auto has = [&type](const char* part) { return type.find(part) != std::string::npos; };
+        // The file format's rules of affinity, of which only text's keeps numbers out.
+        shape.columns.push_back({.name = sqlite::ColumnText(query.get(), 0),
+                                 .text = !has("INT") && (has("CHAR") || has("CLOB") || has("TEXT")),
+                                 .notNull = sqlite3_column_int(query.get(), 2) != 0,
+                                 .rowid = type == "INTEGER" && sqlite3_column_int(query.get(), 3) == 1 &&
+                                          sqlite3_column_int(query.get(), 4) == 1});
+    }
+    return shape;
+}
+
+/// A table with rowids and where its tree begins; 0 where that is not known.
+struct Table {
+    Shape shape;
+    std::uint32_t root = 0;
+};
+
+/// The tables with rowids of the file, its schema first, or none when its schema cannot be read.
+std::optional<std::vector<Table>> TablesOf(sqlite3* database)
+{
+    const Statement list =
+        Prepare(database, "SELECT name, rootpage FROM sqlite_schema WHERE type = 'table' AND rootpage > 0");
+    if (!list)
+        return std::nullopt;
+    std::vector<Table> tables{{ShapeOf(database, "sqlite_schema"), 1}};
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(list.get())) == SQLITE_ROW) {
+        const std::string name = sqlite::ColumnText(list.get(), 0);
+        if (HasRowids(database, name))
+            tables.push_back(
+                {ShapeOf(database, name), static_cast<std::uint32_t>(sqlite3_column_int64(list.get(), 1))});
+    }
+    if (status != SQLITE_DONE)
+        return std::nullopt;
+    return tables;
+}
+
+/// Adds the rows of `wanted` that stand on pages which no table's tree reaches, as when damage took the table's root
+/// or an interior page, or the schema that tells where each tree begins. Such a page is the table's only when the
+/// table may have lost pages and no other table that may have lost some has the shape of its cells. Pages on the
+/// list of free ones hold only what was deleted.
+void ReadCutOffPages(const SqlitePages& pages, const std::vector<Table>& tables, bool rootsKnown,
+                     std::string_view wanted, const std::vector<std::string>& columns, Rows& rows)
+{
+    std::set<std::uint32_t> reached = pages.FreePages();
+    std::vector<const Shape*> mayOwn;
+    for (const Table& table : tables) {
+        SqlitePages::Tree tree;
+        if (rootsKnown)
+            tree = pages.TableTree(table.root);
+        reached.merge(tree.pages);
+        if (!rootsKnown || tree.lost)
+            mayOwn.push_back(&table.shape);
+    }
+    const auto own = std::find_if(mayOwn.begin(), mayOwn.end(), [wanted](const Shape* shape) {
+        return sqlite3_stricmp(shape->table.c_str(), std::string(wanted).c_str()) == 0;
+    });
+    if (own == mayOwn.end())
+        return;
+
+    for (std::uint32_t page = 1; page <= pages.Pages(); ++page) {
+        if (reached.contains(page))
+            continue;
+        const std::vector<StoredRow> found = pages.LeafRows(page);
+        const auto fitsAll = [&found](const Shape* shape) {
+            return std::all_of(found.begin(), found.end(), [shape](const StoredRow& row) { return shape->Fits(row); });
+        };
+        if (found.empty() || !fitsAll(*own) || std::count_if(mayOwn.begin(), mayOwn.end(), fitsAll) != 1)
+            continue;
+        for (const StoredRow& row : found)
+            rows.try_emplace(row.rowid, (*own)->Pick(row, columns));
+    }
+}
+
 /// Puts rows into `fresh`, each as one statement of its transaction.
 class RowWriter {
 public:
@@ -103,11 +279,11 @@ public:
 
     bool IsReady() const { return m_pInsert != nullptr; }
 
-    /// Takes the columns of `row` from `first` on. Gives false once `fresh` fails as a whole, as a full disk makes it.
-    bool Copy(sqlite3_stmt* row, int first)
+    /// Takes one value for each column. Gives false once `fresh` fails as a whole, as a full disk makes it.
+    bool Copy(const std::vector<StoredValue>& values)
     {
         for (int column = 0; column < m_nColumns; ++column)
-            sqlite3_bind_value(m_pInsert.get(), column + 1, sqlite3_column_value(row, first + column));
+            Bind(m_pInsert.get(), column + 1, values[static_cast<std::size_t>(column)]);
         const int status = sqlite3_step(m_pInsert.get());
         sqlite3_reset(m_pInsert.get());
         // A row refused for what it holds is left out, and the count of rows gained says so. Any other failure may
@@ -136,13 +312,14 @@ private:
 class RowidReader {
 public:
     RowidReader(sqlite3* damaged, std::string_view table, const std::vector<std::string>& columns)
-        : m_pRead(Prepare(damaged, fmt::format("SELECT rowid, {} FROM {} NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid",
+        : m_nColumns(static_cast<int>(columns.size())),
+          m_pRead(Prepare(damaged, fmt::format("SELECT rowid, {} FROM {} NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid",
                                                ColumnList(columns), Quoted(table))))
     {
     }
 
-    /// Copies every row that reads, and gives up only where nothing after a damage reads.
-    void CopyAll(RowWriter& writer)
+    /// Takes every row that reads, and gives up only where nothing after a damage reads.
+    void ReadAll(Rows& rows)
     {
         if (!m_pRead)
             return;
@@ -150,9 +327,8 @@ public:
         while (true) {
             int status = SeekFrom(from);
             for (; status == SQLITE_ROW; status = sqlite3_step(m_pRead.get())) {
-                if (!writer.Copy(m_pRead.get(), 1))
-                    return;
                 const Rowid rowid = sqlite3_column_int64(m_pRead.get(), 0);
+                rows.insert_or_assign(rowid, ValuesOf(m_pRead.get(), 1, m_nColumns));
                 if (rowid == kLastRowid)
                     return;
                 from = rowid + 1;
@@ -213,6 +389,7 @@ private:
         return static_cast<Rowid>(static_cast<std::uint64_t>(from) + distance);
     }
 
+    int m_nColumns;
     Statement m_pRead;
 };
 
@@ -220,8 +397,36 @@ private:
 void CopyInOrder(sqlite3* damaged, std::string_view table, const std::vector<std::string>& columns, RowWriter& writer)
 {
     const Statement read = Prepare(damaged, fmt::format("SELECT {} FROM {}", ColumnList(columns), Quoted(table)));
-    while (read && sqlite3_step(read.get()) == SQLITE_ROW && writer.Copy(read.get(), 0)) {
+    const auto count = static_cast<int>(columns.size());
+    while (read && sqlite3_step(read.get()) == SQLITE_ROW && writer.Copy(ValuesOf(read.get(), 0, count))) {
     }
+}
+
+void RemoveWithJournals(const fs::path& file)
+{
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal", "-wal"})
+        fs::remove(file.string() + suffix, ignored);
+}
+
+/// Opening a file as its users do may begin its log. What that log holds is folded into the file, and the log
+/// removed, so that the file is whole on its own when it is renamed.
+int FoldLogAway(const fs::path& file)
+{
+    const std::string log = file.string() + "-wal";
+    std::error_code error;
+    if (fs::file_size(log, error) == 0 && !error)
+        fs::remove(log, error);
+    if (!fs::exists(log, error))
+        return SQLITE_OK;
+    {
+        // The last connection to close folds the log and removes it.
+        const Database database = Open(file);
+        if (!database || sqlite::Execute(database.get(), "PRAGMA locking_mode = EXCLUSIVE;"
+                                                         "SELECT count(*) FROM sqlite_schema;") != SQLITE_OK)
+            return database ? sqlite3_errcode(database.get()) : SQLITE_CANTOPEN;
+    }
+    return fs::exists(log, error) ? SQLITE_IOERR : SQLITE_OK;
 }
 
 } // namespace
@@ -231,23 +436,34 @@ Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesyste
     const Database into = Open(fresh);
     if (!into)
         return {.status = SQLITE_CANTOPEN};
-    const Database from = OpenUntouched(damaged);
-    if (!from)
-        return {};
     sqlite3_busy_timeout(into.get(), kBusyMilliseconds);
+    const Database from = OpenUntouched(damaged);
+    std::optional<std::vector<Table>> tables = from ? TablesOf(from.get()) : std::nullopt;
+    const bool schemaReads = tables.has_value();
+    if (!schemaReads)
+        tables = TablesOf(into.get());
 
-    const std::vector<std::string> columns = SharedColumns(from.get(), into.get(), table);
-    if (columns.empty())
+    const std::vector<std::string> columns =
+        schemaReads ? SharedColumns(from.get(), into.get(), table) : ColumnNames(into.get(), table);
+    if (columns.empty() || !tables)
         return {};
     RowWriter writer(into.get(), table, columns);
     if (!writer.IsReady() || sqlite::Execute(into.get(), "BEGIN IMMEDIATE") != SQLITE_OK)
         return {.status = sqlite3_errcode(into.get())};
     const int before = CountRows(into.get(), table);
 
-    if (HasRowids(from.get(), table))
-        RowidReader(from.get(), table, columns).CopyAll(writer);
-    else
+    if (schemaReads && !HasRowids(from.get(), table)) {
         CopyInOrder(from.get(), table, columns, writer);
+    } else {
+        Rows rows;
+        if (schemaReads)
+            RowidReader(from.get(), table, columns).ReadAll(rows);
+        if (const std::optional<SqlitePages> pages = SqlitePages::Read(damaged))
+            ReadCutOffPages(*pages, *tables, schemaReads, table, columns, rows);
+        for (const auto& [rowid, values] : rows)
+            if (!writer.Copy(values))
+                break;
+    }
 
     const int gained = CountRows(into.get(), table) - before;
     int status = writer.Failure();
@@ -257,6 +473,42 @@ Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesyste
         return {.rows = gained};
     sqlite::Execute(into.get(), "ROLLBACK");
     return {.status = status};
+}
+
+Replaced ReplaceWithSalvage(const fs::path& file, const std::string& schema, std::span<const std::string_view> tables,
+                            const std::function<int(const fs::path&)>& opens)
+{
+    const fs::path salvage = file.string() + ".salvage";
+    RemoveWithJournals(salvage);
+    Replaced replaced;
+    {
+        sqlite3* handle = nullptr;
+        replaced.status = sqlite3_open(salvage.c_str(), &handle);
+        const Database made(handle);
+        if (replaced.status == SQLITE_OK)
+            replaced.status = sqlite::Execute(handle, schema.c_str());
+    }
+    for (const std::string_view table : tables) {
+        if (replaced.status != SQLITE_OK)
+            break;
+        const Salvaged salvaged = SalvageTable(file, salvage, table);
+        replaced.rows += salvaged.rows;
+        replaced.status = salvaged.status;
+    }
+    // A salvage that is written may still not open: on a full disk, the room to begin the log that the file's users
+    // keep can be missing. In the file's place it would then stop the next opening, and be taken as sound at the one
+    // after.
+    if (replaced.status == SQLITE_OK)
+        replaced.status = opens(salvage);
+    if (replaced.status == SQLITE_OK)
+        replaced.status = FoldLogAway(salvage);
+    if (replaced.status == SQLITE_OK)
+        replaced.keptAs = sqlite::SetAside(file, salvage);
+    if (!replaced.keptAs) {
+        RemoveWithJournals(salvage);
+        replaced.rows = 0;
+    }
+    return replaced;
 }
 
 } // namespace engine

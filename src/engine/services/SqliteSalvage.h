@@ -3,6 +3,10 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -19,14 +23,39 @@ struct Salvaged {
 /// same name in the file `fresh`, which must already hold that table with the columns it wants.
 ///
 /// The rows are read straight from the table, in rowid order and never through an index, and whatever cannot be read
-/// (a damaged page, a run of them, a damaged record) is skipped, the rows after it still copied. A view, or a table
-/// without rowids, is read in its own order as far as it reads. Columns are matched by name: one that the damaged
-/// table lacks takes its default, and one that only the damaged table has is left behind. A row that `fresh` refuses
-/// is left out for what it holds, and a later row of the same key replaces an earlier one, so that of duplicates the
-/// newest stays. The damaged file and its write-ahead log are left as they are.
+/// (a damaged page, a run of them, a damaged record) is skipped, the rows after it still copied. Where damage has cut
+/// pages of the table off its tree, or the file's first page and schema are lost, the rows that stand whole on those
+/// pages are read from the pages themselves: a page no tree reaches is the table's when its cells have the table's
+/// shape and no other table that may have lost pages has that shape. Without the damaged schema, the tables of
+/// `fresh` stand for those of the file. Of two rows with one rowid, the one that the table's tree reaches wins.
+///
+/// A view, or a table without rowids, is read in its own order as far as it reads. Columns are matched by name: one
+/// that the damaged table lacks takes its default, and one that only the damaged table has is left behind. A row that
+/// `fresh` refuses is left out for what it holds, and a later rowid of the same key replaces an earlier one, so that
+/// of duplicates the newest stays. The damaged file and its write-ahead log are left as they are.
 ///
 /// Nothing that reads gives 0 rows and SQLITE_OK. Where `fresh` itself cannot be written, its own status says why,
 /// and every row is left out: all of them are written in one transaction, or none.
 Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesystem::path& fresh, std::string_view table);
+
+/// What putting a salvage in a damaged file's place gave.
+struct Replaced {
+    /// Where the damaged file is kept now; none while it stays in its place.
+    std::optional<std::filesystem::path> keptAs;
+    /// The rows that the salvage holds.
+    int rows = 0;
+    /// SQLITE_OK, or why the salvage could not be made whole and opened as the file must open. The damaged file then
+    /// stays as and where it is, and nothing of the salvage is left.
+    int status = SQLITE_OK;
+};
+
+/// Writes every row of `tables` that can still be read from the damaged `file` into a new file beside it, which
+/// `schema` makes, and once that is whole and `opens` opens it as the file itself would be opened, sets the damaged
+/// file aside and puts the new one in its place in one step. Until then the damaged file stays where it is, so that
+/// a salvage which cannot be finished, on a full disk or at a kill, is begun again at the next opening. No `keptAs`
+/// with SQLITE_OK says that the damaged file could not be moved.
+Replaced ReplaceWithSalvage(const std::filesystem::path& file, const std::string& schema,
+                            std::span<const std::string_view> tables,
+                            const std::function<int(const std::filesystem::path&)>& opens);
 
 } // namespace engine

@@ -242,40 +242,15 @@ int OpenWhenFree(const fs::path& file, std::unique_ptr<KeyValueStore>& store,
     return status;
 }
 
-void RemoveWithJournal(const fs::path& file)
+/// Writes every value that can still be read from the damaged `file` into a new file beside it, and once that opens as
+/// a save, sets the damaged one aside and puts the new one in its place.
+Replaced ReplaceWithSalvage(const fs::path& file)
 {
-    std::error_code ignored;
-    fs::remove(file, ignored);
-    fs::remove(file.string() + "-journal", ignored);
-}
-
-/// Writes every value that can still be read from the damaged `file` into a new file beside it, and once that is
-/// whole, sets the damaged one aside and puts the new one in its place. Until then the damaged file stays where it
-/// is, so that a salvage which cannot be finished, on a full disk or at a kill, is begun again at the next opening.
-/// `status` says why the new file could not be written; none is given, with SQLITE_OK, when the damaged one cannot be
-/// moved.
-std::optional<DamagedFile> ReplaceWithSalvage(const fs::path& file, int& status)
-{
-    const fs::path salvage = file.string() + ".salvage";
-    RemoveWithJournal(salvage);
-    sqlite3* handle = nullptr;
-    status = sqlite3_open(salvage.c_str(), &handle);
-    Database fresh(handle);
-    if (status == SQLITE_OK)
-        status = Execute(handle, kCreateTable);
-    fresh.reset();
-
-    Salvaged salvaged;
-    if (status == SQLITE_OK)
-        salvaged = SalvageTable(file, salvage, kTable);
-    if (status == SQLITE_OK)
-        status = salvaged.status;
-    const std::optional<fs::path> aside = status == SQLITE_OK ? sqlite::SetAside(file, salvage) : std::nullopt;
-    if (!aside) {
-        RemoveWithJournal(salvage);
-        return std::nullopt;
-    }
-    return DamagedFile{*aside, salvaged.rows};
+    constexpr std::string_view kTables[] = {kTable};
+    return engine::ReplaceWithSalvage(file, kCreateTable, kTables, [](const fs::path& salvage) {
+        std::unique_ptr<KeyValueStore> store;
+        return TryToOpen(salvage, store, std::nullopt);
+    });
 }
 
 /// Why the file cannot be a save, whatever is in it: a folder, pipe or device in its place, or a file where its folder
@@ -316,24 +291,24 @@ std::unique_ptr<KeyValueStore> OpenStore(const fs::path& file)
     std::unique_ptr<KeyValueStore> store;
     int status = OpenWhenFree(file, store);
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) {
-        int salvage = SQLITE_OK;
-        const std::optional<DamagedFile> damage = ReplaceWithSalvage(file, salvage);
-        if (salvage == SQLITE_FULL) {
+        const Replaced salvage = ReplaceWithSalvage(file);
+        if (salvage.status == SQLITE_FULL) {
             LogError("The save file {} is damaged, and the disk is too full to write what can still be read of it. "
                      "It is left as it is: make room on the disk and start the game again.",
                      file.string());
             return nullptr;
         }
-        if (salvage != SQLITE_OK) {
+        if (salvage.status != SQLITE_OK) {
             LogError("The save file {} is damaged, and what can still be read of it cannot be written: {}. It is "
                      "left as it is.",
-                     file.string(), sqlite3_errstr(salvage));
+                     file.string(), sqlite3_errstr(salvage.status));
             return nullptr;
         }
-        if (damage) {
+        if (salvage.keptAs) {
+            const DamagedFile damage{*salvage.keptAs, salvage.rows};
             LogWarning("The save file {} is damaged. It is kept as {}, and a new one begins with the {} values that "
                        "could still be read.",
-                       file.string(), damage->keptAs.string(), damage->valuesSaved);
+                       file.string(), damage.keptAs.string(), damage.valuesSaved);
             status = OpenWhenFree(file, store, damage);
         }
     }

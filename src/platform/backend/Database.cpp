@@ -8,6 +8,8 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace backend {
 namespace {
@@ -79,19 +81,34 @@ Database::Database(const std::filesystem::path& file, std::span<const Table> tab
         Open(file, tables);
         return;
     }
-    const auto aside = sqlite::SetAside(file);
-    if (!aside) {
-        throw std::runtime_error("it is damaged, and cannot be set aside");
-    }
-    Open(file, tables);
-    m_connection.reset();
-    int saved = 0;
+    std::string schema = "PRAGMA journal_mode = WAL;";
+    std::vector<std::string_view> names;
     for (const Table& table : tables) {
-        saved += engine::SalvageTable(*aside, file, table.name).rows;
+        schema += Creation(table) + ";";
+        names.emplace_back(table.name);
+    }
+    const engine::Replaced salvage = engine::ReplaceWithSalvage(file, schema, names, [this, tables](const auto& made) {
+        try {
+            Open(made, tables);
+        } catch (const std::runtime_error&) {
+            const int status = m_connection ? sqlite3_errcode(m_connection.get()) : SQLITE_CANTOPEN;
+            m_connection.reset();
+            return status == SQLITE_OK ? SQLITE_ERROR : status;
+        }
+        m_connection.reset();
+        return SQLITE_OK;
+    });
+    if (salvage.status != SQLITE_OK) {
+        throw std::runtime_error(fmt::format("it is damaged, and what can still be read of it cannot be written: {}; "
+                                             "it is left as it is",
+                                             sqlite3_errstr(salvage.status)));
+    }
+    if (!salvage.keptAs) {
+        throw std::runtime_error("it is damaged, and cannot be set aside");
     }
     engine::LogWarning("The file {} is damaged. It is kept as {}, and a new one begins with what could still be read "
                        "of it: {} {}.",
-                       file.string(), aside->string(), saved, saved == 1 ? "row" : "rows");
+                       file.string(), salvage.keptAs->string(), salvage.rows, salvage.rows == 1 ? "row" : "rows");
     Open(file, tables);
 }
 

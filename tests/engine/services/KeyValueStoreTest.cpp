@@ -9,13 +9,19 @@
 
 #include <gmock/gmock.h>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <random>
@@ -24,8 +30,10 @@
 namespace engine {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Counts the commits that reach its disk.
 class CountingStore : public KeyValueStore {
@@ -178,20 +186,27 @@ TEST_F(StoreOnDisk, WhatStandsInTheSavesPlaceIsNamed)
     }
 }
 
+/// Runs `work` in a child process, and gives the status that it exits with, or -1 when it does not exit.
+int InChildProcess(const std::function<int()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(work());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 /// Runs `open` in a child process as a user who may not write the save's folder, and gives its exit status.
 int AsVisitor(const std::function<int()>& open)
 {
     constexpr uid_t kNobody = 65534;
-    const pid_t child = fork();
-    if (child == 0) {
+    return InChildProcess([&open] {
         // Root writes anywhere, so the child becomes someone who cannot.
         if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-            _exit(EXIT_FAILURE);
-        _exit(open());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return EXIT_FAILURE;
+        return open();
+    });
 }
 
 TEST_F(StoreOnDisk, AReadOnlyFolderIsReportedAndWhatWasSavedStays)
@@ -392,63 +407,150 @@ TEST_F(StoreOnDisk, AFailedWriteSaysWhetherTheDiskWasFull)
     }
 }
 
-TEST_F(StoreOnDisk, ADamagedKeyIndexCostsNoValue)
+/// A player's save of some 40 levels: 170 values, whose table has its root on page 2 and two leaves below it, and
+/// whose key index begins on page 3. The log was folded into the file at the quit; without it, the damage cannot be
+/// read over.
+constexpr int kSavedValues = 170;
+void MakeSave(const std::filesystem::path& file)
 {
-    constexpr int kValues = 43;
     {
-        const auto store = OpenStore(m_file);
-        for (int value = 0; value < kValues; ++value)
-            store->SetInt(fmt::format("Key{}", value), value);
+        const auto store = OpenStore(file);
+        for (int value = 0; value < kSavedValues; ++value)
+            store->SetInt(fmt::format("SavedValue{:03}", value), 1'000'000 + value);
     }
-    ASSERT_EQ(Query(m_file, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_saved_1'")[0], "3");
-    DamagePage(m_file, 3);
+    std::filesystem::remove(file.string() + "-wal");
+}
 
-    const auto store = OpenStore(m_file);
-    ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->All().size(), std::size_t{kValues});
-    EXPECT_EQ(store->GetInt("Key42"), 42);
-    ASSERT_TRUE(store->Damage());
-    EXPECT_EQ(store->Damage()->valuesSaved, kValues);
-    EXPECT_EQ(store->Damage()->keptAs, m_folder / "save.db.damaged-1");
-    EXPECT_TRUE(std::filesystem::exists(m_folder / "save.db.damaged-1"));
+std::vector<std::string> LeavesOfTheSave(const std::filesystem::path& file)
+{
+    return Query(file, "SELECT pageno FROM dbstat WHERE name = 'saved' AND pagetype = 'leaf' ORDER BY path");
+}
+
+/// Pages of the save as MakeSave leaves it, and how many of its values stand whole on the others.
+struct DamagedPages {
+    const char* damage;
+    std::vector<int> pages;
+    int valuesKept;
+};
+const DamagedPages kDamagedPages[] = {
+    {"the first page, with the schema", {1}, kSavedValues},
+    {"the table's root", {2}, kSavedValues},
+    {"the key index", {3}, kSavedValues},
+};
+
+TEST_F(StoreOnDisk, ADamagedPageCostsNoValueThatStandsWhole)
+{
+    for (const auto& [damage, pages, valuesKept] : kDamagedPages) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::create_directories(m_folder.Path());
+        MakeSave(m_file);
+        ASSERT_EQ(Query(m_file, "SELECT rootpage FROM sqlite_schema ORDER BY name")[0], "2");
+        ASSERT_THAT(LeavesOfTheSave(m_file), ElementsAre("4", "5"));
+        for (const int page : pages)
+            DamagePage(m_file, page);
+
+        const auto store = OpenStore(m_file);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->All().size(), std::size_t(valuesKept));
+        EXPECT_EQ(store->GetInt("SavedValue169"), 1'000'169);
+        ASSERT_TRUE(store->Damage());
+        EXPECT_EQ(store->Damage()->valuesSaved, valuesKept);
+        EXPECT_EQ(store->Damage()->keptAs, m_folder / "save.db.damaged-1");
+        EXPECT_TRUE(std::filesystem::exists(m_folder / "save.db.damaged-1"));
+    }
 }
 
 TEST_F(StoreOnDisk, DamageFoundOnAFullDiskWaitsForRoomAndThenCostsNoValue)
 {
     namespace fs = std::filesystem;
-    const SmallDisk disk(m_folder / "disk");
-    if (!disk.IsMounted())
-        GTEST_SKIP() << "a disk that fills up is a tmpfs, which only root may mount";
-    const fs::path file = disk / "save.db";
-    constexpr int kValues = 61;
-    {
+    std::vector<DamagedPages> cases(std::begin(kDamagedPages), std::end(kDamagedPages));
+    // Too little to fill the disk: what stops it there is that it could not open as a save.
+    cases.push_back({"every page of the table", {2, 4, 5}, 0});
+    for (const auto& [damage, pages, valuesKept] : cases) {
+        SCOPED_TRACE(damage);
+        const SmallDisk disk(m_folder / damage);
+        if (!disk.IsMounted())
+            GTEST_SKIP() << "a disk that fills up is a tmpfs, which only root may mount";
+        const fs::path file = disk / "save.db";
+        MakeSave(file);
+        for (const int page : pages)
+            DamagePage(file, page);
+        const std::optional<std::string> damaged = ReadFile(file);
+        ASSERT_TRUE(disk.LeaveRoom(16 * 1024));
+
+        m_errors.lines.clear();
+        EXPECT_EQ(OpenStore(file), nullptr);
+        EXPECT_THAT(m_errors.lines, ElementsAre(HasSubstr("is damaged, and the disk is too full")));
+        EXPECT_TRUE(ReadFile(file) == damaged) << "the damaged file stays in its place";
+        for (const char* name :
+             {"save.db.damaged-1", "save.db.salvage", "save.db.salvage-journal", "save.db.salvage-wal"})
+            EXPECT_FALSE(fs::exists(disk / name)) << name;
+
+        disk.MakeRoom();
+        m_errors.lines.clear();
         const auto store = OpenStore(file);
-        for (int value = 0; value < kValues; ++value)
-            store->SetInt(fmt::format("Key{}", value), value);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->All().size(), std::size_t(valuesKept));
+        ASSERT_TRUE(store->Damage());
+        EXPECT_EQ(store->Damage()->valuesSaved, valuesKept);
+        EXPECT_TRUE(ReadFile(disk / "save.db.damaged-1") == damaged);
+        EXPECT_FALSE(fs::exists(disk / "save.db.salvage"));
+        EXPECT_FALSE(fs::exists(disk / "save.db.damaged-1-wal")) << "an empty log is no part of what is kept";
+        EXPECT_THAT(m_errors.lines, ElementsAre());
     }
-    // The log was folded into the file at the quit; without it, the damage cannot be read over.
-    fs::remove(file.string() + "-wal");
-    DamagePage(file, 3);
-    const std::optional<std::string> damaged = ReadFile(file);
-    ASSERT_TRUE(disk.LeaveRoom(16 * 1024));
+}
 
-    EXPECT_EQ(OpenStore(file), nullptr);
-    EXPECT_THAT(m_errors.lines, ElementsAre(HasSubstr("is damaged, and the disk is too full")));
-    EXPECT_TRUE(ReadFile(file) == damaged) << "the damaged file stays in its place";
-    for (const char* name : {"save.db.damaged-1", "save.db.salvage", "save.db.salvage-journal"})
-        EXPECT_FALSE(fs::exists(disk / name)) << name;
+/// Runs `work` in a child process to which no file takes a second name, as on a disk that keeps none, and gives its
+/// exit status; kCannotRefuseLinks where the kernel does not let it refuse them.
+constexpr int kCannotRefuseLinks = 77;
+int WithoutHardLinks(const std::function<int()>& work)
+{
+    return InChildProcess([&work] {
+        sock_filter refuse[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 2, 0),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_link, 1, 0),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+        };
+        const sock_fprog filter{static_cast<unsigned short>(std::size(refuse)), refuse};
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+            return kCannotRefuseLinks;
+        return work();
+    });
+}
 
-    disk.MakeRoom();
-    m_errors.lines.clear();
-    const auto store = OpenStore(file);
-    ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->All().size(), std::size_t{kValues});
-    ASSERT_TRUE(store->Damage());
-    EXPECT_EQ(store->Damage()->valuesSaved, kValues);
-    EXPECT_TRUE(ReadFile(disk / "save.db.damaged-1") == damaged);
-    EXPECT_FALSE(fs::exists(disk / "save.db.salvage"));
-    EXPECT_FALSE(fs::exists(disk / "save.db.damaged-1-wal")) << "an empty log is no part of what is kept";
-    EXPECT_THAT(m_errors.lines, ElementsAre());
+TEST_F(StoreOnDisk, WhereTheFolderKeepsNoSecondNameTheSaveIsNeverWithoutItsOwn)
+{
+    MakeSave(m_file);
+    DamagePage(m_file, 3);
+    const std::optional<std::string> damaged = ReadFile(m_file);
+    // Each time the name save.db leaves the folder, a kill at that moment would leave it without a save.
+    const int events = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(events, 0);
+    ASSERT_GE(inotify_add_watch(events, m_folder.Path().c_str(), IN_MOVED_FROM | IN_DELETE), 0);
+
+    const int status = WithoutHardLinks([this] {
+        const auto store = OpenStore(m_file);
+        return store && store->All().size() == std::size_t{kSavedValues} ? EXIT_SUCCESS : EXIT_FAILURE;
+    });
+    if (status == kCannotRefuseLinks)
+        GTEST_SKIP() << "the kernel does not let a process refuse second names";
+    EXPECT_EQ(status, EXIT_SUCCESS);
+    std::vector<std::string> gone;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t length = 0; (length = read(events, buffer, sizeof buffer)) > 0;)
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0)
+                gone.emplace_back(event->name);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    close(events);
+    EXPECT_THAT(gone, Not(Contains("save.db")));
+    EXPECT_TRUE(ReadFile(m_folder / "save.db.damaged-1") == damaged);
+    EXPECT_EQ(OpenStore(m_file)->All().size(), std::size_t{kSavedValues});
 }
 
 TEST_F(StoreOnDisk, ATableOfAnotherShapeIsSetAsideWithWhatReads)

@@ -6,7 +6,10 @@
 #include "support/SqliteFiles.h"
 #include "support/TempFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace engine {
 namespace {
@@ -18,23 +21,31 @@ using testing::ElementsAre;
 constexpr const char* kThings = "CREATE TABLE things (key TEXT PRIMARY KEY, value TEXT NOT NULL);";
 constexpr int kRows = 600;
 
+/// Every 100th value runs on over overflow pages.
+constexpr const char* kValueOf = "printf('%0*d', CASE WHEN {0} % 100 = 0 THEN 6000 ELSE 100 END, {0})";
+
 class Salvage : public testing::Test {
 protected:
     void SetUp() override { Query(m_fresh, kThings); }
 
-    /// Gives the damaged file kRows rows, each value 100 digits long.
-    void FillDamaged()
+    /// Gives the damaged file kRows rows, each value at least 100 digits long, and a list of free pages, which a
+    /// table dropped after them leaves.
+    void FillDamaged(int pageSize = 4096)
     {
-        Query(m_damaged, std::string(kThings) +
+        Query(m_damaged, fmt::format("PRAGMA page_size = {};", pageSize) + kThings +
                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
-                             "INSERT INTO things SELECT printf('key%04d', i), printf('%0100d', i) FROM n;");
+                             "INSERT INTO things SELECT printf('key%04d', i), " +
+                             fmt::format(kValueOf, "i") +
+                             " FROM n;"
+                             "CREATE TABLE dropped (a, b, c); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                             "FROM n WHERE i < 2000) INSERT INTO dropped SELECT i, i, i FROM n; DROP TABLE dropped;");
     }
 
     /// Rows whose value is not the one that their key was given.
     int WrongRows()
     {
-        return std::stoi(Query(m_fresh, "SELECT count(*) FROM things WHERE value != "
-                                        "printf('%0100d', CAST(substr(key, 4) AS INTEGER))")[0]);
+        return std::stoi(Query(m_fresh, fmt::format("SELECT count(*) FROM things WHERE value != {}",
+                                                    fmt::format(kValueOf, "CAST(substr(key, 4) AS INTEGER)")))[0]);
     }
 
     TempFolder m_folder;
@@ -42,43 +53,114 @@ protected:
     fs::path m_fresh = m_folder / "fresh.db";
 };
 
-TEST_F(Salvage, CopiesEveryRowThatStillReadsAndSkipsDamagedPages)
+/// The pages of the damaged file that a query gives, in its first column.
+std::vector<int> Pages(const fs::path& file, const std::string& query)
+{
+    std::vector<int> pages;
+    for (const std::string& row : Query(file, query))
+        pages.push_back(std::stoi(row));
+    return pages;
+}
+
+TEST_F(Salvage, KeepsEveryRowThatStandsWholeWhateverPageIsDamaged)
 {
     struct Case {
         const char* damage;
-        bool index;
-        std::vector<int> leaves; ///< In key order; -1 is the last.
+        std::function<std::vector<int>(const fs::path&)> pages;
+    };
+    const auto leaf = [](int leaf) {
+        return [leaf](const fs::path& file) {
+            const std::vector<int> leaves =
+                Pages(file, "SELECT pageno FROM dbstat WHERE name = 'things' AND pagetype = 'leaf' ORDER BY path");
+            return std::vector<int>{leaves.at(leaf < 0 ? leaves.size() - 1 : static_cast<std::size_t>(leaf))};
+        };
+    };
+    const auto query = [](const char* sql) { return [sql](const fs::path& file) { return Pages(file, sql); }; };
+    const Case cases[] = {
+        {"the first page, with the schema", query("SELECT 1")},
+        {"the table's root", query("SELECT rootpage FROM sqlite_schema WHERE name = 'things'")},
+        {"the key index", query("SELECT rootpage FROM sqlite_schema WHERE name LIKE '%autoindex%'")},
+        {"the first leaf", leaf(0)},
+        {"a leaf in the middle", leaf(3)},
+        {"the last leaf", leaf(-1)},
+        {"two leaves apart",
+         [&leaf](const fs::path& file) {
+             return std::vector<int>{leaf(1)(file)[0], leaf(5)(file)[0]};
+         }},
+        {"the index and a leaf",
+         [&leaf, &query](const fs::path& file) {
+             return std::vector<int>{query("SELECT rootpage FROM sqlite_schema WHERE name LIKE '%autoindex%'")(file)[0],
+                                     leaf(2)(file)[0]};
+         }},
+        {"the first page and the root",
+         [&query](const fs::path& file) {
+             return std::vector<int>{1, query("SELECT rootpage FROM sqlite_schema WHERE name = 'things'")(file)[0]};
+         }},
+        {"the list of free pages",
+         [](const fs::path& file) {
+             const std::string header = ReadFile(file)->substr(32, 4);
+             return std::vector<int>{static_cast<unsigned char>(header[2]) << 8 |
+                                     static_cast<unsigned char>(header[3])};
+         }},
+    };
+    for (const int pageSize : {4096, 1024}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(fmt::format("{} at {} bytes a page", test.damage, pageSize));
+            fs::remove(m_damaged);
+            fs::remove(m_fresh);
+            Query(m_fresh, kThings);
+            FillDamaged(pageSize);
+            ASSERT_NE(Query(m_damaged, "PRAGMA freelist_count")[0], "0");
+
+            const std::vector<int> pages = test.pages(m_damaged);
+            int lost = 0;
+            for (const int page : pages) {
+                const std::vector<std::string> cells = Query(
+                    m_damaged,
+                    fmt::format("SELECT ncell FROM dbstat WHERE name = 'things' AND pagetype = 'leaf' AND pageno = {}",
+                                page));
+                lost += cells.empty() ? 0 : std::stoi(cells[0]);
+            }
+            for (const int page : pages)
+                DamagePage(m_damaged, page, pageSize);
+            ASSERT_NE(Query(m_damaged, "PRAGMA integrity_check(1)")[0], "ok");
+
+            EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things").rows, kRows - lost);
+            EXPECT_EQ(Query(m_fresh, "SELECT count(*) FROM things")[0], std::to_string(kRows - lost));
+            EXPECT_EQ(WrongRows(), 0);
+        }
+    }
+}
+
+TEST_F(Salvage, GivesNoPageToAnotherTableOfTheSameShape)
+{
+    struct Case {
+        const char* damage;
+        std::vector<const char*> roots;
+        int rows;
     };
     const Case cases[] = {
-        {"the key index", true, {}},    {"the first leaf", false, {0}},      {"a leaf in the middle", false, {3}},
-        {"the last leaf", false, {-1}}, {"two leaves apart", false, {1, 5}}, {"the index and a leaf", true, {2}},
+        {"the table's root", {"things"}, kRows},
+        // Cut off from both trees, a leaf could be either table's.
+        {"both roots", {"things", "others"}, 0},
+        {"the first page, with the schema", {}, 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.damage);
         fs::remove(m_damaged);
         fs::remove(m_fresh);
-        Query(m_fresh, kThings);
+        Query(m_fresh, std::string(kThings) + "CREATE TABLE others (key TEXT PRIMARY KEY, value TEXT NOT NULL);");
         FillDamaged();
-        const std::vector<std::string> leaves = Query(
-            m_damaged, "SELECT pageno, ncell FROM dbstat WHERE name = 'things' AND pagetype = 'leaf' ORDER BY path");
-        ASSERT_GT(leaves.size(), 6u);
-
-        std::vector<int> pages;
-        int lost = 0;
-        for (const int leaf : test.leaves) {
-            const std::string& row = leaves[leaf < 0 ? leaves.size() - 1 : static_cast<std::size_t>(leaf)];
-            pages.push_back(std::stoi(row));
-            lost += std::stoi(row.substr(row.find('|') + 1));
-        }
-        if (test.index)
-            pages.push_back(
-                std::stoi(Query(m_damaged, "SELECT rootpage FROM sqlite_schema WHERE name LIKE '%autoindex%'")[0]));
+        Query(m_damaged, "CREATE TABLE others (key TEXT PRIMARY KEY, value TEXT NOT NULL); INSERT INTO others "
+                         "SELECT key, 'not a value of things' FROM things;");
+        std::vector<int> pages = test.roots.empty() ? std::vector<int>{1} : std::vector<int>{};
+        for (const char* table : test.roots)
+            pages.push_back(std::stoi(
+                Query(m_damaged, fmt::format("SELECT rootpage FROM sqlite_schema WHERE name = '{}'", table))[0]));
         for (const int page : pages)
             DamagePage(m_damaged, page);
-        ASSERT_NE(Query(m_damaged, "PRAGMA integrity_check(1)")[0], "ok");
 
-        EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things").rows, kRows - lost);
-        EXPECT_EQ(Query(m_fresh, "SELECT count(*) FROM things")[0], std::to_string(kRows - lost));
+        EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things").rows, test.rows);
         EXPECT_EQ(WrongRows(), 0);
     }
 }

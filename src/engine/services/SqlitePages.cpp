@@ -1,0 +1,346 @@
+#include "engine/services/SqlitePages.h"
+
+#include "engine/services/Files.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kMagic("SQLite format 3\0", 16);
+/// The file's header comes first on the first page, before that page's own.
+constexpr std::size_t kFileHeader = 100;
+constexpr int kSmallestPage = 512;
+constexpr int kLargestPage = 65536;
+/// The least room a page leaves for cells once its reserved bytes are taken.
+constexpr int kLeastUsable = 480;
+
+enum PageType : unsigned char {
+    kIndexInterior = 2,
+    kTableInterior = 5,
+    kIndexLeaf = 10,
+    kTableLeaf = 13,
+};
+
+/// The caller has checked that the bytes are there.
+std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t length)
+{
+    std::uint64_t value = 0;
+    for (std::size_t byte = 0; byte < length; ++byte)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + byte]);
+    return value;
+}
+
+std::uint32_t Number(std::string_view bytes, std::size_t at)
+{
+    return static_cast<std::uint32_t>(BigEndian(bytes, at, 4));
+}
+
+std::size_t Short(std::string_view bytes, std::size_t at)
+{
+    return static_cast<std::size_t>(BigEndian(bytes, at, 2));
+}
+
+/// One to nine bytes, seven bits from each but the ninth, which gives all eight. None when it runs past `end`.
+std::optional<std::uint64_t> Varint(std::string_view bytes, std::size_t& at, std::size_t end)
+{
+    constexpr int kLongest = 9;
+    std::uint64_t value = 0;
+    for (int length = 1; at < end; ++length) {
+        const auto byte = static_cast<unsigned char>(bytes[at++]);
+        if (length == kLongest)
+            return value << 8 | byte;
+        value = value << 7 | (byte & 0x7f);
+        if ((byte & 0x80) == 0)
+            return value;
+    }
+    return std::nullopt;
+}
+
+/// How many bytes of a record's body a value of this serial type takes; none for the two that are never written.
+std::optional<std::uint64_t> BodyLength(std::uint64_t type)
+{
+    constexpr std::uint64_t kLengths[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
+    constexpr std::uint64_t kFirstBlob = 12;
+    if (type < std::size(kLengths))
+        return kLengths[type];
+    if (type < kFirstBlob)
+        return std::nullopt;
+    return (type - kFirstBlob) / 2;
+}
+
+StoredValue Decode(std::uint64_t type, std::string_view body, int encoding)
+{
+    constexpr std::uint64_t kFloat = 7, kZero = 8, kOne = 9, kFirstBlob = 12;
+    StoredValue value;
+    if (type == 0)
+        return value;
+    if (type == kZero || type == kOne) {
+        value.type = SQLITE_INTEGER;
+        value.integer = type == kOne ? 1 : 0;
+    } else if (type == kFloat) {
+        value.type = SQLITE_FLOAT;
+        value.real = std::bit_cast<double>(BigEndian(body, 0, body.size()));
+    } else if (type < kFloat) {
+        // Two's complement in as few bytes as hold it.
+        const auto shift = static_cast<int>(64 - 8 * body.size());
+        value.type = SQLITE_INTEGER;
+        value.integer = static_cast<std::int64_t>(BigEndian(body, 0, body.size()) << shift) >> shift;
+    } else {
+        value.type = (type - kFirstBlob) % 2 == 0 ? SQLITE_BLOB : SQLITE_TEXT;
+        value.bytes = body;
+        value.encoding = encoding;
+    }
+    return value;
+}
+
+/// A record is a header of serial types and then their values, which must fill it to the byte.
+std::optional<std::vector<StoredValue>> Record(std::string_view payload, int encoding)
+{
+    std::size_t at = 0;
+    const std::optional<std::uint64_t> headerLength = Varint(payload, at, payload.size());
+    if (!headerLength || *headerLength < at || *headerLength > payload.size())
+        return std::nullopt;
+    const auto end = static_cast<std::size_t>(*headerLength);
+    std::size_t body = end;
+    std::vector<StoredValue> values;
+    while (at < end) {
+        const std::optional<std::uint64_t> type = Varint(payload, at, end);
+        if (!type)
+            return std::nullopt;
+        const std::optional<std::uint64_t> length = BodyLength(*type);
+        if (!length || *length > payload.size() - body)
+            return std::nullopt;
+        values.push_back(Decode(*type, payload.substr(body, *length), encoding));
+        body += *length;
+    }
+    if (body != payload.size())
+        return std::nullopt;
+    return values;
+}
+
+} // namespace
+
+struct SqlitePages::Header {
+    unsigned char type = 0;
+    /// Where the page's list of cell offsets begins.
+    std::size_t pointers = 0;
+    std::size_t cells = 0;
+    /// An interior page's last child.
+    std::uint32_t rightmost = 0;
+
+    /// The offset of cell `cell`, or none when it points outside the cells' room.
+    std::optional<std::size_t> Cell(std::string_view page, std::size_t cell, int usable) const
+    {
+        const std::size_t at = Short(page, pointers + 2 * cell);
+        if (at < pointers + 2 * cells || at >= static_cast<std::size_t>(usable))
+            return std::nullopt;
+        return at;
+    }
+};
+
+SqlitePages::SqlitePages(std::string bytes) : m_bytes(std::move(bytes))
+{
+    constexpr std::size_t kPageSize = 16, kReserved = 20, kFractions = 21, kEncoding = 56;
+    constexpr std::string_view kFractionsAlwaysWritten("\x40\x20\x20", 3);
+    if (m_bytes.size() >= kFileHeader && std::string_view(m_bytes).starts_with(kMagic) &&
+        std::string_view(m_bytes).substr(kFractions, 3) == kFractionsAlwaysWritten) {
+        const std::size_t stated = Short(m_bytes, kPageSize);
+        // The largest page does not fit in the header's two bytes.
+        const int size = stated == 1 ? kLargestPage : static_cast<int>(stated);
+        const int reserved = static_cast<unsigned char>(m_bytes[kReserved]);
+        const std::uint32_t encoding = Number(m_bytes, kEncoding);
+        if (size >= kSmallestPage && size <= kLargestPage && std::has_single_bit(static_cast<unsigned>(size)) &&
+            size - reserved >= kLeastUsable && encoding <= SQLITE_UTF16BE) {
+            m_bHeaderReads = true;
+            m_nEncoding = encoding == 0 ? SQLITE_UTF8 : static_cast<int>(encoding);
+            UseSize(size, reserved);
+            return;
+        }
+    }
+    // Without the header, the size is the one at which the most cells read: at a smaller one the cells' offsets run
+    // past the pages, and at a larger one only some pages begin where a page does.
+    std::size_t most = 0;
+    int best = 0;
+    for (int size = kSmallestPage; size <= kLargestPage; size *= 2) {
+        if (const std::size_t cells = CellsAtSize(size); cells > most) {
+            most = cells;
+            best = size;
+        }
+    }
+    UseSize(best, 0);
+}
+
+std::optional<SqlitePages> SqlitePages::Read(const std::filesystem::path& file)
+{
+    std::optional<std::string> bytes = ReadFile(file);
+    if (!bytes)
+        return std::nullopt;
+    return SqlitePages(std::move(*bytes));
+}
+
+void SqlitePages::UseSize(int size, int reserved)
+{
+    m_nPageSize = size;
+    m_nUsable = size - reserved;
+    m_nPages = size == 0 ? 0 : static_cast<std::uint32_t>(std::min<std::size_t>(m_bytes.size() / size, UINT32_MAX));
+}
+
+std::size_t SqlitePages::CellsAtSize(int size)
+{
+    UseSize(size, 0);
+    std::size_t cells = 0;
+    for (std::uint32_t page = 1; page <= m_nPages; ++page) {
+        const std::optional<Header> header = HeaderOf(page);
+        if (header && header->type == kTableLeaf)
+            cells += LeafRows(page).size();
+        else if (header && header->type == kTableInterior)
+            cells += header->cells;
+    }
+    return cells;
+}
+
+std::string_view SqlitePages::Page(std::uint32_t page) const
+{
+    return std::string_view(m_bytes).substr(static_cast<std::size_t>(page - 1) * m_nPageSize, m_nPageSize);
+}
+
+std::optional<SqlitePages::Header> SqlitePages::HeaderOf(std::uint32_t page) const
+{
+    constexpr std::size_t kCells = 3, kRightmost = 8, kLeafHeader = 8, kInteriorHeader = 12;
+    if (page < 1 || page > m_nPages)
+        return std::nullopt;
+    const std::string_view bytes = Page(page);
+    const std::size_t at = page == 1 ? kFileHeader : 0;
+    if (at + kInteriorHeader > static_cast<std::size_t>(m_nUsable))
+        return std::nullopt;
+    Header header{.type = static_cast<unsigned char>(bytes[at])};
+    const bool interior = header.type == kIndexInterior || header.type == kTableInterior;
+    if (!interior && header.type != kIndexLeaf && header.type != kTableLeaf)
+        return std::nullopt;
+    header.pointers = at + (interior ? kInteriorHeader : kLeafHeader);
+    header.cells = Short(bytes, at + kCells);
+    if (header.pointers + 2 * header.cells > static_cast<std::size_t>(m_nUsable))
+        return std::nullopt;
+    header.rightmost = interior ? Number(bytes, at + kRightmost) : 0;
+    return header;
+}
+
+std::optional<std::string> SqlitePages::Payload(std::string_view page, std::size_t at, std::uint64_t size) const
+{
+    // How much of a payload stays on its page, as the file format fixes it; the rest runs on through a chain of
+    // overflow pages, each beginning with the number of the next.
+    const auto usable = static_cast<std::uint64_t>(m_nUsable);
+    const std::uint64_t mostLocal = usable - 35, leastLocal = (usable - 12) * 32 / 255 - 23;
+    const std::uint64_t spread = leastLocal + (size - std::min(size, leastLocal)) % (usable - 4);
+    const std::uint64_t local = size <= mostLocal ? size : spread <= mostLocal ? spread : leastLocal;
+    if (local > usable - at)
+        return std::nullopt;
+    std::string payload(page.substr(at, local));
+    if (local == size)
+        return payload;
+
+    std::uint64_t left = size - local;
+    if (usable - at - local < 4 || left > static_cast<std::uint64_t>(m_nPages) * (usable - 4))
+        return std::nullopt;
+    for (std::uint32_t next = Number(page, at + local); left > 0;) {
+        if (next < 2 || next > m_nPages)
+            return std::nullopt;
+        const std::string_view overflow = Page(next);
+        const std::uint64_t part = std::min(left, usable - 4);
+        payload.append(overflow.substr(4, part));
+        left -= part;
+        next = Number(overflow, 0);
+    }
+    return payload;
+}
+
+std::optional<StoredRow> SqlitePages::LeafCell(std::string_view page, std::size_t at) const
+{
+    const auto end = static_cast<std::size_t>(m_nUsable);
+    const std::optional<std::uint64_t> size = Varint(page, at, end);
+    const std::optional<std::uint64_t> rowid = Varint(page, at, end);
+    if (!size || !rowid)
+        return std::nullopt;
+    const std::optional<std::string> payload = Payload(page, at, *size);
+    std::optional<std::vector<StoredValue>> values = payload ? Record(*payload, m_nEncoding) : std::nullopt;
+    if (!values)
+        return std::nullopt;
+    return StoredRow{.rowid = static_cast<std::int64_t>(*rowid), .values = std::move(*values)};
+}
+
+std::vector<StoredRow> SqlitePages::LeafRows(std::uint32_t page) const
+{
+    std::vector<StoredRow> rows;
+    const std::optional<Header> header = HeaderOf(page);
+    if (!header || header->type != kTableLeaf)
+        return rows;
+    const std::string_view bytes = Page(page);
+    for (std::size_t cell = 0; cell < header->cells; ++cell) {
+        const std::optional<std::size_t> at = header->Cell(bytes, cell, m_nUsable);
+        if (std::optional<StoredRow> row = at ? LeafCell(bytes, *at) : std::nullopt)
+            rows.push_back(std::move(*row));
+    }
+    return rows;
+}
+
+SqlitePages::Tree SqlitePages::TableTree(std::uint32_t root) const
+{
+    Tree tree;
+    // All leaves of a tree lie at one depth, so a page lost above it may have had pages below it, and a lost leaf
+    // had none.
+    int leafDepth = -1;
+    int shallowestLoss = INT_MAX;
+    std::vector<std::pair<std::uint32_t, int>> reached{{root, 0}};
+    while (!reached.empty()) {
+        const auto [page, depth] = reached.back();
+        reached.pop_back();
+        // A page reached twice is a damaged pointer.
+        const std::optional<Header> header = tree.pages.insert(page).second ? HeaderOf(page) : std::nullopt;
+        if (!header || (header->type != kTableLeaf && header->type != kTableInterior)) {
+            shallowestLoss = std::min(shallowestLoss, depth);
+            continue;
+        }
+        if (header->type == kTableLeaf) {
+            leafDepth = std::max(leafDepth, depth);
+            continue;
+        }
+        const std::string_view bytes = Page(page);
+        for (std::size_t cell = 0; cell < header->cells; ++cell) {
+            const std::optional<std::size_t> at = header->Cell(bytes, cell, m_nUsable);
+            if (at && *at + 4 <= static_cast<std::size_t>(m_nUsable))
+                reached.emplace_back(Number(bytes, *at), depth + 1);
+            else
+                shallowestLoss = std::min(shallowestLoss, depth + 1);
+        }
+        reached.emplace_back(header->rightmost, depth + 1);
+    }
+    tree.lost = shallowestLoss < (leafDepth < 0 ? INT_MAX : leafDepth);
+    return tree;
+}
+
+std::set<std::uint32_t> SqlitePages::FreePages() const
+{
+    constexpr std::size_t kFirstTrunk = 32, kLeafCount = 4, kLeaves = 8;
+    std::set<std::uint32_t> free;
+    if (!m_bHeaderReads || m_nPages == 0)
+        return free;
+    // Trunk pages in a chain, each listing leaf pages.
+    for (std::uint32_t trunk = Number(Page(1), kFirstTrunk);
+         trunk >= 2 && trunk <= m_nPages && free.insert(trunk).second;) {
+        const std::string_view bytes = Page(trunk);
+        const std::uint32_t leaves = Number(bytes, kLeafCount);
+        if (leaves > (static_cast<std::size_t>(m_nUsable) - kLeaves) / 4)
+            break;
+        for (std::uint32_t leaf = 0; leaf < leaves; ++leaf)
+            if (const std::uint32_t page = Number(bytes, kLeaves + 4 * leaf); page >= 2 && page <= m_nPages)
+                free.insert(page);
+        trunk = Number(bytes, 0);
+    }
+    return free;
+}
+
+} // namespace engine
