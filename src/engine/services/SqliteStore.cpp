@@ -49,6 +49,11 @@ WriteFailure FailureOf(sqlite3* database)
     return {.diskFull = (sqlite3_extended_errcode(database) & 0xff) == SQLITE_FULL, .reason = sqlite3_errmsg(database)};
 }
 
+/// The file grows by this much at a time. On a disk that fills up, a fold then still finds room in the file for the
+/// pages that the log adds, and the log can start again in its own room; else the log would have to hold every commit
+/// until there is room again.
+constexpr int kFileGrowth = 64 * 1024;
+
 /// How long a copy of the game that finds the file busy tries again, in case another copy is only opening it too.
 constexpr std::chrono::milliseconds kWaitForOtherCopy{1000};
 
@@ -224,6 +229,9 @@ int TryToOpen(const fs::path& file, std::unique_ptr<KeyValueStore>& store, const
         status = SetUp(handle);
     if (status == SQLITE_OK)
         status = ReadAll(handle, values);
+    int growth = kFileGrowth;
+    if (status == SQLITE_OK)
+        status = sqlite3_file_control(handle, "main", SQLITE_FCNTL_CHUNK_SIZE, &growth);
     if (status == SQLITE_OK)
         store = std::make_unique<SqliteStore>(file, std::move(database), std::move(values), damage);
     return status;

@@ -320,6 +320,67 @@ TEST_F(StoreOnDisk, AfterAFoldTheFileAloneHoldsEveryCommitAndTheLogKeepsItsRoom)
     EXPECT_THAT(m_errors.lines, ElementsAre());
 }
 
+/// A player's save of some size, folded into the file.
+void BeginAPlayer(KeyValueStore& store)
+{
+    for (int key = 0; key < 170; ++key)
+        store.SetString(fmt::format("Key{}", key), std::string(40, static_cast<char>('a' + key % 26)));
+    store.FoldLog();
+    store.Commit();
+}
+
+/// The moves of a level as the game saves them: a life spent at the first, and the score as it grows.
+void PlayMoves(KeyValueStore& store, int level)
+{
+    store.SetInt("CurrentHealth", 4);
+    store.Commit();
+    for (int move = 1; move <= 3; ++move) {
+        store.SetInt(fmt::format("Score_{}", level), move * 1000);
+        store.Commit();
+    }
+}
+
+/// A whole level: its moves, and at the end the level reached and the coins won, which the game then asks to fold
+/// into the file.
+void PlayLevel(KeyValueStore& store, int level, bool folds = true)
+{
+    PlayMoves(store, level);
+    store.SetInt("CurrentStage", level + 1);
+    store.SetInt("Coin", 1000 + level * 10);
+    store.SetInt("CurrentHealth", 5);
+    if (folds)
+        store.FoldLog();
+    store.Commit();
+}
+
+TEST_F(StoreOnDisk, ADiskThatFillsUpTakesEveryLevelThatGrowsTheFile)
+{
+    const SmallDisk disk(m_folder / "disk");
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "a disk that fills up is a tmpfs, which only root may mount";
+    const std::filesystem::path file = disk / "save.db";
+    {
+        const auto store = OpenStore(file);
+        BeginAPlayer(*store);
+        PlayLevel(*store, 1);
+    }
+    // Each level keeps a record of its own, so that the file must take new pages at the folds.
+    ASSERT_TRUE(disk.LeaveRoom(0));
+    {
+        const auto store = OpenStore(file);
+        for (int level = 2; level <= 21; ++level) {
+            store->SetString(fmt::format("StageRecord_{}", level), std::string(1000, 'r'));
+            PlayLevel(*store, level);
+            ASSERT_FALSE(store->IsFailing()) << level;
+        }
+    }
+    EXPECT_THAT(m_errors.lines, ElementsAre());
+    disk.MakeRoom();
+    const auto store = OpenStore(file);
+    EXPECT_EQ(store->GetInt("CurrentStage"), 22);
+    EXPECT_EQ(store->GetString("StageRecord_21").size(), 1000u);
+}
+
 TEST_F(StoreOnDisk, AQuitOnAFullDiskKeepsWhatTheLogHolds)
 {
     {
