@@ -257,6 +257,9 @@ int TryToOpen(const fs::path& file, std::unique_ptr<KeyValueStore>& store, const
         status = sqlite3_file_control(handle, "main", SQLITE_FCNTL_CHUNK_SIZE, &growth);
     if (status == SQLITE_OK)
         store = std::make_unique<SqliteStore>(file, std::move(database), std::move(values), damage);
+    else if (database)
+        // A file that cannot be used is left, or set aside, as it was found: closing would fold its log into it.
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return status;
 }
 

@@ -28,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace engine {
@@ -333,6 +334,24 @@ std::uintmax_t LogFrames(const std::filesystem::path& log)
     return (std::filesystem::file_size(log) - kLogHeader) / kLogFrame;
 }
 
+/// The pages that the log holds: those of its frames that carry the salts of its header. A frame with others is left
+/// from before the log last began again.
+std::set<std::uint32_t> LoggedPages(const std::filesystem::path& log)
+{
+    constexpr std::size_t kHeaderSalts = 16, kFrameSalts = 8, kSalts = 8;
+    const std::string bytes = ReadFile(log).value_or("");
+    std::set<std::uint32_t> pages;
+    for (std::size_t at = kLogHeader; at + kLogFrame <= bytes.size(); at += kLogFrame) {
+        if (bytes.compare(at + kFrameSalts, kSalts, bytes, kHeaderSalts, kSalts) != 0)
+            continue;
+        std::uint32_t page = 0;
+        for (std::size_t byte = 0; byte < 4; ++byte)
+            page = page << 8 | static_cast<unsigned char>(bytes[at + byte]);
+        pages.insert(page);
+    }
+    return pages;
+}
+
 /// Random bytes over part of the page in one frame of a log, as a failing disk leaves them.
 void DamageLogFrame(const std::filesystem::path& log, std::uintmax_t frame)
 {
@@ -493,6 +512,32 @@ TEST_F(StoreOnDisk, ALaunchStartsAgainALogThatAFoldLeftWhole)
     CopySave(found / "save.db", crash);
     EXPECT_THAT(FramesThatTakeTheSaveBack(crash, saved), ElementsAre())
         << "of " << LogFrames(crash / "save.db-wal") << " frames";
+}
+
+TEST_F(StoreOnDisk, ADamagedSaveIsSetAsideAsItWasFoundWithItsLog)
+{
+    namespace fs = std::filesystem;
+    const fs::path found = m_folder / "found";
+    {
+        const auto store = OpenStore(m_file);
+        BeginAPlayer(*store);
+        // The level in play, whose commit the log alone holds when the game is killed.
+        store->SetInt("CurrentHealth", 4);
+        store->Commit();
+        CopySave(m_file, found);
+    }
+    const std::set<std::uint32_t> logged = LoggedPages(found / "save.db-wal");
+    std::uint32_t page = 2;
+    while (logged.contains(page))
+        ++page;
+    DamagePage(found / "save.db", static_cast<int>(page));
+    CopySave(found / "save.db", m_folder.Path());
+
+    const auto store = OpenStore(m_file);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->Damage());
+    EXPECT_TRUE(ReadFile(m_folder / "save.db.damaged-1") == ReadFile(found / "save.db"));
+    EXPECT_TRUE(ReadFile(m_folder / "save.db.damaged-1-wal") == ReadFile(found / "save.db-wal"));
 }
 
 TEST_F(StoreOnDisk, ADiskThatFillsUpTakesEveryLevelThatGrowsTheFile)
