@@ -49,6 +49,11 @@ WriteFailure FailureOf(sqlite3* database)
     return {.diskFull = (sqlite3_extended_errcode(database) & 0xff) == SQLITE_FULL, .reason = sqlite3_errmsg(database)};
 }
 
+/// The file grows by this much at a time. On a disk that fills up, a fold then still finds room in the file for the
+/// pages that the log adds, and the log can start again in its own room; else the log would have to hold every commit
+/// until there is room again.
+constexpr int kFileGrowth = 64 * 1024;
+
 /// How long a copy of the game that finds the file busy tries again, in case another copy is only opening it too.
 constexpr std::chrono::milliseconds kWaitForOtherCopy{1000};
 
@@ -59,13 +64,19 @@ public:
           m_pDatabase(std::move(database)),
           m_pWrite(Prepare(m_pDatabase.get(), "INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)"))
     {
+        // What the log holds from the last run, as after a crash, is folded in at once, so that the run begins with
+        // a log that nothing older than the file can be read from.
+        Fold();
     }
 
     ~SqliteStore() override
     {
         AwaitFold();
+        // A quit folds as a level's end does, and leaves the log so for the next run.
+        FoldLog();
         Flush();
         Commit();
+        AwaitFold();
     }
 
 private:
@@ -75,11 +86,10 @@ private:
         sqlite3* database = m_pDatabase.get();
         if (Write(changed, durable))
             return std::nullopt;
-        // Most often the disk is full and the log cannot grow. Once the log is folded into the file, the next write
-        // starts it again from its beginning, in the room that it already has.
+        // Most often the disk is full and the log cannot grow. Once the log is folded into the file, it starts again
+        // from its beginning, in the room that it already has.
         Execute(database, "ROLLBACK");
-        if (sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) == SQLITE_OK &&
-            Write(changed, durable))
+        if (FoldLogIntoFile() && Write(changed, durable))
             return std::nullopt;
         WriteFailure failure = FailureOf(database);
         Execute(database, "ROLLBACK");
@@ -153,8 +163,8 @@ private:
         return synced;
     }
 
-    /// Copies the log's commits into the file and syncs both. A passive fold waits for nothing and, unlike a
-    /// truncating one, leaves the log its room: the next write starts it again from its beginning.
+    /// Copies the log's commits into the file and syncs both, then starts the log again. A passive fold waits for
+    /// nothing and, unlike a truncating one, leaves the log its room.
     bool FoldLogIntoFile()
     {
         int logged = 0, folded = 0;
@@ -162,7 +172,25 @@ private:
             sqlite3_wal_checkpoint_v2(m_pDatabase.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
         // The log is synced first, so even a fold that stops short has made the commits durable.
         m_bUnsynced = m_bUnsynced && status != SQLITE_OK;
-        return status == SQLITE_OK && folded == logged;
+        // A log of one frame holds one commit, which damage can only take whole.
+        return status == SQLITE_OK && folded == logged && (logged <= 1 || StartLogAgain());
+    }
+
+    /// The frames of a folded log stay readable until SQLite starts the log again, at some later write if at all. Were
+    /// one of them damaged meanwhile, the log would end before it, and the older commits in front of it would be read
+    /// over the newer file. Writing the file's own version number again changes nothing in the save, but as the first
+    /// write after the fold it starts the log again at once: SQLite gives it new salts, which void every frame after
+    /// the first, and syncs its header before it goes on.
+    bool StartLogAgain()
+    {
+        sqlite3* database = m_pDatabase.get();
+        std::optional<int> version;
+        if (const Statement read = Prepare(database, "PRAGMA user_version");
+            read && sqlite3_step(read.get()) == SQLITE_ROW)
+            version = sqlite3_column_int(read.get(), 0);
+        // Only the header needs to be durable; the frame holds nothing that the file lacks.
+        return version && Execute(database, "PRAGMA synchronous = NORMAL") == SQLITE_OK &&
+               Execute(database, fmt::format("PRAGMA user_version = {}", *version).c_str()) == SQLITE_OK;
     }
 
     fs::path m_pathFile;
@@ -224,8 +252,14 @@ int TryToOpen(const fs::path& file, std::unique_ptr<KeyValueStore>& store, const
         status = SetUp(handle);
     if (status == SQLITE_OK)
         status = ReadAll(handle, values);
+    int growth = kFileGrowth;
+    if (status == SQLITE_OK)
+        status = sqlite3_file_control(handle, "main", SQLITE_FCNTL_CHUNK_SIZE, &growth);
     if (status == SQLITE_OK)
         store = std::make_unique<SqliteStore>(file, std::move(database), std::move(values), damage);
+    else if (database)
+        // A file that cannot be used is left, or set aside, as it was found: closing would fold its log into it.
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return status;
 }
 

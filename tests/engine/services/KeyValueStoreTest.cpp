@@ -7,6 +7,7 @@
 #include "support/SqliteFiles.h"
 #include "support/TempFolder.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <linux/filter.h>
@@ -22,9 +23,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace engine {
@@ -318,6 +322,250 @@ TEST_F(StoreOnDisk, AfterAFoldTheFileAloneHoldsEveryCommitAndTheLogKeepsItsRoom)
         ASSERT_TRUE(store->Commit()) << level;
     }
     EXPECT_THAT(m_errors.lines, ElementsAre());
+}
+
+/// The store's log: a header, then frames of a header and a page each.
+constexpr std::uintmax_t kLogHeader = 32;
+constexpr std::uintmax_t kFrameHeader = 24;
+constexpr std::uintmax_t kLogFrame = kFrameHeader + 4096;
+
+std::uintmax_t LogFrames(const std::filesystem::path& log)
+{
+    return (std::filesystem::file_size(log) - kLogHeader) / kLogFrame;
+}
+
+/// The pages that the log holds: those of its frames that carry the salts of its header. A frame with others is left
+/// from before the log last began again.
+std::set<std::uint32_t> LoggedPages(const std::filesystem::path& log)
+{
+    constexpr std::size_t kHeaderSalts = 16, kFrameSalts = 8, kSalts = 8;
+    const std::string bytes = ReadFile(log).value_or("");
+    std::set<std::uint32_t> pages;
+    for (std::size_t at = kLogHeader; at + kLogFrame <= bytes.size(); at += kLogFrame) {
+        if (bytes.compare(at + kFrameSalts, kSalts, bytes, kHeaderSalts, kSalts) != 0)
+            continue;
+        std::uint32_t page = 0;
+        for (std::size_t byte = 0; byte < 4; ++byte)
+            page = page << 8 | static_cast<unsigned char>(bytes[at + byte]);
+        pages.insert(page);
+    }
+    return pages;
+}
+
+/// Random bytes over part of the page in one frame of a log, as a failing disk leaves them.
+void DamageLogFrame(const std::filesystem::path& log, std::uintmax_t frame)
+{
+    constexpr std::uintmax_t kIntoThePage = 500;
+    std::mt19937 random(static_cast<std::mt19937::result_type>(frame));
+    std::string bytes(64, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random());
+    std::fstream stream(log, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp(static_cast<std::streamoff>(kLogHeader + frame * kLogFrame + kFrameHeader + kIntoThePage));
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// Copies a save with its log, as the files stand, into the folder `into`.
+void CopySave(const std::filesystem::path& file, const std::filesystem::path& into)
+{
+    std::filesystem::create_directories(into);
+    for (const std::string& name : {file.filename().string(), file.filename().string() + "-wal"})
+        std::filesystem::copy_file(file.parent_path() / name, into / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+/// A player's save of some size, folded into the file.
+void BeginAPlayer(KeyValueStore& store)
+{
+    for (int key = 0; key < 170; ++key)
+        store.SetString(fmt::format("Key{}", key), std::string(40, static_cast<char>('a' + key % 26)));
+    store.FoldLog();
+    store.Commit();
+}
+
+/// The moves of a level as the game saves them: a life spent at the first, and the score as it grows.
+void PlayMoves(KeyValueStore& store, int level)
+{
+    store.SetInt("CurrentHealth", 4);
+    store.Commit();
+    for (int move = 1; move <= 3; ++move) {
+        store.SetInt(fmt::format("Score_{}", level), move * 1000);
+        store.Commit();
+    }
+}
+
+/// A whole level: its moves, and at the end the level reached and the coins won, which the game then asks to fold
+/// into the file.
+void PlayLevel(KeyValueStore& store, int level, bool folds = true)
+{
+    PlayMoves(store, level);
+    store.SetInt("CurrentStage", level + 1);
+    store.SetInt("Coin", 1000 + level * 10);
+    store.SetInt("CurrentHealth", 5);
+    if (folds)
+        store.FoldLog();
+    store.Commit();
+}
+
+/// Damages each frame of the log in the folder `crash` in turn, on a copy, and names those after which the save does
+/// not open with every value of `saved`, with the values that it lacks.
+std::vector<std::string> FramesThatTakeTheSaveBack(const std::filesystem::path& crash,
+                                                   const KeyValueStore::Values& saved)
+{
+    const std::filesystem::path damaged = crash.parent_path() / "damaged";
+    std::vector<std::string> wentBack;
+    for (std::uintmax_t frame = 0; frame < LogFrames(crash / "save.db-wal"); ++frame) {
+        std::filesystem::remove_all(damaged);
+        CopySave(crash / "save.db", damaged);
+        DamageLogFrame(damaged / "save.db-wal", frame);
+        const auto store = OpenStore(damaged / "save.db");
+        std::vector<std::string> older;
+        for (const auto& [key, value] : saved)
+            if (!store || store->GetString(key) != value)
+                older.push_back(key);
+        if (!older.empty() || !store || store->Damage())
+            wentBack.push_back(fmt::format("frame {}: {}{}", frame, fmt::join(older, ", "),
+                                           store && store->Damage() ? ", found damaged" : ""));
+    }
+    return wentBack;
+}
+
+TEST_F(StoreOnDisk, NoDamagedFrameOfTheLogTakesTheSaveBack)
+{
+    namespace fs = std::filesystem;
+    // What follows ten levels, each folded at its end: the files are left as a crash finds them, or by a quit.
+    struct Case {
+        const char* then;
+        bool playsOn;
+        bool quits;
+    };
+    const Case cases[] = {
+        {"a crash after the level's end", false, false},
+        {"a crash after a flush in the next level", true, false},
+        {"a quit in the next level", true, true},
+    };
+    const fs::path crash = m_folder / "crash";
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.then);
+        fs::remove_all(m_folder.Path());
+        fs::create_directories(m_folder.Path());
+        KeyValueStore::Values saved;
+        {
+            auto store = OpenStore(m_file);
+            BeginAPlayer(*store);
+            for (int level = 1; level <= 10; ++level)
+                PlayLevel(*store, level);
+            if (test.playsOn)
+                PlayMoves(*store, 11);
+            if (test.quits)
+                // What the frame of the quit changes is written with the quit.
+                store->SetInt("LastEnterGameTime", 86400);
+            saved = store->All();
+            if (test.quits) {
+                store.reset();
+            } else {
+                // A flush waits for the fold beside the game, and folds what the log holds since.
+                store->Flush();
+                ASSERT_TRUE(store->Commit());
+            }
+            CopySave(m_file, crash);
+        }
+        EXPECT_THAT(FramesThatTakeTheSaveBack(crash, saved), ElementsAre())
+            << "of " << LogFrames(crash / "save.db-wal") << " frames";
+    }
+}
+
+TEST_F(StoreOnDisk, ALaunchStartsAgainALogThatAFoldLeftWhole)
+{
+    namespace fs = std::filesystem;
+    const fs::path found = m_folder / "found";
+    const fs::path crash = m_folder / "crash";
+    KeyValueStore::Values saved;
+    {
+        const auto store = OpenStore(m_file);
+        BeginAPlayer(*store);
+        for (int level = 1; level <= 10; ++level)
+            PlayLevel(*store, level, level < 10);
+        saved = store->All();
+        CopySave(m_file, found);
+    }
+    // A crash in the middle of a fold, or the quit of a game that did not start its log again, leaves the log with
+    // every frame, all of them in the file too.
+    {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open((found / "save.db").c_str(), &handle), SQLITE_OK);
+        const sqlite::Database database(handle);
+        int keepsLog = 1;
+        sqlite3_file_control(handle, "main", SQLITE_FCNTL_PERSIST_WAL, &keepsLog);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        ASSERT_EQ(sqlite::Execute(handle, "PRAGMA locking_mode = EXCLUSIVE; SELECT 1 FROM saved"), SQLITE_OK);
+        int logged = 0, folded = 0;
+        ASSERT_EQ(sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded), SQLITE_OK);
+        ASSERT_GT(logged, 1);
+        ASSERT_EQ(folded, logged);
+    }
+
+    // The next launch writes, and the game is killed before any fold: that write alone may be lost.
+    const auto store = OpenStore(found / "save.db");
+    store->SetInt("First_Enter_Zumbo", 0);
+    ASSERT_TRUE(store->Commit());
+    CopySave(found / "save.db", crash);
+    EXPECT_THAT(FramesThatTakeTheSaveBack(crash, saved), ElementsAre())
+        << "of " << LogFrames(crash / "save.db-wal") << " frames";
+}
+
+TEST_F(StoreOnDisk, ADamagedSaveIsSetAsideAsItWasFoundWithItsLog)
+{
+    namespace fs = std::filesystem;
+    const fs::path found = m_folder / "found";
+    {
+        const auto store = OpenStore(m_file);
+        BeginAPlayer(*store);
+        // The level in play, whose commit the log alone holds when the game is killed.
+        store->SetInt("CurrentHealth", 4);
+        store->Commit();
+        CopySave(m_file, found);
+    }
+    const std::set<std::uint32_t> logged = LoggedPages(found / "save.db-wal");
+    std::uint32_t page = 2;
+    while (logged.contains(page))
+        ++page;
+    DamagePage(found / "save.db", static_cast<int>(page));
+    CopySave(found / "save.db", m_folder.Path());
+
+    const auto store = OpenStore(m_file);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->Damage());
+    EXPECT_TRUE(ReadFile(m_folder / "save.db.damaged-1") == ReadFile(found / "save.db"));
+    EXPECT_TRUE(ReadFile(m_folder / "save.db.damaged-1-wal") == ReadFile(found / "save.db-wal"));
+}
+
+TEST_F(StoreOnDisk, ADiskThatFillsUpTakesEveryLevelThatGrowsTheFile)
+{
+    const SmallDisk disk(m_folder / "disk");
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "a disk that fills up is a tmpfs, which only root may mount";
+    const std::filesystem::path file = disk / "save.db";
+    {
+        const auto store = OpenStore(file);
+        BeginAPlayer(*store);
+        PlayLevel(*store, 1);
+    }
+    // Each level keeps a record of its own, so that the file must take new pages at the folds.
+    ASSERT_TRUE(disk.LeaveRoom(0));
+    {
+        const auto store = OpenStore(file);
+        for (int level = 2; level <= 21; ++level) {
+            store->SetString(fmt::format("StageRecord_{}", level), std::string(1000, 'r'));
+            PlayLevel(*store, level);
+            ASSERT_FALSE(store->IsFailing()) << level;
+        }
+    }
+    EXPECT_THAT(m_errors.lines, ElementsAre());
+    disk.MakeRoom();
+    const auto store = OpenStore(file);
+    EXPECT_EQ(store->GetInt("CurrentStage"), 22);
+    EXPECT_EQ(store->GetString("StageRecord_21").size(), 1000u);
 }
 
 TEST_F(StoreOnDisk, AQuitOnAFullDiskKeepsWhatTheLogHolds)
