@@ -193,6 +193,25 @@ TEST_F(ObstaclesTest, ThreeRocketsAimAtThreeCells)
     EXPECT_GE(Collected(TargetKey::Ice), 3);
 }
 
+TEST_F(ObstaclesTest, ARocketWaitsForACellThatHasNotSettled)
+{
+    for (const int state : {CellState::Moving, CellState::Swapping, CellState::Erasing}) {
+        SCOPED_TRACE(state);
+        Play("rockets");
+        Hit({1, 1});
+        BlankDes& target = *std::ranges::find(Board().getBlankInfo(), CellState::Targeted, &BlankDes::m_nStatus);
+        target.m_nStatus = state;
+        // As a break that is due would, this keeps the board from settling the cell.
+        target.m_pElementSprite->Run(engine::Delay(10));
+        m_game.Wait(4);
+        EXPECT_EQ(State().m_nFireworksNum, 1);
+        target.m_nStatus = CellState::AtRest;
+        target.m_pElementSprite->StopAllActions();
+        m_game.Wait(0.1);
+        EXPECT_EQ(State().m_nFireworksNum, 0);
+    }
+}
+
 TEST_F(ObstaclesTest, ABirdhouseSendsABirdEachCycleEvenForHitsThatWaited)
 {
     Play("birdhouses");
