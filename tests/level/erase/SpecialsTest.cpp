@@ -131,6 +131,23 @@ TEST_F(SpecialsTest, AStepStarClaimsTheElementThatItBreaks)
     EXPECT_EQ(dev::BoardFault(), "");
 }
 
+TEST_F(SpecialsTest, ANewSpecialThatAFellowOfItsMatchReachesKeepsItsClaim)
+{
+    PlayBlank();
+    Paint({{3, 0}, {3, 1}, {3, 2}, {3, 3}});
+    // A rocket of the row in the colour of the run, as a booster or a butterfly leaves one.
+    BlankDes& rocket = Cell(3, 2);
+    rocket.m_nSpecialKind = Line;
+    rocket.m_nDirection = LineDirection::Row;
+    RedrawAsElement(*rocket.m_pElementSprite, rocket);
+    ASSERT_EQ(Level().Rules().CheckAndHandleDropErase(), 1);
+    EXPECT_EQ(Cell(3, 0).m_nSpecialKind, Line);
+    EXPECT_EQ(Cell(3, 0).m_nStatus, CellState::Erasing);
+    Settle();
+    EXPECT_GE(State().m_nSpecialFireNum, 2);
+    EXPECT_EQ(dev::BoardFault(), "");
+}
+
 TEST_F(SpecialsTest, TwoColourBallsClearTheBoardAndEarnAPraise)
 {
     PlayBlank();
