@@ -310,6 +310,15 @@ TEST_F(ObstaclesTest, SnailCatsClimbUnlessBlockedAndAreNotBornOnSpecialsOrFruit)
     EXPECT_EQ(dev::BoardFault(), "");
 }
 
+TEST_F(ObstaclesTest, ASnailCatDoesNotCarryOffWhatAFlyingSpecialIsHeadingFor)
+{
+    Play("snail_cats");
+    Cell(6, 1).m_nStatus = CellState::Targeted;
+    Get<SnailCats>().HandleButterFly();
+    EXPECT_EQ(Cell(7, 1).m_nSlotBlockType, BlockType::SnailCat);
+    EXPECT_EQ(Cell(6, 1).m_nStatus, CellState::Targeted);
+}
+
 TEST_F(ObstaclesTest, PeriodicKeysAndSnailCatsComeWithTheThirdMove)
 {
     const std::pair<const char*, int> kCases[] = {{"keys_periodic", BlockType::Key},
