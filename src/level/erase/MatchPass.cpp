@@ -168,6 +168,8 @@ void MatchPass::ScheduleBreaks(const CellList& group, const CellList& leftToSpec
             delay += stagger;
             stagger += kCollectStagger;
         }
+        // The match leaves a slimed element at rest; claimed, it stays where its break will find it.
+        cell.m_nStatus = CellState::Erasing;
         cell.m_pElementSprite->Tagged(cell.m_nIndex).Run(Sequence(Delay(delay), Get<ElementBreak>().Break()));
     }
 }

@@ -62,6 +62,19 @@ TEST_F(ObstaclesTest, DoubleSlimeSavesItsElementTwice)
     EXPECT_FALSE(Cell(1, 0).HasSprite());
 }
 
+TEST_F(ObstaclesTest, AMatchedElementUnderSlimeIsClaimedUntilTheSlimeTakesTheHit)
+{
+    Play("slime");
+    MakeFirstMatch();
+    ASSERT_TRUE(m_game.WaitUntil([] { return Cell(1, 2).m_nStatus == CellState::Erasing; }, 1));
+    EXPECT_EQ(Cell(1, 0).m_nStatus, CellState::Erasing);
+    EXPECT_EQ(Cell(1, 1).m_nStatus, CellState::Erasing);
+    Settle();
+    EXPECT_TRUE(Cell(1, 0).m_pElementSprite->ChildByTag(kTagSlime));
+    EXPECT_FALSE(HasSlime(*Cell(1, 1).m_pElementSprite));
+    EXPECT_EQ(dev::BoardFault(), "");
+}
+
 TEST_F(ObstaclesTest, PiecesCountOnlyWhenTheyReachTheirTarget)
 {
     const struct {
