@@ -70,6 +70,11 @@ struct BlankDes {
 
     bool Exists() const { return m_nExist != CellExist::Hole; }
     bool IsAtRest() const { return m_nStatus == CellState::AtRest; }
+    /// The element is falling in, changing places or breaking: a hit that comes for it waits until that is over.
+    bool IsSettling() const
+    {
+        return m_nStatus == CellState::Moving || m_nStatus == CellState::Swapping || m_nStatus == CellState::Erasing;
+    }
     bool IsSpecial() const { return m_nSpecialKind != SpecialKind::Plain; }
     bool HasSprite() const { return static_cast<bool>(m_pElementSprite); }
     bool HoldsKey() const { return m_nSlotBlockType == BlockType::Key; }

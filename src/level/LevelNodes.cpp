@@ -62,3 +62,14 @@ Action SpecialSondCallBack2()
 {
     return Sound("sound/KeyDrop.mp3");
 }
+
+Action Await(std::function<bool(const Node&)> waits, std::function<void(Node&)> step)
+{
+    constexpr float kLookAgainSeconds = 0.05f;
+    return Call([waits = std::move(waits), step = std::move(step)](Node& node) {
+        if (waits(node))
+            node.Run(Sequence(Delay(kLookAgainSeconds), Await(waits, step)));
+        else
+            step(node);
+    });
+}

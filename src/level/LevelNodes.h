@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "ui/Sounds.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,3 +43,5 @@ engine::Action DropZorderCallBack1();
 engine::Action DropZorderCallBack2();
 /// The sound of a found piece setting off.
 engine::Action SpecialSondCallBack2();
+/// Runs `step` on the node once `waits` no longer holds for it, looking again every few hundredths of a second.
+engine::Action Await(std::function<bool(const engine::Node&)> waits, std::function<void(engine::Node&)> step);

@@ -89,9 +89,9 @@ int DropPaths::Search(Board board, BlankIndexDes target, CellList& path, bool& i
 int DropPaths::TakeElement(const BlankDes& source, CellList& path) const
 {
     const BlankIndexDes at = m_vecStack.back();
-    const bool busy = source.m_nStatus == CellState::Moving || source.m_nStatus == CellState::Erasing ||
-                      source.m_nStatus == CellState::Held;
-    if (busy || CheckElementInArray(at.m_nRow, at.m_nCol, m_vecDropPath))
+    // An element that is falling, breaking, changing places or awaited by a flying special stays until that is over:
+    // a fall would cancel its break, or carry it away from what is coming for it.
+    if (!source.IsAtRest() || CheckElementInArray(at.m_nRow, at.m_nCol, m_vecDropPath))
         return kNoCell;
     path.assign(m_vecStack.rbegin(), m_vecStack.rend());
     return m_Board.IndexOf(at);

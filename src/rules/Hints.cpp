@@ -70,7 +70,7 @@ void Hints::GetMostEffctivedBlanks(int count, std::vector<int>& out) const
     std::vector<int> plain;
     for (int index = 0; index < m_Board.CellCount(); ++index) {
         const BlankDes& cell = Cell(index);
-        if (!cell.Exists() || cell.m_nStatus == CellState::Targeted)
+        if (!cell.Exists() || !IsSettled(cell))
             continue;
         if (IsMostEffective(index))
             best.push_back(index);
@@ -90,13 +90,20 @@ void Hints::GetMostEffctivedBlanks(int count, std::vector<int>& out) const
     }
 }
 
+/// A flying special's hit would cancel a break or a fall, and a cell that another one is heading for is taken. Nothing
+/// ever enters a cell of chocolate and its kin, which have no element.
+bool Hints::IsSettled(const BlankDes& cell) const
+{
+    return cell.IsAtRest() || (cell.m_nStatus == CellState::Empty && CheckIsBlockDropType(cell.m_nFixedBlockType));
+}
+
 bool Hints::IsMostEffective(int index) const
 {
     const BlankDes& cell = Cell(index);
     if (m_Host.IsGameOver())
         return cell.IsSpecial() && cell.m_nSpecialKind != SpecialKind::ColorBall;
     if (cell.m_nFixedBlockType == BlockType::None)
-        return cell.IsAtRest() && AdvancesTarget(index);
+        return AdvancesTarget(index);
     const BlankIndexDes at = m_Board.CellOf(index);
     return cell.m_nFixedBlockType != BlockType::PlantLamp || !m_Host.CheckLightOn(at.m_nRow, at.m_nCol);
 }

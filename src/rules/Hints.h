@@ -8,10 +8,13 @@ public:
     Hints(RulesShared& shared, SwapRules& swaps) : RulesPart(shared), m_Swaps(swaps) {}
 
     void CaculateNoticeEraseElement(CellList& out);
+    /// Only cells that are settled, so that a hit breaks what it finds there.
     void GetMostEffctivedBlanks(int count, std::vector<int>& out) const;
 
 private:
     bool FindSwapIn(BlankIndexDes first, BlankIndexDes last, CellList& out);
+    /// Whether a flying special may aim at the cell.
+    bool IsSettled(const BlankDes& cell) const;
     bool IsMostEffective(int index) const;
     bool AdvancesTarget(int index) const;
 

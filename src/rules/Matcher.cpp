@@ -138,7 +138,7 @@ void Matcher::CollectAt(BlankIndexDes anchor, const MatchShape& shape)
             return false;
         const bool recorded = CheckElementInNeedEraseArray(index);
         overlaps = overlaps || recorded;
-        return recorded || IsRestingOrMoving(cell);
+        return recorded || cell.IsAtRest();
     };
     const CellList* placement = FindPlacement(m_Board, anchor, shape, joins);
     if (!placement)
@@ -147,6 +147,10 @@ void Matcher::CollectAt(BlankIndexDes anchor, const MatchShape& shape)
     std::erase_if(group, [this](BlankIndexDes cell) { return CheckElementInNeedEraseArray(m_Board.IndexOf(cell)); });
     bool movingFound = false;
     CheckMoreElementInErase(group, movingFound);
+    // The fall that brings the rest of the run would cancel the break of the element it carries; the run is matched
+    // whole once it has landed.
+    if (movingFound)
+        return;
     EraseElements(overlaps ? SpecialKind::Plain : shape.type, group, shape.direction);
 }
 

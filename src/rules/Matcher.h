@@ -12,7 +12,8 @@ public:
     void CheckErase();
     /// Matches at a cell in which an element has landed. A match with a cell still falling waits for that cell.
     void CheckEraseAtSomeIndex(int index);
-    /// Records every match on the board and returns the number of groups that wait to be handed over.
+    /// Records every match among the cells at rest and returns the number of groups that wait to be handed over. A run
+    /// that an element is still falling into waits for it.
     int CheckAllEraseInfo();
     /// Records the first match at one cell; cells being erased count too.
     void SearchSomeBoxEraseInfo(int row, int col);

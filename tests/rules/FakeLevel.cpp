@@ -120,6 +120,8 @@ void FakeLevel::Paint(int index, const std::string& word)
         case 's': m_Slimed.insert(cell.m_pElementSprite.Get()); break;
         case 'm': cell.m_nStatus = CellState::Moving; break;
         case 'e': cell.m_nStatus = CellState::Erasing; break;
+        case 'w': cell.m_nStatus = CellState::Swapping; break;
+        case 'a': cell.m_nStatus = CellState::Targeted; break;
         case 'v': board.addDropPoint(index); break;
         case '-':
             cell.m_nSpecialKind = SpecialKind::Line;

@@ -14,7 +14,7 @@
 ///   o colour ball   D double bomb   b square bomb   t triangle bomb   | - lines   f butterfly
 /// Further letters add to it:
 ///   L lock   i ice   P pillar   s slime   T time bomb   S colour stone   F fruit   G moon grass   R stone
-///   m moving   e being erased   n no sprite   v a drop point
+///   m moving   e being erased   w changing places   a awaited by a flying special   n no sprite   v a drop point
 ///
 /// It records what the rules ask of it; `Settle` then plays the cascade out, landing every fall at once.
 class FakeLevel : public RulesHost {

@@ -33,6 +33,8 @@ TEST(Flow, FindsWhatFillsAnEmptyCell)
         {"straight down comes first", "C 1 / . .", "C . / . 1"},
         {"round a hole", "1 # / x .", ". # / x 1"},
         {"not past what is still moving", "1 / 2m / .", "1 / 2 / ."},
+        {"nor what changes places", "1w / .", "1 / ."},
+        {"nor what a flying special is heading for", "1a / .", "1 / ."},
         {"past a cell that lost its sprite", "1 / 2n / .", ". / . / 1"},
         {"not through a wall", "1 / .", "1 / .", {.Paddle = {{0, kWallValue}}}},
         {"round one", "1 2 / . x", "1 . / 2 x", {.Paddle = {{0, kWallValue}}}},
@@ -94,10 +96,11 @@ TEST(Flow, OneCellCanBeFilledAlone)
 
 TEST(Flow, TellsWhetherAnErasedCellWillBeFilled)
 {
-    FakeLevel level("1 # C / 2e # 2e");
+    FakeLevel level("1 # C / 2e # 2e / 3a # x / 4e # x");
     level.rules->Flow();
     EXPECT_TRUE(level.rules->CheckPosCanDrop(1, 0));
     EXPECT_FALSE(level.rules->CheckPosCanDrop(1, 2));
+    EXPECT_FALSE(level.rules->CheckPosCanDrop(3, 0)) << "what a flying special is heading for stays";
 }
 
 TEST(Flow, AKeyEntersOnItsMoveAndLeavesAtAnExit)

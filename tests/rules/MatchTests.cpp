@@ -52,7 +52,9 @@ TEST(Match, OverTheWholeBoard)
 {
     const BoardCase cases[] = {
         {"a line follows its shape", "1 2 / 1 2 / 1 2 / 1 x", "| * / * * / * * / * x"},
-        {"a falling cell joins", "1 1 1m", "* * *"},
+        {"a falling cell waits to land", "1 1 1m", "1 1 1"},
+        {"and so does the rest of its run", "1 1 1 1m", "1 1 1 1"},
+        {"but not a run beside it", "1 1 1 / x 1m x", "* * * / x 1 x"},
         {"a time bomb anchors no special", "1T 1 1 1", "* - * *"},
         {"an overlap makes no second special", "1 1 1 1 / x x 1 1", "- * * * / x x * *"},
         {"chocolate hides its element", "1 1 C1", "1 1 C"},

@@ -6,6 +6,7 @@
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 namespace {
 
@@ -123,6 +124,26 @@ TEST(Specials, FlyToCellsThatServeATargetFirst)
     EXPECT_THAT(aims({1}, 2), UnorderedElementsAre(0, 4));
     EXPECT_THAT(aims({TargetKey::Fruit, TargetKey::LastKey}, 3), UnorderedElementsAre(2, 4, 12));
     EXPECT_THAT(aims({}, 9), UnorderedElementsAre(0, 1, 4, 12));
+}
+
+TEST(Specials, FlyOnlyToCellsThatAreSettled)
+{
+    const struct {
+        const char* board;
+        bool gameOver;
+        std::vector<int> aims;
+    } cases[] = {
+        {"1 1e 1m 1w 1a", false, {0}},
+        {"1i 1ie .i 1L 1Le C. Ce", false, {0, 3, 5}},
+        {"b be bm bw ba", true, {0}},
+    };
+    for (const auto& test : cases) {
+        FakeLevel level(test.board);
+        level.gameOver = test.gameOver;
+        std::vector<int> cells;
+        level.rules->GetMostEffctivedBlanks(9, cells);
+        EXPECT_THAT(cells, UnorderedElementsAreArray(test.aims)) << test.board;
+    }
 }
 
 TEST(SpawnPositions, LoneCellsTakePartInNoMove)

@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kActionFall = 101;
 constexpr float kChainDelay = 0.02f;
 /// How far past a transport's two cells an element travels unseen.
 constexpr Vec2 kPortalReach{0, 80};
@@ -60,7 +59,11 @@ void DropView::MoveElementToSomeBlank(const ElementMoveData& move)
     const float delay = TakeStartDelay(move.m_vecRoute);
     State().m_bPraisePending = true;
     BlankDes& target = Cell(move.m_nTargetCell);
-    target.m_nStatus = CellState::Moving;
+    // A break that has claimed the element since its fall was queued waits for it to land, so the fall must leave it
+    // be.
+    const bool claimed = target.m_nStatus == CellState::Erasing;
+    if (!claimed)
+        target.m_nStatus = CellState::Moving;
     if (move.m_nNewElement)
         target.m_pElementSprite = CreateEnteringSprite(move);
     if (!target.HasSprite())
@@ -68,7 +71,10 @@ void DropView::MoveElementToSomeBlank(const ElementMoveData& move)
 
     Sprite& sprite = *target.m_pElementSprite;
     sprite.RemoveChildByTag(kTagIdleEffect);
-    sprite.StopAllActions();
+    if (claimed)
+        StopFidgeting(sprite);
+    else
+        sprite.StopAllActions();
     const Vec2 squash = (move.m_nNewElement ? Vec2(0.95f, 1.1f) : Vec2(0.9f, 1.111f)) * GetResScale();
     sprite.Faded(255).Rotated(0).Run(Sequence(Delay(delay), ScaleTo(0.1f, squash.x, squash.y)));
     sprite.Run(Sequence(Delay(delay), Sequence(FallSteps(move)), Call([this, &sprite] { moveOverCallBack(sprite); }),
@@ -165,12 +171,15 @@ void DropView::moveOverCallBack(Sprite& sprite)
     BlankDes& cell = Cell(sprite.Tag());
     if (cell.m_nIndex == kNoCell)
         return;
-    cell.m_nStatus = CellState::AtRest;
+    // An element that a break claimed on its way belongs to that break, which takes it from here.
+    const bool claimed = cell.m_nStatus == CellState::Erasing;
+    if (!claimed)
+        cell.m_nStatus = CellState::AtRest;
     cell.m_pElementSprite = sprite;
     sprite.At(RestPosition(cell)).Z(GetMoveElementZOrder()).Run(ScaleTo(0.1f, GetResScale()));
 
     LevelState& state = State();
-    if (!state.m_bInAction && !state.m_bSkipPressed && Get<TargetBoard>().AreTargetsShown())
+    if (!claimed && !state.m_bInAction && !state.m_bSkipPressed && Get<TargetBoard>().AreTargetsShown())
         Rules().CheckEraseAtSomeIndex(cell.m_nIndex);
     if (std::exchange(state.m_bDropSoundReady, false))
         PlaySound("sound/drop.mp3");

@@ -7,6 +7,8 @@
 inline constexpr const char* kTimeBombAnimation = "GameLayer/actions/TimeBombAnimation.ExportJson";
 inline constexpr const char* kDropFlowerAnimation = "GameLayer/actions/DropFlower.ExportJson";
 
+/// The action that brings an element into its cell.
+inline constexpr int kActionFall = 101;
 // Tags of the actions that move a resting element away from its place and back.
 inline constexpr int kActionBounce = 102;
 inline constexpr int kActionRefusedSwap = 103;

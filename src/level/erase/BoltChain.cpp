@@ -142,6 +142,9 @@ void BoltChain::AddBolt(BlankDes& cell, Vec2 from, int place, int count)
     Sprite& element = *cell.m_pElementSprite;
     Armature& crackle = element.Add<Armature>(kPixieGemEffects).At(element.Center()).Z(kZTrail).Hidden();
     crackle.Play(PixieGem::Struck).Run(Sequence(wait, Show(), stay, RemoveSelf()));
+    // The board may settle before the last bolts strike; while its sprite has an action, the claimed cell is not
+    // settled, and no fall takes its element from under the bolt.
+    element.Run(Sequence(wait, stay, Delay(kBoltInterval)));
 
     const Vec2 to = PositionOf(cell);
     const float distance = from.DistanceTo(to);

@@ -22,7 +22,6 @@ enum Movement : int { LightBurst = 2, LightFlight = 3, HeavyBurst = 4, HeavyFlig
 
 constexpr int kZOverTutorial = 100000001;
 constexpr float kDiveSpeed = 500;
-constexpr float kHoverSeconds = 0.05f;
 
 Action Flutter(Vec2 from, Vec2 to)
 {
@@ -108,16 +107,13 @@ void Butterflies::ButterFlyCircleOverCallBack(Node& flyer, Cargo cargo)
 
 Action Butterflies::Land(int index, Cargo cargo)
 {
-    return Call([=, this](Node& flyer) {
-        // A fall and a break would cancel each other, so it hovers until the element has arrived.
-        const int state = Cell(index).m_nStatus;
-        if (state == CellState::Moving || state == CellState::Swapping) {
-            flyer.Run(Sequence(Delay(kHoverSeconds), Land(index, cargo)));
-            return;
-        }
-        ButterFlyActionCallBack(flyer, index, cargo);
-        flyer.RemoveFromParent();
-    });
+    // A fall and a break would cancel each other, and a break that is due takes the element first, so it hovers until
+    // the cell has settled.
+    return Await([this, index](const Node&) { return Cell(index).IsSettling(); },
+                 [this, index, cargo](Node& flyer) {
+                     ButterFlyActionCallBack(flyer, index, cargo);
+                     flyer.RemoveFromParent();
+                 });
 }
 
 void Butterflies::ButterFlyActionCallBack(Node& flyer, int index, Cargo cargo)

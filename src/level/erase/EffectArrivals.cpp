@@ -49,7 +49,9 @@ BlankDes* EffectArrivals::ReachedCell(const Node& flyer)
     if (!cell.Exists())
         return nullptr;
     if (!cell.HasSprite()) {
-        cell.m_nStatus = CellState::Empty;
+        // A new element may be on its way in already.
+        if (cell.m_nStatus != CellState::Moving)
+            cell.m_nStatus = CellState::Empty;
         return nullptr;
     }
     return &cell;

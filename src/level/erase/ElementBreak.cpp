@@ -48,7 +48,9 @@ bool TakesSideHit(const BlankDes& cell)
 
 Action ElementBreak::Break()
 {
-    return Call([this](Node& node) { actionCallBack(node); });
+    // An element whose fall had been queued before the break claimed it lands first.
+    return Await([](const Node& node) { return node.HasAction(kActionFall); },
+                 [this](Node& node) { actionCallBack(node); });
 }
 
 void ElementBreak::actionCallBack(Node& node, bool merges)

@@ -109,8 +109,12 @@ void MatchPass::MakeSpecial(const SpecialElementDes& special, CellGroups& groups
         groups.erase(group);
     }
     PlaySound("sound/GenerateSpecial.mp3");
-    Get<BlockHit>().HandleBlankSpecialElementErase(Board().IndexOf(special.m_Cell));
-    Cell(special.m_Cell).m_nStatus = CellState::AtRest;
+    // A special that the group set off may have reached the new one's cell: its break is due, and the cell stays
+    // claimed for it.
+    BlankDes& cell = Cell(special.m_Cell);
+    const bool claimed = cell.m_nStatus == CellState::Erasing;
+    Get<BlockHit>().HandleBlankSpecialElementErase(cell.m_nIndex);
+    cell.m_nStatus = claimed ? CellState::Erasing : CellState::AtRest;
     Get<SpecialFactory>().ShowCreation(special);
 }
 
@@ -164,6 +168,8 @@ void MatchPass::ScheduleBreaks(const CellList& group, const CellList& leftToSpec
             delay += stagger;
             stagger += kCollectStagger;
         }
+        // The match leaves a slimed element at rest; claimed, it stays where its break will find it.
+        cell.m_nStatus = CellState::Erasing;
         cell.m_pElementSprite->Tagged(cell.m_nIndex).Run(Sequence(Delay(delay), Get<ElementBreak>().Break()));
     }
 }

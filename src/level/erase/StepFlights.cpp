@@ -79,7 +79,8 @@ void StepFlights::NotifyStepFlyOverCallBack(const Node& star)
     PlayEffectOnce(Layer(), kGemElementCreate, 0).At(PositionOf(cell)).Z(kZBlast);
     Get<ShockWave>().Ripple(Board().CellOf(star.Tag()));
     if (!cell.HasSprite() || cell.m_nColor == ElementColor::None) {
-        cell.m_nStatus = CellState::Empty;
+        if (cell.m_nStatus != CellState::Moving)
+            cell.m_nStatus = CellState::Empty;
         return;
     }
 
@@ -88,6 +89,9 @@ void StepFlights::NotifyStepFlyOverCallBack(const Node& star)
     Sprite& ring = AddCentred(sprite, "GameLayer/ui_GameLayer_Circle.png", 0).Scaled(0.2f).Faded(150);
     ring.Run(Sequence(ScaleTo(0.6f, 1.5f), RemoveSelf()));
     FadeInClaimedFlash(cell);
-    if (!cell.IsSpecial())
+    if (!cell.IsSpecial()) {
+        // Claimed, so that nothing moves it before its break.
+        cell.m_nStatus = CellState::Erasing;
         sprite.Run(Sequence(Delay(0.2f), Get<ElementBreak>().Break()));
+    }
 }

@@ -7,6 +7,7 @@
 #include "level/board/ElementLook.h"
 #include "level/erase/EffectRules.h"
 #include "level/erase/SpecialEffects.h"
+#include "level/flow/BoosterEffects.h"
 
 #include <fmt/format.h>
 
@@ -67,6 +68,33 @@ TEST_F(BoardMovesTest, AFallOfThreeCellsGathersSpeedAndANewElementShowsOnlyAtIts
     EXPECT_TRUE(Cell(2, 6).m_pElementSprite->IsVisible());
     m_game.Wait(0.06);
     EXPECT_NE(Cell(3, 6).m_nStatus, CellState::Moving);
+}
+
+TEST_F(BoardMovesTest, AnElementThatABreakClaimsBeforeItsFallLandsAndThenBreaks)
+{
+    // The hammer's wand swings for longer than a fall of one cell takes, and for a little less than one of three.
+    for (const int rows : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << "a fall of " << rows);
+        Play("plain");
+        engine::Director::Current().SetTimeScale(1);
+        const engine::Handle<engine::Sprite> element = Cell(0, 6).m_pElementSprite;
+        for (int row = 1; row <= rows; ++row) {
+            Cell(row, 6).m_pElementSprite.Remove();
+            Cell(row, 6).m_nStatus = CellState::Empty;
+        }
+        Level().Rules().Flow();
+        BlankDes& cell = Cell(rows, 6);
+        const engine::Vec2 rest = RestPosition(cell);
+        Get<BoosterEffects>().HandleChuiItem(rows, 6);
+
+        ASSERT_TRUE(m_game.WaitUntil([&] { return element->HasAction(kActionFall); }, 1));
+        ASSERT_TRUE(m_game.WaitUntil([&] { return !element->HasAction(kActionFall); }, 2));
+        EXPECT_EQ(cell.m_nStatus, CellState::Erasing) << "the landing leaves the element to its break";
+        ASSERT_TRUE(m_game.WaitUntil([&] { return cell.m_pElementSprite != element; }, 2));
+        EXPECT_LT(element->Position().DistanceTo(rest), 2.0f) << "it breaks where it has landed";
+        Settle();
+        EXPECT_EQ(dev::BoardFault(), "");
+    }
 }
 
 TEST_F(BoardMovesTest, WhatEntersTheBoardGetsItsOwnKindWhateverTheCellHeld)

@@ -62,6 +62,19 @@ TEST_F(ObstaclesTest, DoubleSlimeSavesItsElementTwice)
     EXPECT_FALSE(Cell(1, 0).HasSprite());
 }
 
+TEST_F(ObstaclesTest, AMatchedElementUnderSlimeIsClaimedUntilTheSlimeTakesTheHit)
+{
+    Play("slime");
+    MakeFirstMatch();
+    ASSERT_TRUE(m_game.WaitUntil([] { return Cell(1, 2).m_nStatus == CellState::Erasing; }, 1));
+    EXPECT_EQ(Cell(1, 0).m_nStatus, CellState::Erasing);
+    EXPECT_EQ(Cell(1, 1).m_nStatus, CellState::Erasing);
+    Settle();
+    EXPECT_TRUE(Cell(1, 0).m_pElementSprite->ChildByTag(kTagSlime));
+    EXPECT_FALSE(HasSlime(*Cell(1, 1).m_pElementSprite));
+    EXPECT_EQ(dev::BoardFault(), "");
+}
+
 TEST_F(ObstaclesTest, PiecesCountOnlyWhenTheyReachTheirTarget)
 {
     const struct {
@@ -193,6 +206,25 @@ TEST_F(ObstaclesTest, ThreeRocketsAimAtThreeCells)
     EXPECT_GE(Collected(TargetKey::Ice), 3);
 }
 
+TEST_F(ObstaclesTest, ARocketWaitsForACellThatHasNotSettled)
+{
+    for (const int state : {CellState::Moving, CellState::Swapping, CellState::Erasing}) {
+        SCOPED_TRACE(state);
+        Play("rockets");
+        Hit({1, 1});
+        BlankDes& target = *std::ranges::find(Board().getBlankInfo(), CellState::Targeted, &BlankDes::m_nStatus);
+        target.m_nStatus = state;
+        // As a break that is due would, this keeps the board from settling the cell.
+        target.m_pElementSprite->Run(engine::Delay(10));
+        m_game.Wait(4);
+        EXPECT_EQ(State().m_nFireworksNum, 1);
+        target.m_nStatus = CellState::AtRest;
+        target.m_pElementSprite->StopAllActions();
+        m_game.Wait(0.1);
+        EXPECT_EQ(State().m_nFireworksNum, 0);
+    }
+}
+
 TEST_F(ObstaclesTest, ABirdhouseSendsABirdEachCycleEvenForHitsThatWaited)
 {
     Play("birdhouses");
@@ -289,6 +321,15 @@ TEST_F(ObstaclesTest, SnailCatsClimbUnlessBlockedAndAreNotBornOnSpecialsOrFruit)
     EXPECT_EQ(CellsWith(BlockType::SnailCat), 3);
     Settle();
     EXPECT_EQ(dev::BoardFault(), "");
+}
+
+TEST_F(ObstaclesTest, ASnailCatDoesNotCarryOffWhatAFlyingSpecialIsHeadingFor)
+{
+    Play("snail_cats");
+    Cell(6, 1).m_nStatus = CellState::Targeted;
+    Get<SnailCats>().HandleButterFly();
+    EXPECT_EQ(Cell(7, 1).m_nSlotBlockType, BlockType::SnailCat);
+    EXPECT_EQ(Cell(6, 1).m_nStatus, CellState::Targeted);
 }
 
 TEST_F(ObstaclesTest, PeriodicKeysAndSnailCatsComeWithTheThirdMove)

@@ -110,10 +110,42 @@ TEST_F(SpecialsTest, AColourBallsBoltsComeOneByOneAndEndTogether)
     EXPECT_EQ(TimesHeard("sound/fly3.mp3"), 0);
     m_game.Wait(1.7);
     EXPECT_EQ(State().m_nEraseElementNum, 0);
+    EXPECT_FALSE(State().m_bInAction);
+    EXPECT_EQ(CellsIn(CellState::Erasing), 12) << "the board opens a little before the last bolts strike";
     m_game.Wait(0.15);
     EXPECT_EQ(State().m_nEraseElementNum, 12);
     Settle();
     EXPECT_FALSE(State().m_pWordsMask->IsVisible());
+}
+
+TEST_F(SpecialsTest, AStepStarClaimsTheElementThatItBreaks)
+{
+    PlayBlank();
+    BlankDes& cell = Cell(6, 4);
+    const engine::Handle<engine::Sprite> element = cell.m_pElementSprite;
+    Get<SpecialQueue>().BeginStepErase({{6, 4}});
+    ASSERT_TRUE(m_game.WaitUntil([&] { return !cell.IsAtRest(); }, 2));
+    EXPECT_EQ(cell.m_nStatus, CellState::Erasing);
+    EXPECT_TRUE(cell.m_pElementSprite == element) << "claimed when the star arrives, before its break";
+    Settle();
+    EXPECT_EQ(dev::BoardFault(), "");
+}
+
+TEST_F(SpecialsTest, ANewSpecialThatAFellowOfItsMatchReachesKeepsItsClaim)
+{
+    PlayBlank();
+    Paint({{3, 0}, {3, 1}, {3, 2}, {3, 3}});
+    // A rocket of the row in the colour of the run, as a booster or a butterfly leaves one.
+    BlankDes& rocket = Cell(3, 2);
+    rocket.m_nSpecialKind = Line;
+    rocket.m_nDirection = LineDirection::Row;
+    RedrawAsElement(*rocket.m_pElementSprite, rocket);
+    ASSERT_EQ(Level().Rules().CheckAndHandleDropErase(), 1);
+    EXPECT_EQ(Cell(3, 0).m_nSpecialKind, Line);
+    EXPECT_EQ(Cell(3, 0).m_nStatus, CellState::Erasing);
+    Settle();
+    EXPECT_GE(State().m_nSpecialFireNum, 2);
+    EXPECT_EQ(dev::BoardFault(), "");
 }
 
 TEST_F(SpecialsTest, TwoColourBallsClearTheBoardAndEarnAPraise)

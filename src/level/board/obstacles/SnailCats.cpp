@@ -57,9 +57,8 @@ bool SnailCats::CanClimb(const BlankDes& cell, const BlankDes& above) const
 {
     if (!cell.Exists() || cell.m_nSlotBlockType != BlockType::SnailCat || !cell.HasSprite())
         return false;
-    // A round can end just as a new match has been found; what falls or breaks must not be carried off.
-    const bool isStill =
-        cell.IsAtRest() && above.m_nStatus != CellState::Moving && above.m_nStatus != CellState::Erasing;
+    // A round can end just as a new match has been found; what falls, breaks or is awaited must not be carried off.
+    const bool isStill = cell.IsAtRest() && (above.IsAtRest() || above.m_nStatus == CellState::Empty);
     return isStill && !Board().CheckIfDropPoint(cell.m_nIndex) && above.Exists() && above.IsUncovered() &&
            Rules().GetDataFlag(DataQuery::WallBetween, cell.m_nIndex, above.m_nIndex) != 1;
 }

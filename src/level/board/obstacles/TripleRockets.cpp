@@ -65,8 +65,7 @@ void TripleRockets::HandleFireworksFly(int index)
     const Vec2 from = PositionOf(Cell(index));
     Node& rocket = Layer().Add(FlySprite::createArmature(look), State().m_bInGuide ? 100000001 : 101).At(from);
     if (const BlankDes* target = Aim(rocket)) {
-        rocket.Run(Sequence(CurveTo(from, PositionOf(*target)),
-                            Call([this](Node& node) { FireworksActionOverCallBack(node); }), RemoveSelf()));
+        rocket.Run(Sequence(CurveTo(from, PositionOf(*target)), Land()));
     } else {
         rocket.Run(Sequence(WaitingLoop(from), Call([this](Node& node) { FireworksFlyCircleOverCallBack(node); })));
     }
@@ -95,8 +94,18 @@ void TripleRockets::FireworksFlyCircleOverCallBack(Node& rocket)
     const Vec2 from = rocket.Position();
     const Vec2 to = PositionOf(*target);
     rocket.Run(Sequence(RotateTo(0.2f, CalculateAngel(from, to) + 90),
-                        Parallel(MoveTo(from.DistanceTo(to) / 500, to), ScaleBy(0.2f, 0.85f)),
-                        Call([this](Node& node) { FireworksActionOverCallBack(node); }), RemoveSelf()));
+                        Parallel(MoveTo(from.DistanceTo(to) / 500, to), ScaleBy(0.2f, 0.85f)), Land()));
+}
+
+/// Like a butterfly, a rocket waits above a cell that has not settled: a fall would cancel the break it brings, and a
+/// break that is due takes the element first.
+Action TripleRockets::Land()
+{
+    return Await([this](const Node& rocket) { return Cell(rocket.Tag()).IsSettling(); },
+                 [this](Node& rocket) {
+                     FireworksActionOverCallBack(rocket);
+                     rocket.RemoveFromParent();
+                 });
 }
 
 void TripleRockets::FireworksActionOverCallBack(Node& rocket)

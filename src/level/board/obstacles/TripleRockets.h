@@ -14,6 +14,7 @@ private:
     /// Reserves the most useful cell for the rocket and makes it its tag; null when there is none.
     const BlankDes* Aim(engine::Node& rocket);
     void FireworksFlyCircleOverCallBack(engine::Node& rocket);
+    engine::Action Land();
     void FireworksActionOverCallBack(engine::Node& rocket);
     void CountOff();
 };
