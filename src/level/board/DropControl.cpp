@@ -6,6 +6,7 @@
 #include "level/board/DropView.h"
 #include "level/board/ElementLook.h"
 #include "level/board/LayerRemoval.h"
+#include "level/erase/ElementBreak.h"
 #include "level/flow/RoundReferee.h"
 #include "rules/GameRulesInferface.h"
 
@@ -35,6 +36,7 @@ void DropControl::DropControlSheduler()
 {
     LevelState& state = State();
     m_bBoardStill = false;
+    Get<ElementBreak>().WatchClaims();
     if (std::exchange(m_bSkipDropTick, false) || state.m_bInAction || state.m_nRiverStatus == RiverStatus::Moving)
         return;
 

@@ -16,6 +16,13 @@
 #include "level/erase/StepFlights.h"
 #include "level/flow/StarBar.h"
 
+#include "core/CGameStatusMgr.h"
+#include "engine/services/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -46,11 +53,63 @@ bool TakesSideHit(const BlankDes& cell)
 
 } // namespace
 
+void ElementBreak::Claim(Node& node, Action wait)
+{
+    node.Run(Sequence(std::move(wait), Break()), kActionBreak);
+    m_vClaims.push_back({.node = Handle<Node>(&node), .index = node.Tag()});
+}
+
 Action ElementBreak::Break()
 {
     // An element whose fall had been queued before the break claimed it lands first.
     return Await([](const Node& node) { return node.HasAction(kActionFall); },
-                 [this](Node& node) { actionCallBack(node); });
+                 [this](Node& node) {
+                     Release(node);
+                     actionCallBack(node);
+                 },
+                 kActionBreak);
+}
+
+void ElementBreak::Release(const Node& node)
+{
+    // The first break to take the node takes it for every claim on it.
+    std::erase_if(m_vClaims, [&](const ClaimRecord& claim) { return claim.node.Get() == &node; });
+}
+
+void ElementBreak::WatchClaims()
+{
+    if (IsVictoryShown(Layer()) || State().m_bGameOver) {
+        m_vClaims.clear();
+        return;
+    }
+    const bool reports = GameStatus().m_bDeveloperRun;
+    std::erase_if(m_vClaims, [&](ClaimRecord& claim) {
+        const std::string loss = FindLoss(claim);
+        if (!loss.empty() && reports) {
+            const auto [row, col] = Board().CellOf(claim.index);
+            LogError("A claimed element loses its break: cell ({}, {}): {}", row, col, loss);
+        }
+        return !loss.empty();
+    });
+}
+
+std::string ElementBreak::FindLoss(ClaimRecord& claim) const
+{
+    const Node* node = claim.node.Get();
+    if (!node || !node->Parent())
+        return "its node was removed";
+    if (!node->HasAction(kActionBreak))
+        return "its break was stopped";
+    if (node->Tag() != claim.index)
+        return "its node was given another cell's tag";
+    const BlankDes& cell = Cell(claim.index);
+    if (cell.m_pElementSprite.Get() != node && cell.m_pFixedBlockNode.Get() != node)
+        return "its node was replaced in the cell's record";
+    if (claim.state == -1)
+        claim.state = cell.m_nStatus;
+    else if (cell.m_nStatus != claim.state)
+        return fmt::format("its cell's state {} was written over with {}", claim.state, cell.m_nStatus);
+    return {};
 }
 
 void ElementBreak::actionCallBack(Node& node, bool merges)
@@ -81,6 +140,7 @@ void ElementBreak::actionCallBack(Node& node, bool merges)
     } else if (!cell.HasSprite()) {
         cell.m_nStatus = CellState::Empty;
     } else {
+        Release(*cell.m_pElementSprite);
         cell.m_nStatus = CellState::Erasing;
         if (cell.IsSpecial())
             Get<SpecialQueue>().SetOff(cell);
