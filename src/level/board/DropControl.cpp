@@ -92,7 +92,8 @@ void DropControl::SettleCell(BlankDes& cell)
 void DropControl::SettleErasedCell(BlankDes& cell)
 {
     if (NodeInLayer(Layer(), cell.m_pElementSprite.Get())) {
-        if (cell.m_pElementSprite->ActionCount() == 0)
+        // A layer's break may have claimed the cell while its element stands idle.
+        if (cell.m_pElementSprite->ActionCount() == 0 && !Get<ElementBreak>().HasClaim(cell))
             cell.m_nStatus = CellState::AtRest;
         return;
     }

@@ -76,6 +76,11 @@ void ElementBreak::Release(const Node& node)
     std::erase_if(m_vClaims, [&](const ClaimRecord& claim) { return claim.node.Get() == &node; });
 }
 
+bool ElementBreak::HasClaim(const BlankDes& cell) const
+{
+    return std::ranges::find(m_vClaims, cell.m_nIndex, &ClaimRecord::index) != m_vClaims.end();
+}
+
 void ElementBreak::WatchClaims()
 {
     if (IsVictoryShown(Layer()) || State().m_bGameOver) {

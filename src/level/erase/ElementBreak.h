@@ -19,6 +19,8 @@ public:
     /// break, take the node out of its cell's record or change the cell's state; a developer's run reports it if
     /// something does.
     void Claim(engine::Node& node, engine::Action wait);
+    /// A break yet to run has claimed the cell's element or layer.
+    bool HasClaim(const BlankDes& cell) const;
     /// Called on each tick of the drop control: reports every claim lost since the last tick.
     void WatchClaims();
     /// Breaks the element of a special that has gone off under a cover, which takes the hit meant for its cell.

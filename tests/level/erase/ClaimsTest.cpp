@@ -19,6 +19,20 @@ protected:
         m_game.Wait(0.1);
         return cell;
     }
+
+    /// Claims the layer of the fixture's first cell with a layer, for a break some seconds away.
+    BlankDes& ClaimLayer()
+    {
+        auto& cells = Board().getBlankInfo();
+        const auto covered =
+            std::ranges::find_if(cells, [](const BlankDes& cell) { return cell.Exists() && cell.m_pFixedBlockNode; });
+        if (covered == cells.end())
+            throw std::runtime_error("no layer");
+        covered->m_nStatus = CellState::Erasing;
+        Get<ElementBreak>().Claim(covered->m_pFixedBlockNode->Tagged(covered->m_nIndex), Delay(3));
+        m_game.Wait(0.1);
+        return *covered;
+    }
 };
 
 TEST_F(ClaimsTest, ADeveloperRunReportsEveryWayOfLosingAClaimedBreak)
@@ -47,6 +61,19 @@ TEST_F(ClaimsTest, AClaimedBreakThatRunsIsNoLoss)
     const BlankDes& cell = ClaimElement({4, 4});
     ASSERT_TRUE(m_game.WaitUntil([&] { return cell.m_nStatus != CellState::Erasing; }));
     EXPECT_EQ(cell.m_nColor, ElementColor::None);
+}
+
+TEST_F(ClaimsTest, AClaimedLayerKeepsItsCellClaimedUntilItsBreak)
+{
+    // An element under the layer stands idle meanwhile.
+    for (const char* fixture : {"ice", "locks"}) {
+        SCOPED_TRACE(fixture);
+        Play(fixture);
+        BlankDes& cell = ClaimLayer();
+        m_game.Wait(0.2);
+        EXPECT_EQ(cell.m_nStatus, CellState::Erasing);
+        EXPECT_TRUE(Get<ElementBreak>().HasClaim(cell));
+    }
 }
 
 } // namespace
