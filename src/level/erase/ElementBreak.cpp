@@ -27,6 +27,8 @@ using namespace engine;
 
 namespace {
 
+/// A claim that passes to the node that takes a claimed node's place breaks it after this pause.
+constexpr float kPassedClaimDelay = 0.05f;
 /// The last colour has no burst.
 constexpr int kBurstColors = 6;
 
@@ -79,6 +81,30 @@ void ElementBreak::Release(const Node& node)
 bool ElementBreak::HasClaim(const BlankDes& cell) const
 {
     return std::ranges::find(m_vClaims, cell.m_nIndex, &ClaimRecord::index) != m_vClaims.end();
+}
+
+void ElementBreak::KeepClaims(BlankDes& cell)
+{
+    const auto isShown = [&cell](const Node* node) {
+        return node && node->Parent() && (node == cell.m_pElementSprite.Get() || node == cell.m_pFixedBlockNode.Get());
+    };
+    int state = CellState::Erasing;
+    bool lost = false;
+    std::erase_if(m_vClaims, [&](const ClaimRecord& claim) {
+        if (claim.index != cell.m_nIndex)
+            return false;
+        if (claim.state != -1)
+            state = claim.state;
+        const bool gone = !isShown(claim.node.Get());
+        lost |= gone;
+        return gone;
+    });
+    Node* top = cell.m_pFixedBlockNode ? cell.m_pFixedBlockNode.Get() : cell.m_pElementSprite.Get();
+    const auto claims = [top](const ClaimRecord& claim) { return claim.node.Get() == top; };
+    if (lost && top && std::ranges::none_of(m_vClaims, claims))
+        Claim(top->Tagged(cell.m_nIndex), Delay(kPassedClaimDelay));
+    if (HasClaim(cell))
+        cell.m_nStatus = state;
 }
 
 void ElementBreak::WatchClaims()

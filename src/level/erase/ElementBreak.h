@@ -21,6 +21,9 @@ public:
     void Claim(engine::Node& node, engine::Action wait);
     /// A break yet to run has claimed the cell's element or layer.
     bool HasClaim(const BlankDes& cell) const;
+    /// After a hit on a claimed cell: a claimed node that the hit took away passes its claim to the node that now
+    /// stands on top, and the cell stays in the state its claim gave it, so that the claimed break still comes.
+    void KeepClaims(BlankDes& cell);
     /// Called on each tick of the drop control: reports every claim lost since the last tick.
     void WatchClaims();
     /// Breaks the element of a special that has gone off under a cover, which takes the hit meant for its cell.

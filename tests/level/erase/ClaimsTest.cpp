@@ -1,5 +1,6 @@
 #include "level/BoardTest.h"
 #include "level/board/LayerRemoval.h"
+#include "level/erase/BlockHit.h"
 
 using namespace engine;
 using testing::Contains;
@@ -73,6 +74,19 @@ TEST_F(ClaimsTest, AClaimedLayerKeepsItsCellClaimedUntilItsBreak)
         m_game.Wait(0.2);
         EXPECT_EQ(cell.m_nStatus, CellState::Erasing);
         EXPECT_TRUE(Get<ElementBreak>().HasClaim(cell));
+    }
+}
+
+TEST_F(ClaimsTest, AHitOnAClaimedLayerLeavesTheClaimedBreakToCome)
+{
+    for (const char* fixture : {"ice", "chocolate", "locks", "covered_special"}) {
+        SCOPED_TRACE(fixture);
+        Play(fixture);
+        BlankDes& cell = ClaimLayer();
+        Get<BlockHit>().HandleBlankSpecialElementErase(cell.m_nIndex);
+        // The claim passes to whatever the hit leaves on top, so the watch finds no loss.
+        EXPECT_TRUE(Get<ElementBreak>().HasClaim(cell));
+        EXPECT_TRUE(m_game.WaitUntil([&] { return !Get<ElementBreak>().HasClaim(cell); }, 5));
     }
 }
 
