@@ -16,12 +16,6 @@ using namespace engine;
 
 namespace {
 
-bool IsInMotion(const BlankDes& cell)
-{
-    return cell.m_nStatus == CellState::Moving || cell.m_nStatus == CellState::Erasing ||
-           cell.m_nStatus == CellState::Swapping;
-}
-
 /// Effects that cut each other short can leave an element off its place, or white although its break never came.
 void TidyRestingElement(const BlankDes& cell)
 {
@@ -49,7 +43,7 @@ void DropControl::DropControlSheduler()
     for (int index = 0; index < Board().CellCount(); ++index) {
         BlankDes& cell = Cell(index);
         if (cell.Exists()) {
-            moving |= IsInMotion(cell);
+            moving |= cell.IsSettling();
             SettleCell(cell);
         }
     }
