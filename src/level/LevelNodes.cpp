@@ -63,12 +63,12 @@ Action SpecialSondCallBack2()
     return Sound("sound/KeyDrop.mp3");
 }
 
-Action Await(std::function<bool(const Node&)> waits, std::function<void(Node&)> step)
+Action Await(std::function<bool(const Node&)> waits, std::function<void(Node&)> step, int tag)
 {
     constexpr float kLookAgainSeconds = 0.05f;
-    return Call([waits = std::move(waits), step = std::move(step)](Node& node) {
+    return Call([waits = std::move(waits), step = std::move(step), tag](Node& node) {
         if (waits(node))
-            node.Run(Sequence(Delay(kLookAgainSeconds), Await(waits, step)));
+            node.Run(Sequence(Delay(kLookAgainSeconds), Await(waits, step, tag)), tag);
         else
             step(node);
     });

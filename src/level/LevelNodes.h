@@ -43,5 +43,7 @@ engine::Action DropZorderCallBack1();
 engine::Action DropZorderCallBack2();
 /// The sound of a found piece setting off.
 engine::Action SpecialSondCallBack2();
-/// Runs `step` on the node once `waits` no longer holds for it, looking again every few hundredths of a second.
-engine::Action Await(std::function<bool(const engine::Node&)> waits, std::function<void(engine::Node&)> step);
+/// Runs `step` on the node once `waits` no longer holds for it, looking again every few hundredths of a second. The
+/// waiting carries `tag`, as the action that holds this one should.
+engine::Action Await(std::function<bool(const engine::Node&)> waits, std::function<void(engine::Node&)> step,
+                     int tag = engine::kNoTag);

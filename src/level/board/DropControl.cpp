@@ -6,6 +6,7 @@
 #include "level/board/DropView.h"
 #include "level/board/ElementLook.h"
 #include "level/board/LayerRemoval.h"
+#include "level/erase/ElementBreak.h"
 #include "level/flow/RoundReferee.h"
 #include "rules/GameRulesInferface.h"
 
@@ -14,12 +15,6 @@
 using namespace engine;
 
 namespace {
-
-bool IsInMotion(const BlankDes& cell)
-{
-    return cell.m_nStatus == CellState::Moving || cell.m_nStatus == CellState::Erasing ||
-           cell.m_nStatus == CellState::Swapping;
-}
 
 /// Effects that cut each other short can leave an element off its place, or white although its break never came.
 void TidyRestingElement(const BlankDes& cell)
@@ -35,6 +30,7 @@ void DropControl::DropControlSheduler()
 {
     LevelState& state = State();
     m_bBoardStill = false;
+    Get<ElementBreak>().WatchClaims();
     if (std::exchange(m_bSkipDropTick, false) || state.m_bInAction || state.m_nRiverStatus == RiverStatus::Moving)
         return;
 
@@ -47,7 +43,7 @@ void DropControl::DropControlSheduler()
     for (int index = 0; index < Board().CellCount(); ++index) {
         BlankDes& cell = Cell(index);
         if (cell.Exists()) {
-            moving |= IsInMotion(cell);
+            moving |= cell.IsSettling();
             SettleCell(cell);
         }
     }
@@ -90,7 +86,8 @@ void DropControl::SettleCell(BlankDes& cell)
 void DropControl::SettleErasedCell(BlankDes& cell)
 {
     if (NodeInLayer(Layer(), cell.m_pElementSprite.Get())) {
-        if (cell.m_pElementSprite->ActionCount() == 0)
+        // A layer's break may have claimed the cell while its element stands idle.
+        if (cell.m_pElementSprite->ActionCount() == 0 && !Get<ElementBreak>().HasClaim(cell))
             cell.m_nStatus = CellState::AtRest;
         return;
     }

@@ -12,6 +12,7 @@
 #include "level/board/obstacles/MagicBeans.h"
 #include "level/board/obstacles/SnailCats.h"
 #include "level/board/obstacles/TripleRockets.h"
+#include "level/erase/ElementBreak.h"
 
 using namespace engine;
 
@@ -174,7 +175,8 @@ void LayerRemoval::BreakOverCallBack(Node& node)
 {
     std::erase_if(State().m_vSpecialEraseQueue, [&](const Handle<Sprite>& queued) { return queued.Get() == &node; });
     BlankDes& cell = Cell(node.Tag());
-    if (cell.m_nStatus == CellState::Erasing)
+    // A break that has claimed the cell's layer still has to come.
+    if (cell.m_nStatus == CellState::Erasing && !Get<ElementBreak>().HasClaim(cell))
         cell.m_nStatus = CellState::Empty;
     node.RemoveFromParent();
 }

@@ -82,7 +82,7 @@ void BlastWaves::BreakBlock(BlankDes& cell, float delay)
 {
     if (!cell.m_pFixedBlockNode)
         return;
-    cell.m_pFixedBlockNode->Tagged(cell.m_nIndex).Run(Sequence(Delay(delay), Get<ElementBreak>().Break()));
+    Get<ElementBreak>().Claim(cell.m_pFixedBlockNode->Tagged(cell.m_nIndex), Delay(delay));
     cell.m_nStatus = CellState::Erasing;
 }
 
@@ -103,7 +103,7 @@ void BlastWaves::BreakElement(BlankDes& cell, float delay, float pause)
     Sprite& sprite = *cell.m_pElementSprite;
     Sprite& flash = AddCentred(sprite, WhitePicture(cell, kRoundFlash), kZFlash).Tagged(kTagClaimedFlash).Faded(10);
     flash.Run(Sequence(Delay(delay), FadeTo(0.4f, 255)));
-    sprite.Run(Sequence(Delay(delay + pause), Get<ElementBreak>().Break()));
+    Get<ElementBreak>().Claim(sprite, Delay(delay + pause));
     cell.m_nStruckFlag = 1;
     cell.m_nStatus = CellState::Erasing;
 }

@@ -2,6 +2,7 @@
 
 #include "level/LevelNodes.h"
 #include "level/board/LayerRemoval.h"
+#include "level/erase/ElementBreak.h"
 
 using namespace engine;
 
@@ -14,6 +15,14 @@ void BlockHit::HandleBlankSpecialElementErase(int index)
 void BlockHit::HandleBlankSpecialElementErase(int index, bool& hit)
 {
     BlankDes& cell = Cell(index);
+    const bool claimed = Get<ElementBreak>().HasClaim(cell);
+    HitLayers(cell, hit);
+    if (claimed)
+        Get<ElementBreak>().KeepClaims(cell);
+}
+
+void BlockHit::HitLayers(BlankDes& cell, bool& hit)
+{
     const int fixed = cell.m_nFixedBlockType;
     const int slot = cell.m_nSlotBlockType;
 
@@ -32,9 +41,12 @@ void BlockHit::EraseSpecialElementExceptMoveType(BlankDes& cell)
     const int type = cell.m_nFixedBlockType;
     if (type == BlockType::None)
         return;
+    const bool claimed = Get<ElementBreak>().HasClaim(cell);
     BreakLayer(cell, type, cell.m_pFixedBlockNode.Get());
     if (!cell.m_vecBlockStack.empty() && cell.m_vecBlockStack.back().m_nType == type)
         Get<LayerRemoval>().RemoveFixedLayer(cell, type);
+    if (claimed)
+        Get<ElementBreak>().KeepClaims(cell);
 }
 
 void BlockHit::HitSlotBlock(BlankDes& cell, bool& hit)

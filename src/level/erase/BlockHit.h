@@ -7,7 +7,7 @@ class BlockHit : public LevelOwner {
 public:
     using LevelOwner::LevelOwner;
 
-    /// Clears `hit` when a layer has absorbed it.
+    /// Clears `hit` when a layer has absorbed it. A break that another effect has claimed for the cell keeps its due.
     void HandleBlankSpecialElementErase(int index, bool& hit);
     /// For a hit whose outcome does not matter.
     void HandleBlankSpecialElementErase(int index);
@@ -15,6 +15,7 @@ public:
     void EraseSpecialElementExceptMoveType(BlankDes& cell);
 
 private:
+    void HitLayers(BlankDes& cell, bool& hit);
     void HitSlotBlock(BlankDes& cell, bool& hit);
     void HitFixedBlock(BlankDes& cell, int type, bool& hit);
     /// Plays the break on the layer's node, or on a stand-in if it has none. True when the layer is used up.

@@ -76,7 +76,7 @@ void EffectArrivals::NotifyFlyOverCallBack(const Node& flyer)
     Get<AroundObstacles>().CheckElementDestory(cell->m_nIndex, HitSource::Flight);
     Get<LayerRemoval>().CheckAndHandleArroundSpecialBlock(at.m_nRow, at.m_nCol);
     if (cell->HasSprite())
-        cell->m_pElementSprite->Run(Sequence(Delay(0.01f), Get<ElementBreak>().Break()));
+        Get<ElementBreak>().Claim(*cell->m_pElementSprite, Delay(0.01f));
 }
 
 void EffectArrivals::NotifyFlyOverCallBack1(const Node& flyer)

@@ -16,10 +16,19 @@
 #include "level/erase/StepFlights.h"
 #include "level/flow/StarBar.h"
 
+#include "core/CGameStatusMgr.h"
+#include "engine/services/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
 
+/// A claim that passes to the node that takes a claimed node's place breaks it after this pause.
+constexpr float kPassedClaimDelay = 0.05f;
 /// The last colour has no burst.
 constexpr int kBurstColors = 6;
 
@@ -46,11 +55,92 @@ bool TakesSideHit(const BlankDes& cell)
 
 } // namespace
 
+void ElementBreak::Claim(Node& node, Action wait)
+{
+    node.Run(Sequence(std::move(wait), Break()), kActionBreak);
+    m_vClaims.push_back({.node = Handle<Node>(&node), .index = node.Tag()});
+}
+
 Action ElementBreak::Break()
 {
     // An element whose fall had been queued before the break claimed it lands first.
     return Await([](const Node& node) { return node.HasAction(kActionFall); },
-                 [this](Node& node) { actionCallBack(node); });
+                 [this](Node& node) {
+                     Release(node);
+                     actionCallBack(node);
+                 },
+                 kActionBreak);
+}
+
+void ElementBreak::Release(const Node& node)
+{
+    // The first break to take the node takes it for every claim on it.
+    std::erase_if(m_vClaims, [&](const ClaimRecord& claim) { return claim.node.Get() == &node; });
+}
+
+bool ElementBreak::HasClaim(const BlankDes& cell) const
+{
+    return std::ranges::find(m_vClaims, cell.m_nIndex, &ClaimRecord::index) != m_vClaims.end();
+}
+
+void ElementBreak::KeepClaims(BlankDes& cell)
+{
+    const auto isShown = [&cell](const Node* node) {
+        return node && node->Parent() && (node == cell.m_pElementSprite.Get() || node == cell.m_pFixedBlockNode.Get());
+    };
+    int state = CellState::Erasing;
+    bool lost = false;
+    std::erase_if(m_vClaims, [&](const ClaimRecord& claim) {
+        if (claim.index != cell.m_nIndex)
+            return false;
+        if (claim.state != -1)
+            state = claim.state;
+        const bool gone = !isShown(claim.node.Get());
+        lost |= gone;
+        return gone;
+    });
+    Node* top = cell.m_pFixedBlockNode ? cell.m_pFixedBlockNode.Get() : cell.m_pElementSprite.Get();
+    const auto claims = [top](const ClaimRecord& claim) { return claim.node.Get() == top; };
+    if (lost && top && std::ranges::none_of(m_vClaims, claims))
+        Claim(top->Tagged(cell.m_nIndex), Delay(kPassedClaimDelay));
+    if (HasClaim(cell))
+        cell.m_nStatus = state;
+}
+
+void ElementBreak::WatchClaims()
+{
+    if (IsVictoryShown(Layer()) || State().m_bGameOver) {
+        m_vClaims.clear();
+        return;
+    }
+    const bool reports = GameStatus().m_bDeveloperRun;
+    std::erase_if(m_vClaims, [&](ClaimRecord& claim) {
+        const std::string loss = FindLoss(claim);
+        if (!loss.empty() && reports) {
+            const auto [row, col] = Board().CellOf(claim.index);
+            LogError("A claimed element loses its break: cell ({}, {}): {}", row, col, loss);
+        }
+        return !loss.empty();
+    });
+}
+
+std::string ElementBreak::FindLoss(ClaimRecord& claim) const
+{
+    const Node* node = claim.node.Get();
+    if (!node || !node->Parent())
+        return "its node was removed";
+    if (!node->HasAction(kActionBreak))
+        return "its break was stopped";
+    if (node->Tag() != claim.index)
+        return "its node was given another cell's tag";
+    const BlankDes& cell = Cell(claim.index);
+    if (cell.m_pElementSprite.Get() != node && cell.m_pFixedBlockNode.Get() != node)
+        return "its node was replaced in the cell's record";
+    if (claim.state == -1)
+        claim.state = cell.m_nStatus;
+    else if (cell.m_nStatus != claim.state)
+        return fmt::format("its cell's state {} was written over with {}", claim.state, cell.m_nStatus);
+    return {};
 }
 
 void ElementBreak::actionCallBack(Node& node, bool merges)
@@ -81,6 +171,7 @@ void ElementBreak::actionCallBack(Node& node, bool merges)
     } else if (!cell.HasSprite()) {
         cell.m_nStatus = CellState::Empty;
     } else {
+        Release(*cell.m_pElementSprite);
         cell.m_nStatus = CellState::Erasing;
         if (cell.IsSpecial())
             Get<SpecialQueue>().SetOff(cell);

@@ -170,7 +170,7 @@ void MatchPass::ScheduleBreaks(const CellList& group, const CellList& leftToSpec
         }
         // The match leaves a slimed element at rest; claimed, it stays where its break will find it.
         cell.m_nStatus = CellState::Erasing;
-        cell.m_pElementSprite->Tagged(cell.m_nIndex).Run(Sequence(Delay(delay), Get<ElementBreak>().Break()));
+        Get<ElementBreak>().Claim(cell.m_pElementSprite->Tagged(cell.m_nIndex), Delay(delay));
     }
 }
 

@@ -92,6 +92,6 @@ void StepFlights::NotifyStepFlyOverCallBack(const Node& star)
     if (!cell.IsSpecial()) {
         // Claimed, so that nothing moves it before its break.
         cell.m_nStatus = CellState::Erasing;
-        sprite.Run(Sequence(Delay(0.2f), Get<ElementBreak>().Break()));
+        Get<ElementBreak>().Claim(sprite, Delay(0.2f));
     }
 }

@@ -39,7 +39,7 @@ void BoosterEffects::BreakAfter(BlankDes& cell, Action wait)
     if (!top)
         return;
     cell.m_nStatus = CellState::Erasing;
-    top->Tagged(cell.m_nIndex).Run(Sequence(std::move(wait), Get<ElementBreak>().Break()));
+    Get<ElementBreak>().Claim(top->Tagged(cell.m_nIndex), std::move(wait));
 }
 
 void BoosterEffects::HandleChuiItem(int row, int col)

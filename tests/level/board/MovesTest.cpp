@@ -191,8 +191,10 @@ TEST_F(BoardMovesTest, ASpecialWhoseBreakWasCancelledIsReportedOnceTheBoardIsAtR
         fmt::format("cell ({}, {}): its sprite cannot be seen (sprite at +0, +0)", at.m_nRow, at.m_nCol);
     EXPECT_EQ(dev::BoardFault(), fault);
     m_game.Wait(1);
-    EXPECT_THAT(std::exchange(m_game.Errors(), {}),
-                testing::ElementsAre("The board at rest breaks its record: " + fault));
+    // The claim's watch has already seen the break stop, at the cell the special went off in.
+    const std::vector<std::string> errors = std::exchange(m_game.Errors(), {});
+    EXPECT_THAT(errors, testing::Contains("The board at rest breaks its record: " + fault));
+    EXPECT_THAT(errors, testing::Contains("A claimed element loses its break: cell (4, 2): its break was stopped"));
 }
 
 TEST_F(BoardMovesTest, InThePlayersGameASpecialWhoseBreakWasCancelledGetsItAtRestWithItsScore)

@@ -1,0 +1,93 @@
+#include "level/BoardTest.h"
+#include "level/board/LayerRemoval.h"
+#include "level/erase/BlockHit.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+class ClaimsTest : public BoardTest {
+protected:
+    /// Claims the element of a cell of the plain fixture for a break half a second away.
+    BlankDes& ClaimElement(BlankIndexDes at)
+    {
+        BlankDes& cell = Cell(at.m_nRow, at.m_nCol);
+        cell.m_nStatus = CellState::Erasing;
+        Get<ElementBreak>().Claim(*cell.m_pElementSprite, Delay(0.5f));
+        // The watch takes the cell's state as the claim left it on its first look.
+        m_game.Wait(0.1);
+        return cell;
+    }
+
+    /// Claims the layer of the fixture's first cell with a layer, for a break some seconds away.
+    BlankDes& ClaimLayer()
+    {
+        auto& cells = Board().getBlankInfo();
+        const auto covered =
+            std::ranges::find_if(cells, [](const BlankDes& cell) { return cell.Exists() && cell.m_pFixedBlockNode; });
+        if (covered == cells.end())
+            throw std::runtime_error("no layer");
+        covered->m_nStatus = CellState::Erasing;
+        Get<ElementBreak>().Claim(covered->m_pFixedBlockNode->Tagged(covered->m_nIndex), Delay(3));
+        m_game.Wait(0.1);
+        return *covered;
+    }
+};
+
+TEST_F(ClaimsTest, ADeveloperRunReportsEveryWayOfLosingAClaimedBreak)
+{
+    const std::pair<const char*, std::function<void(BlankDes&)>> kCases[] = {
+        {"its break was stopped", [](BlankDes& cell) { cell.m_pElementSprite->StopAllActions(); }},
+        {"its node was removed", [](BlankDes& cell) { cell.m_pElementSprite->RemoveFromParent(); }},
+        {"its node was replaced in the cell's record",
+         [](BlankDes& cell) { cell.m_pElementSprite = &Level().Layer().Add<Sprite>().Tagged(cell.m_nIndex); }},
+        {"its node was given another cell's tag", [](BlankDes& cell) { cell.m_pElementSprite->SetTag(0); }},
+        {"its cell's state", [](BlankDes& cell) { cell.m_nStatus = CellState::AtRest; }},
+    };
+    for (const auto& [words, loseIt] : kCases) {
+        SCOPED_TRACE(words);
+        Play("plain");
+        loseIt(ClaimElement({4, 4}));
+        m_game.Wait(0.2);
+        EXPECT_THAT(m_game.Errors(), Contains(HasSubstr(fmt::format("cell (4, 4): {}", words))));
+        m_game.Errors().clear();
+    }
+}
+
+TEST_F(ClaimsTest, AClaimedBreakThatRunsIsNoLoss)
+{
+    Play("plain");
+    const BlankDes& cell = ClaimElement({4, 4});
+    ASSERT_TRUE(m_game.WaitUntil([&] { return cell.m_nStatus != CellState::Erasing; }));
+    EXPECT_EQ(cell.m_nColor, ElementColor::None);
+}
+
+TEST_F(ClaimsTest, AClaimedLayerKeepsItsCellClaimedUntilItsBreak)
+{
+    // An element under the layer stands idle meanwhile.
+    for (const char* fixture : {"ice", "locks"}) {
+        SCOPED_TRACE(fixture);
+        Play(fixture);
+        BlankDes& cell = ClaimLayer();
+        m_game.Wait(0.2);
+        EXPECT_EQ(cell.m_nStatus, CellState::Erasing);
+        EXPECT_TRUE(Get<ElementBreak>().HasClaim(cell));
+    }
+}
+
+TEST_F(ClaimsTest, AHitOnAClaimedLayerLeavesTheClaimedBreakToCome)
+{
+    for (const char* fixture : {"ice", "chocolate", "locks", "covered_special"}) {
+        SCOPED_TRACE(fixture);
+        Play(fixture);
+        BlankDes& cell = ClaimLayer();
+        Get<BlockHit>().HandleBlankSpecialElementErase(cell.m_nIndex);
+        // The claim passes to whatever the hit leaves on top, so the watch finds no loss.
+        EXPECT_TRUE(Get<ElementBreak>().HasClaim(cell));
+        EXPECT_TRUE(m_game.WaitUntil([&] { return !Get<ElementBreak>().HasClaim(cell); }, 5));
+    }
+}
+
+} // namespace
