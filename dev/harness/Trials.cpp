@@ -103,7 +103,14 @@ PlayResult RunTrial(const Trial& trial)
         EnterLevel(trial.stage);
     else
         return {.fault = "there is no such level\n"};
-    return Bot(game, {.aim = trial.aim, .seed = trial.seed, .hasty = trial.hasty}).Play();
+    PlayResult result = Bot(game, {.aim = trial.aim, .seed = trial.seed, .hasty = trial.hasty}).Play();
+    // An error that the game logs, as a developer's run does for a board that breaks its record, is a fault even when
+    // the level ends.
+    if (result.outcome != Outcome::Stuck && !game.Errors().empty()) {
+        result.outcome = Outcome::Stuck;
+        result.fault = fmt::format("an error was logged: {}\n", game.Errors().front());
+    }
+    return result;
 }
 
 std::vector<PlayResult> RunTrials(std::span<const Trial> trials, int jobs)
