@@ -130,6 +130,30 @@ TEST_F(BackendDatabaseTest, ADamagedFileIsSetAsideAndWhatReadsComesThrough)
     }
 }
 
+TEST_F(BackendDatabaseTest, ADamagedFileIsSetAsideAsItWasFoundWithItsLog)
+{
+    const int envelopes = RootPage("envelopes");
+    {
+        sqlite3* handle = nullptr;
+        sqlite3_open(file.c_str(), &handle);
+        const engine::sqlite::Database database(handle);
+        // As after a kill: the last write is only in the log.
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        engine::sqlite::Execute(handle, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;"
+                                        "INSERT INTO players (id) VALUES (999)");
+    }
+    DamagePage(file, envelopes);
+    const std::string log = file.string() + "-wal";
+    const std::optional<std::string> damaged = engine::ReadFile(file);
+    const std::optional<std::string> written = engine::ReadFile(log);
+    ASSERT_TRUE(written && !written->empty());
+
+    Reopened();
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged")));
+    EXPECT_TRUE(engine::ReadFile(file.string() + ".damaged-1") == damaged);
+    EXPECT_TRUE(engine::ReadFile(file.string() + ".damaged-1-wal") == written);
+}
+
 TEST_F(BackendDatabaseTest, ATableOfAnotherShapeIsSetAsideWithWhatItsColumnsHold)
 {
     const std::pair<const char*, std::vector<std::string>> cases[] = {

@@ -319,6 +319,10 @@ public:
     }
 
     /// Takes every row that reads, and gives up only where nothing after a damage reads.
+    ///
+    /// The rowids that a damaged page gives need not rise: a damaged cell can hold a rowid below the last one read.
+    /// Such a row is kept unless one was read under its rowid already, and the next start never moves back to it, so
+    /// that each seek begins past the rows read before and the reading ends however the pages are ordered.
     void ReadAll(Rows& rows)
     {
         if (!m_pRead)
@@ -328,6 +332,10 @@ public:
             int status = SeekFrom(from);
             for (; status == SQLITE_ROW; status = sqlite3_step(m_pRead.get())) {
                 const Rowid rowid = sqlite3_column_int64(m_pRead.get(), 0);
+                if (rowid < from) {
+                    rows.try_emplace(rowid, ValuesOf(m_pRead.get(), 1, m_nColumns));
+                    continue;
+                }
                 rows.insert_or_assign(rowid, ValuesOf(m_pRead.get(), 1, m_nColumns));
                 if (rowid == kLastRowid)
                     return;
@@ -348,10 +356,11 @@ private:
         return sqlite3_step(m_pRead.get());
     }
 
+    /// A seek that lands on a rowid below the one sought has met a damaged page, as one that fails has.
     bool ReadsFrom(Rowid rowid)
     {
         const int status = SeekFrom(rowid);
-        return status == SQLITE_ROW || status == SQLITE_DONE;
+        return status == SQLITE_DONE || (status == SQLITE_ROW && sqlite3_column_int64(m_pRead.get(), 0) >= rowid);
     }
 
     /// The least rowid above `damaged` from which a seek reads again. A damaged page covers a run of rowids, so

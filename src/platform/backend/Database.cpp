@@ -52,21 +52,30 @@ bool IsSound(const std::filesystem::path& file, std::span<const Database::Table>
     if (status != SQLITE_OK) {
         return true;
     }
+    // A damaged file is set aside as it was found: closing this connection would fold its log into it. An empty log
+    // is left to go with the connection, so that a full disk keeps the room that it and its index take.
+    const auto damaged = [&database, &file] {
+        std::error_code error;
+        if (std::filesystem::file_size(file.string() + "-wal", error) > 0 && !error) {
+            sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
+        return false;
+    };
     // A damaged index may read well and fail only at some later write.
     const sqlite::Statement check = sqlite::Prepare(database.get(), "PRAGMA integrity_check(1)");
     const int checked = check ? sqlite3_step(check.get()) : sqlite3_errcode(database.get());
     if (checked != SQLITE_ROW) {
-        return checked != SQLITE_CORRUPT && checked != SQLITE_NOTADB;
+        return checked != SQLITE_CORRUPT && checked != SQLITE_NOTADB ? true : damaged();
     }
     if (sqlite::ColumnText(check.get(), 0) != "ok") {
-        return false;
+        return damaged();
     }
     for (const Database::Table& table : tables) {
         sqlite::Execute(model.get(), Creation(table).c_str());
         const auto shape = ShapeOf(database.get(), table.name);
         // A table of another shape would refuse the statements here, or take writes that a later reading loses.
         if (shape && shape != ShapeOf(model.get(), table.name)) {
-            return false;
+            return damaged();
         }
     }
     return true;

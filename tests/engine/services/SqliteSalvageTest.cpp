@@ -132,6 +132,51 @@ TEST_F(Salvage, KeepsEveryRowThatStandsWholeWhateverPageIsDamaged)
     }
 }
 
+TEST_F(Salvage, EndsWhenADamagedCellGivesARowidBelowTheLastOneRead)
+{
+    struct Case {
+        const char* cell;
+        /// Which cell of the first leaf, from its end, is given the rowid.
+        int fromEnd;
+        unsigned char rowid;
+        /// The row under a rowid that was read already is lost; one under a rowid of its own is kept.
+        int kept;
+    };
+    const Case cases[] = {
+        {"the last cell, as rowid 0", 1, 0, 1},
+        {"a cell in the middle, as the first row's rowid", 5, 1, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.cell);
+        fs::remove(m_damaged);
+        fs::remove(m_fresh);
+        Query(m_fresh, kThings);
+        FillDamaged();
+        const std::vector<int> leaves =
+            Pages(m_damaged, "SELECT pageno FROM dbstat WHERE name = 'things' AND pagetype = 'leaf' ORDER BY path");
+        const int lost = std::stoi(Query(
+            m_damaged, fmt::format("SELECT ncell FROM dbstat WHERE name = 'things' AND pageno = {}", leaves.at(1)))[0]);
+
+        // A leaf's cell is its payload's size and then its rowid, each a varint; the first leaf's rowids take a byte.
+        std::string bytes = *ReadFile(m_damaged);
+        const auto page = static_cast<std::size_t>(leaves[0] - 1) * 4096;
+        const auto byte = [&bytes](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+        const std::size_t cells = byte(page + 3) << 8 | byte(page + 4);
+        const std::size_t pointer = page + 8 + 2 * (cells - static_cast<std::size_t>(test.fromEnd));
+        std::size_t at = page + (byte(pointer) << 8 | byte(pointer + 1));
+        while ((byte(at) & 0x80) != 0)
+            ++at;
+        ASSERT_LT(byte(++at), 0x80);
+        bytes[at] = static_cast<char>(test.rowid);
+        WriteFile(m_damaged, bytes);
+        // The next leaf fails, so that the reading seeks again after it.
+        DamagePage(m_damaged, leaves[1]);
+
+        EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things").rows, kRows - lost - 1 + test.kept);
+        EXPECT_EQ(WrongRows(), 0);
+    }
+}
+
 TEST_F(Salvage, GivesNoPageToAnotherTableOfTheSameShape)
 {
     struct Case {
