@@ -41,7 +41,9 @@ bool Gravity::ReleaseKeys(Keys which)
 {
     CellList exits;
     for (const BlankIndexDes exit : m_Stage.KeyOutPoints) {
-        if (Cell(exit).HoldsKey() && (which == Keys::Any || Cell(exit).IsAtRest()))
+        // A key that a break has claimed leaves once that break has run.
+        const BlankDes& cell = Cell(exit);
+        if (cell.HoldsKey() && (which == Keys::Any ? cell.m_nStatus != CellState::Erasing : cell.IsAtRest()))
             exits.push_back(exit);
     }
     if (exits.empty())

@@ -87,10 +87,12 @@ bool Matcher::MatchAt(BlankIndexDes anchor, Falling falling)
     if (!IsMatchColor(color))
         return true;
     const bool waits = falling == Falling::DelaysMatch;
+    const auto free = [=](const BlankDes& cell) { return waits ? IsRestingOrMoving(cell) : cell.IsAtRest(); };
+    // A swapped element that a blast has claimed meanwhile is its break's, as its fellows would be.
+    if (!free(Cell(anchor)))
+        return true;
     const int direction = m_Round.m_nMoveToRow == m_Round.m_nTouchRow ? LineDirection::Row : LineDirection::Column;
-    const auto joins = [=](const BlankDes& cell, int) {
-        return IsShowing(cell, color) && (waits ? IsRestingOrMoving(cell) : cell.IsAtRest());
-    };
+    const auto joins = [=](const BlankDes& cell, int) { return IsShowing(cell, color) && free(cell); };
     const auto isMoving = [this](BlankIndexDes cell) { return Cell(cell).m_nStatus == CellState::Moving; };
 
     bool matched = false;

@@ -117,6 +117,21 @@ TEST(Flow, AKeyEntersOnItsMoveAndLeavesAtAnExit)
     EXPECT_EQ(level.Picture(), "5 / 5");
 }
 
+TEST(Flow, AKeyThatABreakHasClaimedLeavesAfterThatBreak)
+{
+    FakeLevel level("1 / K", {.Target = {.Value = {{13, 1}}}, .KeyOutPoints = {{1, 0}}});
+    level.At(1, 0).m_nColor = 13;
+    level.At(1, 0).m_nStatus = CellState::Erasing;
+    level.rules->AddDropCompleteCount();
+    EXPECT_EQ(level.keysOut, 0);
+    EXPECT_EQ(level.At(1, 0).m_nSlotBlockType, BlockType::Key);
+
+    // A key takes a break's hit and stays.
+    level.At(1, 0).m_nStatus = CellState::AtRest;
+    level.rules->AddDropCompleteCount();
+    EXPECT_EQ(level.keysOut, 1);
+}
+
 TEST(Flow, TheLevelsTablesChooseWhatEnters)
 {
     const LuckySpecialItemType plain{LuckyKind::Element, 5, 0};

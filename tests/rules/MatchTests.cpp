@@ -48,6 +48,17 @@ TEST(Match, ALineFollowsTheSwapThatMadeIt)
     EXPECT_FALSE(IsMatchColor(level.At(1, 1).m_nColor));
 }
 
+TEST(Match, NotAtASwappedCellThatABreakHasClaimed)
+{
+    // A blast that passes over a swap claims its element before the swap ends.
+    FakeLevel level("x 1 x x / 1 2 1 1");
+    level.Drag({0, 1}, {1, 1});
+    level.At(1, 1).m_nStatus = CellState::Erasing;
+    level.rules->CheckErase();
+    EXPECT_EQ(level.Picture(), "x 2 x x / 1 * 1 1");
+    EXPECT_EQ(level.At(1, 1).m_nColor, 1) << "the claimed element is left to its break";
+}
+
 TEST(Match, OverTheWholeBoard)
 {
     const BoardCase cases[] = {
