@@ -3,11 +3,24 @@
 #include "harness/HeadlessGame.h"
 #include "level/GameLayer.h"
 #include "level/board/BoardCheck.h"
+#include "level/board/ElementLook.h"
 
 #include <fmt/format.h>
 
 namespace dev {
 namespace {
+
+/// Once play starts, slime is no longer a layer of the record: it rides on what stands in the element's place.
+int SlimeIn(const BlankDes& cell)
+{
+    if (cell.HasSprite())
+        return SlimeOn(*cell.m_pElementSprite);
+    for (const SpecialElementDataDes& layer : cell.m_vecBlockStack) {
+        if (layer.m_pNode && SlimeOn(*layer.m_pNode) != BlockType::None)
+            return SlimeOn(*layer.m_pNode);
+    }
+    return BlockType::None;
+}
 
 std::string CellText(const BlankDes& cell)
 {
@@ -23,6 +36,8 @@ std::string CellText(const BlankDes& cell)
         text += fmt::format("+{}", cell.m_nSlotBlockType);
     for (const SpecialElementDataDes& layer : cell.m_vecBlockStack)
         text += fmt::format("/{}", layer.m_nType);
+    if (const int slime = SlimeIn(cell); slime != BlockType::None)
+        text += fmt::format("/{}", slime);
     return IsCellStill(cell) ? text : fmt::format("{}!{}", text, cell.m_nStatus);
 }
 

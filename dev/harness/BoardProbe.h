@@ -16,7 +16,8 @@ bool BoardIsReady();
 void SwapCells(HeadlessGame& game, BlankIndexDes from, BlankIndexDes to);
 
 /// The cells row by row, then the moves and the targets. A cell is "#" (a hole), "." (no element), its colour or the
-/// letter of its special; "+N" adds its slot block, "/N" each layer, and "!N" a state other than rest or empty.
+/// letter of its special; "+N" adds its slot block, "/N" each layer (the slime on its element last), and "!N" a state
+/// other than rest or empty.
 std::string BoardText();
 
 /// Where the records and the sprites of the board disagree, in the words of the game's own check; empty when they

@@ -100,7 +100,14 @@ void AddKeyFlower(Node& key)
 
 bool HasSlime(const Node& element)
 {
-    return element.ChildByTag(kTagSlime) || element.ChildByTag(kTagDoubleSlime);
+    return SlimeOn(element) != BlockType::None;
+}
+
+int SlimeOn(const Node& element)
+{
+    if (element.ChildByTag(kTagDoubleSlime))
+        return BlockType::DoubleSlime;
+    return element.ChildByTag(kTagSlime) ? BlockType::Slime : BlockType::None;
 }
 
 void AddSlime(Node& element, int type, int z)

@@ -39,5 +39,7 @@ void ShowBombCount(engine::Node& bomb, int count);
 void AddKeyFlower(engine::Node& key);
 
 bool HasSlime(const engine::Node& element);
+/// The layer of slime on the element: `BlockType::DoubleSlime`, `BlockType::Slime` or `BlockType::None`.
+int SlimeOn(const engine::Node& element);
 /// `type` is `BlockType::Slime` or `BlockType::DoubleSlime`.
 void AddSlime(engine::Node& element, int type, int z);

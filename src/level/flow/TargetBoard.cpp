@@ -20,6 +20,8 @@
 #include "ui/Ui.h"
 
 #include <algorithm>
+#include <functional>
+#include <ranges>
 
 using namespace engine;
 
@@ -86,6 +88,15 @@ void ShowTick(Node& icon)
         .SetGlobalZ(5);
 }
 
+/// Visits the targets from the rightmost place to the leftmost. A count stands at its icon's lower right, over the
+/// edge of the next icon, and a pulse grows it further: drawn in this order, every icon lies under the count beside it.
+void RightToLeft(const std::map<int, int>& targets, const std::function<void(int place, int key, int count)>& visit)
+{
+    int place = static_cast<int>(targets.size());
+    for (const auto& [key, count] : targets | std::views::reverse)
+        visit(--place, key, count);
+}
+
 } // namespace
 
 int GetTargetValue(int specialKind)
@@ -112,11 +123,10 @@ void TargetBoard::ShowStageTarget()
         PlaySound(attempt.IsTimeLevel() ? "sound/New/GameTimeTarget.mp3" : "sound/GameTarget.mp3");
 
     m_nTargetWeight = 0;
-    int place = 0;
-    for (const auto& [key, count] : Stage().Target.Value) {
-        AddIcon(board, place++, key, count);
+    RightToLeft(Stage().Target.Value, [this, &board](int place, int key, int count) {
+        AddIcon(board, place, key, count);
         m_nTargetWeight += IsStatueTarget(key) ? StatueCoverWeight() : count * PieceWeight(key);
-    }
+    });
 }
 
 void TargetBoard::AddIcon(Node& board, int place, int key, int count)
@@ -145,14 +155,13 @@ void TargetBoard::AddIcon(Node& board, int place, int key, int count)
 
 void TargetBoard::AddTargetShow(Node& board)
 {
-    int tag = TopBar::kTagFirstSlot;
-    for (const auto& [key, count] : Stage().Target.Value) {
-        Node& icon = *board.ChildByTag(tag);
-        Node& slot = *State().m_pTopUi->ChildByTag(tag++);
+    RightToLeft(Stage().Target.Value, [this, &board](int place, int key, int count) {
+        Node& icon = *board.ChildByTag(TopBar::kTagFirstSlot + place);
+        Node& slot = *State().m_pTopUi->ChildByTag(TopBar::kTagFirstSlot + place);
         Node& shown = key == TargetKey::Score ? AddScoreLabels(slot, count) : icon;
         State().m_mapTargetStatus[key] = {.m_nNeedNum = count, .m_pShowNode = shown};
         FlyToSlot(icon, slot, key);
-    }
+    });
     m_bTargetsShown = true;
 }
 

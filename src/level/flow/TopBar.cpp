@@ -98,8 +98,9 @@ void TopBar::AddLevelNumber(Node& bar)
 
 void TopBar::AddTargetSlots(Node& bar)
 {
+    // Right to left, as the icons on the target board: each count then stays over the icon on its right.
     const int count = static_cast<int>(Stage().Target.Value.size());
-    for (int slot = 0; slot < count; ++slot)
+    for (int slot = count - 1; slot >= 0; --slot)
         ui::AddSprite(bar, kPlaceholderPicture, FromMiddle(bar, SlotPlace(slot, count)), 1, kTagFirstSlot + slot);
 }
 

@@ -9,6 +9,8 @@
 #include "level/board/obstacles/SnailCats.h"
 #include "level/erase/MatchPass.h"
 
+#include <sstream>
+
 namespace {
 
 class ObstaclesTest : public BoardTest {
@@ -73,6 +75,41 @@ TEST_F(ObstaclesTest, AMatchedElementUnderSlimeIsClaimedUntilTheSlimeTakesTheHit
     EXPECT_TRUE(Cell(1, 0).m_pElementSprite->ChildByTag(kTagSlime));
     EXPECT_FALSE(HasSlime(*Cell(1, 1).m_pElementSprite));
     EXPECT_EQ(dev::BoardFault(), "");
+}
+
+TEST_F(ObstaclesTest, TheBoardTextShowsEveryLayerOfACellSlimeIncluded)
+{
+    // What a tester reads of a cell: its element, "+" its slot block, "/" each layer, the slime on the element last.
+    const auto shown = [](BlankIndexDes at) {
+        std::istringstream rows(dev::BoardText());
+        std::string row;
+        for (int line = 0; line <= at.m_nRow; ++line)
+            std::getline(rows, row);
+        std::istringstream cells(row);
+        std::string cell;
+        for (int col = 0; col <= at.m_nCol; ++col)
+            cells >> cell;
+        return cell;
+    };
+
+    Play("locks");
+    EXPECT_EQ(shown({1, 0}), "1/7");
+    EXPECT_EQ(shown({3, 3}), "5/48");
+    EXPECT_EQ(shown({5, 1}), "2+9/7");
+    EXPECT_EQ(shown({5, 3}), "./5/15/1");
+    EXPECT_EQ(shown({5, 5}), "1/5/7");
+
+    Play("slime");
+    const struct {
+        BlankIndexDes at;
+        const char* before;
+        const char* after;
+    } kSlimed[] = {{{1, 0}, "1/42", "1/22"}, {{1, 1}, "1/22", "1"}, {{3, 2}, "4/22", "4"}, {{3, 4}, "1/42", "1/22"}};
+    for (const auto& cell : kSlimed) {
+        EXPECT_EQ(shown(cell.at), cell.before) << cell.at.m_nRow << ", " << cell.at.m_nCol;
+        Hit(cell.at);
+        EXPECT_EQ(shown(cell.at), cell.after) << cell.at.m_nRow << ", " << cell.at.m_nCol;
+    }
 }
 
 TEST_F(ObstaclesTest, PiecesCountOnlyWhenTheyReachTheirTarget)

@@ -4,6 +4,7 @@
 #include "level/LevelTags.h"
 #include "level/flow/FlyingOffers.h"
 #include "level/flow/TargetBoard.h"
+#include "ui/Tags.h"
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -32,6 +33,27 @@ protected:
     }
 
     static float TimeScale() { return engine::Director::Current().TimeScale(); }
+
+    /// The counts of the targets that an icon drawn after them covers, on the board that drops in or in the slots.
+    static std::vector<std::string> CoveredCounts()
+    {
+        std::vector<const engine::Node*> icons;
+        dev::ForEachShown([&icons](const engine::Node& node, int) {
+            if (dev::Fits("ChooseItemLayer/Element_*.png", node.Describe()))
+                icons.push_back(&node);
+        });
+        std::vector<std::string> covered;
+        for (auto icon = icons.begin(); icon != icons.end(); ++icon) {
+            const engine::Node* count = (*icon)->ChildByTag(ui::kTagCountLabel);
+            if (!count)
+                continue;
+            for (auto later = std::next(icon); later != icons.end(); ++later) {
+                if ((*later)->WorldBox().Intersects(count->WorldBox()))
+                    covered.push_back(count->Describe() + " under " + (*later)->Describe());
+            }
+        }
+        return covered;
+    }
 };
 
 TEST_F(Opening, MoreThanThreeTargetsAllGetASlotAndAreCounted)
@@ -46,6 +68,27 @@ TEST_F(Opening, MoreThanThreeTargetsAllGetASlotAndAreCounted)
     EXPECT_EQ(TimesHeard("sound/New/AchieveTarget.mp3"), 1);
     EXPECT_EQ(Shown("GameLayer/ui_Choose_item_Choosed.png"), 1);
     EXPECT_EQ(Get<TargetBoard>().RemainingWeight(), 28);
+}
+
+TEST_F(Opening, EveryTargetCountStaysInSightWhileTheIconsBesideItPulse)
+{
+    const std::map<int, int> kTargets[] = {{{1, 29}, {2, 32}}, {{1, 29}, {2, 32}, {3, 30}}};
+    for (const std::map<int, int>& targets : kTargets) {
+        Enter("plain", [&targets](StageInfo& level) { level.Target.Value = targets; });
+        // On the board that drops in, every icon pulses at once; then they fly to their slots.
+        std::set<std::string> covered;
+        ASSERT_TRUE(m_game.WaitUntil([&covered] {
+            std::ranges::copy(CoveredCounts(), std::inserter(covered, covered.end()));
+            return dev::BoardIsReady();
+        }));
+        EXPECT_THAT(covered, testing::IsEmpty()) << targets.size() << " targets";
+        for (const auto& [color, count] : targets)
+            Get<TargetBoard>().UpdateTargetShow(PieceKind::Element, color);
+        for (int frame = 0; frame < 30; ++frame) {
+            m_game.Step();
+            ASSERT_THAT(CoveredCounts(), testing::IsEmpty()) << targets.size() << " targets, frame " << frame;
+        }
+    }
 }
 
 TEST_F(Opening, TheHintSwingsAfterSixIdleSecondsAndComesToRest)
