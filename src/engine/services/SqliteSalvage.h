@@ -52,8 +52,9 @@ struct Replaced {
 /// Writes every row of `tables` that can still be read from the damaged `file` into a new file beside it, which
 /// `schema` makes, and once that is whole and `opens` opens it as the file itself would be opened, sets the damaged
 /// file aside and puts the new one in its place in one step. Until then the damaged file stays where it is, so that
-/// a salvage which cannot be finished, on a full disk or at a kill, is begun again at the next opening. No `keptAs`
-/// with SQLITE_OK says that the damaged file could not be moved.
+/// a salvage which cannot be finished, on a full disk or at a kill, is begun again at the next opening; one stopped
+/// after the damaged log went aside reads the file and its log where they are kept. No `keptAs` with SQLITE_OK says
+/// that the damaged file could not be moved.
 Replaced ReplaceWithSalvage(const std::filesystem::path& file, const std::string& schema,
                             std::span<const std::string_view> tables,
                             const std::function<int(const std::filesystem::path&)>& opens);
