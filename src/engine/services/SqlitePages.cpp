@@ -196,10 +196,12 @@ int PutLogOver(std::string& bytes, std::string_view log)
     }
     if (pages == 0)
         return 0;
-    // The commit gives the file's length in pages. Pages past the file's end that no frame holds read as blank; a
-    // length beyond every page there is can only be damage, and is not taken.
+    // The commit gives the file's length in pages. Pages past the file's end that no frame holds read as blank, and
+    // hold nothing; a length beyond the file's pages and the log's frames together can only be damage, and is not
+    // taken.
     const std::size_t had = (bytes.size() + size - 1) / size;
-    bytes.resize(std::size_t{size} * std::min<std::size_t>(pages, std::max<std::size_t>(had, highest)));
+    const std::size_t most = had + log.size() / size;
+    bytes.resize(std::size_t{size} * std::min({std::size_t{pages}, std::max<std::size_t>(had, highest), most}));
     for (const auto& [page, frame] : committed)
         if (std::size_t{page} * size <= bytes.size())
             bytes.replace(std::size_t{page - 1} * size, size, log.substr(frame, size));
