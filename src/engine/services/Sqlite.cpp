@@ -59,14 +59,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Makes the folder's latest renames durable, so that a name once given stays after a power cut.
-bool SyncFolder(const fs::path& folder)
+/// Makes the folder's latest renames durable where it can, so that a name once given stays after a power cut. Some
+/// file systems sync no folder; the renames have been made all the same.
+void SyncFolder(const fs::path& folder)
 {
     const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = handle >= 0 && fsync(handle) == 0;
-    if (handle >= 0)
+    if (handle >= 0) {
+        fsync(handle);
         close(handle);
-    return synced;
+    }
 }
 
 /// Where a copy of the file is written before it takes the name it is meant for.
@@ -90,9 +91,12 @@ bool CopyWhole(const fs::path& from, const fs::path& to)
         fs::rename(part, to, error);
         whole = !error;
     }
-    if (!whole)
+    if (!whole) {
         fs::remove(part, error);
-    return whole && SyncFolder(to.parent_path());
+        return false;
+    }
+    SyncFolder(to.parent_path());
+    return true;
 }
 
 /// Whether two names hold one file, or two copies of it.
@@ -168,7 +172,10 @@ bool PutInPlace(const fs::path& file, const fs::path& replacement)
 {
     std::error_code error;
     fs::rename(replacement, file, error);
-    return !error && SyncFolder(file.parent_path());
+    if (error)
+        return false;
+    SyncFolder(file.parent_path());
+    return true;
 }
 
 } // namespace engine::sqlite
