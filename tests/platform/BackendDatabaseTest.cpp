@@ -128,6 +128,10 @@ TEST_F(BackendDatabaseTest, ADamagedFileIsSetAsideAndWhatReadsComesThrough)
         Reopened();
         EXPECT_EQ(warnings.size(), 1u);
         EXPECT_FALSE(std::filesystem::exists(home / "backend.db.damaged-2"));
+        // Envelopes and gifts have one shape, and neither table holds the other's rows.
+        EXPECT_THAT(Query(file, "SELECT count(*) FROM envelopes WHERE level != 3 UNION ALL "
+                                "SELECT count(*) FROM gifts WHERE code != 'WELCOME'"),
+                    ElementsAre("0", "0"));
     }
 }
 
