@@ -145,14 +145,18 @@ std::optional<fs::path> SetAside(const fs::path& file, const fs::path& replaceme
     std::error_code error;
     std::string aside;
     int number = 0;
-    do
+    bool kept = false;
+    do {
         aside = fmt::format("{}.damaged-{}", file.string(), ++number);
-    while (fs::exists(aside, error) || fs::exists(aside + "-wal", error));
+        // A stop after the file took this name, and before its log followed, left it kept here already.
+        kept = fs::exists(aside, error) && !fs::exists(aside + "-wal", error) && SameFile(file, aside);
+    } while (!kept && (fs::exists(aside, error) || fs::exists(aside + "-wal", error)));
 
     // The second name first, so that a stop on the way leaves the damaged file under one name or both, and never
     // leaves the folder without the file.
-    fs::create_hard_link(file, aside, error);
-    if (error && !CopyWhole(file, aside))
+    if (!kept)
+        fs::create_hard_link(file, aside, error);
+    if (!kept && error && !CopyWhole(file, aside))
         return std::nullopt;
 
     const std::string log = file.string() + "-wal";

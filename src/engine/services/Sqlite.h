@@ -43,7 +43,8 @@ int BindText(sqlite3_stmt* statement, int parameter, std::string_view text);
 /// are (an empty log, which holds nothing, is removed instead), and puts `replacement` in the file's place. The file
 /// keeps its own name until the replacement takes it in one step: the new one is a second name where the folder
 /// takes one, and a whole copy where it does not, which takes that name only once it is on the disk. Gives the new
-/// name, or none when the file cannot be kept or replaced.
+/// name, or none when the file cannot be kept or replaced. A name that an earlier stop left holding the file itself,
+/// without its log, is taken again.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
                                               const std::filesystem::path& replacement);
 

@@ -561,19 +561,29 @@ TEST_F(StoreOnDisk, AKillBeforeTheSalvageTakesTheSavesPlaceCostsNothingOfItsLog)
         ++page;
     DamagePage(m_folder / "killed" / "save.db", static_cast<int>(page));
 
-    // The salvage was written, the damaged save kept under its second name and its log moved there, and then the game
-    // was killed: the damaged save is left in its place without its log.
-    const std::pair<const char*, std::function<void(const fs::path&, const fs::path&)>> cases[] = {
-        {"a second name", [](const fs::path& from, const fs::path& to) { fs::create_hard_link(from, to); }},
-        {"a copy", [](const fs::path& from, const fs::path& to) { fs::copy_file(from, to); }},
+    // The salvage was written and the damaged save kept under its second name, and then the game was killed: before
+    // its log followed, or after, which leaves the damaged save in its place without its log.
+    struct Case {
+        const char* kept;
+        std::function<void(const fs::path&, const fs::path&)> keep;
+        bool logFollowed;
     };
-    for (const auto& [kept, keep] : cases) {
+    const auto link = [](const fs::path& from, const fs::path& to) { fs::create_hard_link(from, to); };
+    const auto copy = [](const fs::path& from, const fs::path& to) { fs::copy_file(from, to); };
+    const Case cases[] = {
+        {"a second name, the log followed", link, true},
+        {"a copy, the log followed", copy, true},
+        {"a second name, the log not yet", link, false},
+        {"a copy, the log not yet", copy, false},
+    };
+    for (const auto& [kept, keep, logFollowed] : cases) {
         SCOPED_TRACE(kept);
         fs::remove_all(m_folder / "game");
         CopySave(m_folder / "killed" / "save.db", m_folder / "game");
         const fs::path file = m_folder / "game" / "save.db";
         keep(file, file.string() + ".damaged-1");
-        fs::rename(file.string() + "-wal", file.string() + ".damaged-1-wal");
+        if (logFollowed)
+            fs::rename(file.string() + "-wal", file.string() + ".damaged-1-wal");
         WriteFile(file.string() + ".salvage", "what the salvage had written");
         const std::optional<std::string> damaged = ReadFile(file);
 
