@@ -111,7 +111,8 @@ TEST_F(BackendDatabaseTest, ADamagedFileIsSetAsideAndWhatReadsComesThrough)
         {"gifts", {"175 1 0", "275 1 0", "375 1 0"}, 6},
         // Without its row, a player who logs in again starts afresh.
         {"players", {"0 1 1", "0 1 1", "0 1 1"}, 6},
-        {"header", {"0 0 0", "0 0 0", "0 0 0"}, 0},
+        // The tables of the same shape are told apart by where a file made as this one was has their roots.
+        {"header", {"175 1 1", "275 1 1", "375 1 1"}, 9},
     };
     for (const auto& [damage, players, rowsSaved] : cases) {
         SCOPED_TRACE(damage);
@@ -127,6 +128,10 @@ TEST_F(BackendDatabaseTest, ADamagedFileIsSetAsideAndWhatReadsComesThrough)
         Reopened();
         EXPECT_EQ(warnings.size(), 1u);
         EXPECT_FALSE(std::filesystem::exists(home / "backend.db.damaged-2"));
+        // Envelopes and gifts have one shape, and neither table holds the other's rows.
+        EXPECT_THAT(Query(file, "SELECT count(*) FROM envelopes WHERE level != 3 UNION ALL "
+                                "SELECT count(*) FROM gifts WHERE code != 'WELCOME'"),
+                    ElementsAre("0", "0"));
     }
 }
 
@@ -152,6 +157,32 @@ TEST_F(BackendDatabaseTest, ADamagedFileIsSetAsideAsItWasFoundWithItsLog)
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged")));
     EXPECT_TRUE(engine::ReadFile(file.string() + ".damaged-1") == damaged);
     EXPECT_TRUE(engine::ReadFile(file.string() + ".damaged-1-wal") == written);
+}
+
+TEST_F(BackendDatabaseTest, AKillBeforeTheSalvageTakesTheFilesPlaceCostsNothingOfItsLog)
+{
+    const int envelopes = RootPage("envelopes");
+    {
+        sqlite3* handle = nullptr;
+        sqlite3_open(file.c_str(), &handle);
+        const engine::sqlite::Database database(handle);
+        // As after a kill: the last write is only in the log.
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        engine::sqlite::Execute(handle, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;"
+                                        "UPDATE players SET cents = 99999");
+    }
+    DamagePage(file, envelopes);
+    // The damaged file kept under its second name with its log, and then a kill: the file is left without its log.
+    std::filesystem::create_hard_link(file, file.string() + ".damaged-1");
+    std::filesystem::rename(file.string() + "-wal", file.string() + ".damaged-1-wal");
+    const std::optional<std::string> log = engine::ReadFile(file.string() + ".damaged-1-wal");
+
+    EXPECT_THAT(Reopened(), ElementsAre("99999 0 1", "99999 0 1", "99999 0 1"));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr(fmt::format("It is kept as {}.damaged-1, and a new one begins with "
+                                                            "what could still be read of it: 6 rows",
+                                                            file.string()))));
+    EXPECT_TRUE(engine::ReadFile(file.string() + ".damaged-1-wal") == log);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-2"));
 }
 
 TEST_F(BackendDatabaseTest, ATableOfAnotherShapeIsSetAsideWithWhatItsColumnsHold)
@@ -183,12 +214,8 @@ TEST_F(BackendDatabaseTest, DamageFoundOnAFullDiskWaitsForRoomAndThenCostsNoRow)
 {
     // With the least room, the file's shared index cannot be made, so that the file cannot even be read; with more, it
     // is read, and there is no room to write what it holds.
-    const std::pair<int, const char*> cases[] = {
-        {16, "disk I/O error"},
-        {48, "it is damaged, and what can still be read of it cannot be written: database or disk is full"},
-        {64, "it is damaged, and what can still be read of it cannot be written: database or disk is full"},
-    };
-    for (const auto& [room, reason] : cases) {
+    // Even with the least room, the file is read without the shared index file that it cannot make.
+    for (const int room : {16, 48, 64}) {
         SCOPED_TRACE(fmt::format("{} KB free", room));
         const SmallDisk disk(home / std::to_string(room));
         if (!disk.IsMounted()) {
@@ -204,10 +231,12 @@ TEST_F(BackendDatabaseTest, DamageFoundOnAFullDiskWaitsForRoomAndThenCostsNoRow)
             Service service(file);
             ADD_FAILURE() << "a salvage without room began";
         } catch (const std::runtime_error& error) {
-            EXPECT_THAT(error.what(), HasSubstr(reason));
+            EXPECT_STREQ(error.what(), "it is damaged, and the disk is too full to write what can still be read of "
+                                       "it; it is left as it is: make room on the disk and start the game again");
         }
         EXPECT_TRUE(engine::ReadFile(file) == damaged) << "the damaged file stays in its place";
-        for (const char* name : {"backend.db.damaged-1", "backend.db.salvage", "backend.db.salvage-wal"}) {
+        for (const char* name : {"backend.db.damaged-1", "backend.db.salvage", "backend.db.salvage-wal",
+                                 "backend.db.salvage-shm", "backend.db.salvage-journal", "backend.db.copying"}) {
             EXPECT_FALSE(std::filesystem::exists(disk / name)) << name;
         }
         EXPECT_THAT(warnings, IsEmpty());

@@ -1,9 +1,13 @@
 #include "engine/services/Sqlite.h"
 
+#include "engine/services/Files.h"
+
 #include <fmt/format.h>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace engine::sqlite {
 
@@ -17,6 +21,16 @@ Statement Prepare(sqlite3* database, std::string_view sql)
 int Execute(sqlite3* database, const char* sql)
 {
     return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+}
+
+int FullDiskAsFull(sqlite3* database, int status)
+{
+    return (status & 0xff) == SQLITE_IOERR && sqlite3_system_errno(database) == ENOSPC ? SQLITE_FULL : status;
+}
+
+int FailureOf(sqlite3* database)
+{
+    return FullDiskAsFull(database, sqlite3_errcode(database));
 }
 
 std::string Quoted(std::string_view name)
@@ -43,37 +57,106 @@ int BindText(sqlite3_stmt* statement, int parameter, std::string_view text)
 
 namespace {
 
-/// A copy that is on the disk before the original loses its name.
-bool CopyWhole(const std::filesystem::path& from, const std::filesystem::path& to)
+namespace fs = std::filesystem;
+
+/// Makes the folder's latest renames durable where it can, so that a name once given stays after a power cut. Some
+/// file systems sync no folder; the renames have been made all the same.
+void SyncFolder(const fs::path& folder)
 {
+    const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle >= 0) {
+        fsync(handle);
+        close(handle);
+    }
+}
+
+/// Where a copy of the file is written before it takes the name it is meant for.
+fs::path CopyingName(const fs::path& file)
+{
+    return file.string() + ".copying";
+}
+
+/// A copy that is on the disk before the original loses its name. It is written under a passing name and takes `to`
+/// only once whole, so that a stop during the copy leaves no part of a file under the name of the whole one.
+bool CopyWhole(const fs::path& from, const fs::path& to)
+{
+    const fs::path part = CopyingName(from);
     std::error_code error;
-    std::filesystem::copy_file(from, to, error);
-    const int copy = error ? -1 : open(to.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = copy >= 0 && fsync(copy) == 0;
+    fs::copy_file(from, part, fs::copy_options::overwrite_existing, error);
+    const int copy = error ? -1 : open(part.c_str(), O_RDONLY | O_CLOEXEC);
+    bool whole = copy >= 0 && fsync(copy) == 0;
     if (copy >= 0)
         close(copy);
-    if (!synced)
-        std::filesystem::remove(to, error);
-    return synced;
+    if (whole) {
+        fs::rename(part, to, error);
+        whole = !error;
+    }
+    if (!whole) {
+        fs::remove(part, error);
+        return false;
+    }
+    SyncFolder(to.parent_path());
+    return true;
+}
+
+/// Whether two names hold one file, or two copies of it.
+bool SameFile(const fs::path& one, const fs::path& other)
+{
+    std::error_code error;
+    if (fs::equivalent(one, other, error))
+        return true;
+    if (error || fs::file_size(one, error) != fs::file_size(other, error) || error)
+        return false;
+    const std::optional<std::string> bytes = ReadFile(one);
+    return bytes && bytes == ReadFile(other);
+}
+
+bool HoldsALog(const fs::path& log)
+{
+    std::error_code error;
+    return fs::file_size(log, error) > 0 && !error;
 }
 
 } // namespace
 
-std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
-                                              const std::filesystem::path& replacement)
+void RemoveUnfinishedCopy(const fs::path& file)
 {
-    namespace fs = std::filesystem;
+    std::error_code ignored;
+    fs::remove(CopyingName(file), ignored);
+}
+
+std::optional<fs::path> InterruptedSetAside(const fs::path& file)
+{
+    if (HoldsALog(file.string() + "-wal"))
+        return std::nullopt;
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        const std::string aside = fmt::format("{}.damaged-{}", file.string(), number);
+        const bool kept = fs::exists(aside, error);
+        if (!kept && !fs::exists(aside + "-wal", error))
+            return std::nullopt;
+        if (kept && HoldsALog(aside + "-wal") && SameFile(file, aside))
+            return aside;
+    }
+}
+
+std::optional<fs::path> SetAside(const fs::path& file, const fs::path& replacement)
+{
     std::error_code error;
     std::string aside;
     int number = 0;
-    do
+    bool kept = false;
+    do {
         aside = fmt::format("{}.damaged-{}", file.string(), ++number);
-    while (fs::exists(aside, error) || fs::exists(aside + "-wal", error));
+        // A stop after the file took this name, and before its log followed, left it kept here already.
+        kept = fs::exists(aside, error) && !fs::exists(aside + "-wal", error) && SameFile(file, aside);
+    } while (!kept && (fs::exists(aside, error) || fs::exists(aside + "-wal", error)));
 
     // The second name first, so that a stop on the way leaves the damaged file under one name or both, and never
     // leaves the folder without the file.
-    fs::create_hard_link(file, aside, error);
-    if (error && !CopyWhole(file, aside))
+    if (!kept)
+        fs::create_hard_link(file, aside, error);
+    if (!kept && error && !CopyWhole(file, aside))
         return std::nullopt;
 
     const std::string log = file.string() + "-wal";
@@ -86,9 +169,17 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
         fs::remove(aside, error);
         return std::nullopt;
     }
-    error.clear();
+    return PutInPlace(file, replacement) ? std::optional<fs::path>(aside) : std::nullopt;
+}
+
+bool PutInPlace(const fs::path& file, const fs::path& replacement)
+{
+    std::error_code error;
     fs::rename(replacement, file, error);
-    return error ? std::nullopt : std::optional<fs::path>(aside);
+    if (error)
+        return false;
+    SyncFolder(file.parent_path());
+    return true;
 }
 
 } // namespace engine::sqlite

@@ -25,6 +25,12 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 Statement Prepare(sqlite3* database, std::string_view sql);
 int Execute(sqlite3* database, const char* sql);
 
+/// `status`, or SQLITE_FULL where it is an input or output error that a full disk caused: SQLite reports some of those,
+/// as when its shared index file cannot grow, as I/O errors.
+int FullDiskAsFull(sqlite3* database, int status);
+/// The status of the database's last failure, as `FullDiskAsFull` gives it.
+int FailureOf(sqlite3* database);
+
 /// `name` in double quotes, so that it stands as one identifier however it is spelt.
 std::string Quoted(std::string_view name);
 
@@ -36,8 +42,21 @@ int BindText(sqlite3_stmt* statement, int parameter, std::string_view text);
 /// Gives a damaged file and its write-ahead log the first free name "NAME.damaged-N", where they are kept as they
 /// are (an empty log, which holds nothing, is removed instead), and puts `replacement` in the file's place. The file
 /// keeps its own name until the replacement takes it in one step: the new one is a second name where the folder
-/// takes one, and a copy where it does not. Gives the new name, or none when the file cannot be kept or replaced.
+/// takes one, and a whole copy where it does not, which takes that name only once it is on the disk. Gives the new
+/// name, or none when the file cannot be kept or replaced. A name that an earlier stop left holding the file itself,
+/// without its log, is taken again.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
                                               const std::filesystem::path& replacement);
+
+/// Removes the part of a copy that a stop during `SetAside` left.
+void RemoveUnfinishedCopy(const std::filesystem::path& file);
+
+/// The name under which a stop during `SetAside` left the damaged `file` kept with its log, while the file itself
+/// stayed in its place without that log; none when nothing was stopped so. What the file holds is then read from the
+/// kept name, and the replacement only has to take the file's place.
+std::optional<std::filesystem::path> InterruptedSetAside(const std::filesystem::path& file);
+
+/// Renames `replacement` over `file` and makes the new name durable.
+bool PutInPlace(const std::filesystem::path& file, const std::filesystem::path& replacement);
 
 } // namespace engine::sqlite

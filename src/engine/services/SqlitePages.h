@@ -35,9 +35,9 @@ struct StoredRow {
 /// all read as some pages, or none.
 class SqlitePages {
 public:
-    /// `bytes` is the whole file.
-    explicit SqlitePages(std::string bytes);
-    /// None when the file cannot be read.
+    /// `bytes` is the whole file, and `log` its write-ahead log, whose committed pages stand over the file's.
+    explicit SqlitePages(std::string bytes, std::string_view log = {});
+    /// The file with its log beside it; none when the file cannot be read.
     static std::optional<SqlitePages> Read(const std::filesystem::path& file);
 
     /// 0 when neither the header nor the pages tell it.

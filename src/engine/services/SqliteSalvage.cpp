@@ -229,6 +229,30 @@ std::optional<std::vector<Table>> TablesOf(sqlite3* database)
     return tables;
 }
 
+/// Whether the fresh file's tables, which stand for those of a file whose schema is lost, begin where they began in
+/// that file, as they do when both were made by the same statements in the same order. It is taken to be so only when
+/// each of their trees reads whole from that page, every row on it has its table's shape, and no two trees share a
+/// page; the schema's own page is the one lost.
+bool RootsStillHold(const SqlitePages& pages, const std::vector<Table>& tables)
+{
+    std::set<std::uint32_t> reached;
+    for (const Table& table : tables) {
+        if (table.root == 1)
+            continue;
+        const SqlitePages::Tree tree = pages.TableTree(table.root);
+        if (tree.lost)
+            return false;
+        for (const std::uint32_t page : tree.pages) {
+            const std::vector<StoredRow> found = pages.LeafRows(page);
+            if (!reached.insert(page).second ||
+                !std::all_of(found.begin(), found.end(),
+                             [&table](const StoredRow& row) { return table.shape.Fits(row); }))
+                return false;
+        }
+    }
+    return true;
+}
+
 /// Adds the rows of `wanted` that stand on pages which no table's tree reaches, as when damage took the table's root
 /// or an interior page, or the schema that tells where each tree begins. Such a page is the table's only when the
 /// table may have lost pages and no other table that may have lost some has the shape of its cells. Pages on the
@@ -237,6 +261,9 @@ void ReadCutOffPages(const SqlitePages& pages, const std::vector<Table>& tables,
                      std::string_view wanted, const std::vector<std::string>& columns, Rows& rows)
 {
     std::set<std::uint32_t> reached = pages.FreePages();
+    // Without the schema, SQLite read nothing: where the fresh file's roots hold, the table's own tree is read here.
+    const bool rootsFound = !rootsKnown && RootsStillHold(pages, tables);
+    rootsKnown = rootsKnown || rootsFound;
     std::vector<const Shape*> mayOwn;
     for (const Table& table : tables) {
         SqlitePages::Tree tree;
@@ -249,6 +276,15 @@ void ReadCutOffPages(const SqlitePages& pages, const std::vector<Table>& tables,
     const auto own = std::find_if(mayOwn.begin(), mayOwn.end(), [wanted](const Shape* shape) {
         return sqlite3_stricmp(shape->table.c_str(), std::string(wanted).c_str()) == 0;
     });
+    if (rootsFound) {
+        const auto table = std::find_if(tables.begin(), tables.end(), [wanted](const Table& table) {
+            return sqlite3_stricmp(table.shape.table.c_str(), std::string(wanted).c_str()) == 0;
+        });
+        for (const std::uint32_t page :
+             table == tables.end() ? std::set<std::uint32_t>() : pages.TableTree(table->root).pages)
+            for (const StoredRow& row : pages.LeafRows(page))
+                rows.try_emplace(row.rowid, table->shape.Pick(row, columns));
+    }
     if (own == mayOwn.end())
         return;
 
@@ -414,7 +450,7 @@ void CopyInOrder(sqlite3* damaged, std::string_view table, const std::vector<std
 void RemoveWithJournals(const fs::path& file)
 {
     std::error_code ignored;
-    for (const char* suffix : {"", "-journal", "-wal"})
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
         fs::remove(file.string() + suffix, ignored);
 }
 
@@ -433,7 +469,7 @@ int FoldLogAway(const fs::path& file)
         const Database database = Open(file);
         if (!database || sqlite::Execute(database.get(), "PRAGMA locking_mode = EXCLUSIVE;"
                                                          "SELECT count(*) FROM sqlite_schema;") != SQLITE_OK)
-            return database ? sqlite3_errcode(database.get()) : SQLITE_CANTOPEN;
+            return database ? sqlite::FailureOf(database.get()) : SQLITE_CANTOPEN;
     }
     return fs::exists(log, error) ? SQLITE_IOERR : SQLITE_OK;
 }
@@ -458,7 +494,7 @@ Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesyste
         return {};
     RowWriter writer(into.get(), table, columns);
     if (!writer.IsReady() || sqlite::Execute(into.get(), "BEGIN IMMEDIATE") != SQLITE_OK)
-        return {.status = sqlite3_errcode(into.get())};
+        return {.status = sqlite::FailureOf(into.get())};
     const int before = CountRows(into.get(), table);
 
     if (schemaReads && !HasRowids(from.get(), table)) {
@@ -480,6 +516,7 @@ Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesyste
         status = sqlite::Execute(into.get(), "COMMIT");
     if (status == SQLITE_OK)
         return {.rows = gained};
+    status = sqlite::FullDiskAsFull(into.get(), status);
     sqlite::Execute(into.get(), "ROLLBACK");
     return {.status = status};
 }
@@ -489,18 +526,22 @@ Replaced ReplaceWithSalvage(const fs::path& file, const std::string& schema, std
 {
     const fs::path salvage = file.string() + ".salvage";
     RemoveWithJournals(salvage);
+    sqlite::RemoveUnfinishedCopy(file);
+    // Where the last salvage was stopped after the damaged log was set aside, the file's newest state is read from
+    // where it is kept with that log, and the file needs only to be replaced.
+    const std::optional<fs::path> keptBefore = sqlite::InterruptedSetAside(file);
     Replaced replaced;
     {
         sqlite3* handle = nullptr;
         replaced.status = sqlite3_open(salvage.c_str(), &handle);
         const Database made(handle);
         if (replaced.status == SQLITE_OK)
-            replaced.status = sqlite::Execute(handle, schema.c_str());
+            replaced.status = sqlite::FullDiskAsFull(handle, sqlite::Execute(handle, schema.c_str()));
     }
     for (const std::string_view table : tables) {
         if (replaced.status != SQLITE_OK)
             break;
-        const Salvaged salvaged = SalvageTable(file, salvage, table);
+        const Salvaged salvaged = SalvageTable(keptBefore.value_or(file), salvage, table);
         replaced.rows += salvaged.rows;
         replaced.status = salvaged.status;
     }
@@ -511,8 +552,15 @@ Replaced ReplaceWithSalvage(const fs::path& file, const std::string& schema, std
         replaced.status = opens(salvage);
     if (replaced.status == SQLITE_OK)
         replaced.status = FoldLogAway(salvage);
-    if (replaced.status == SQLITE_OK)
+    if (replaced.status == SQLITE_OK && !keptBefore) {
         replaced.keptAs = sqlite::SetAside(file, salvage);
+    } else if (replaced.status == SQLITE_OK) {
+        // An empty log that opening the file began holds nothing.
+        std::error_code ignored;
+        fs::remove(file.string() + "-wal", ignored);
+        if (sqlite::PutInPlace(file, salvage))
+            replaced.keptAs = keptBefore;
+    }
     if (!replaced.keptAs) {
         RemoveWithJournals(salvage);
         replaced.rows = 0;

@@ -27,7 +27,10 @@ struct Salvaged {
 /// pages of the table off its tree, or the file's first page and schema are lost, the rows that stand whole on those
 /// pages are read from the pages themselves: a page no tree reaches is the table's when its cells have the table's
 /// shape and no other table that may have lost pages has that shape. Without the damaged schema, the tables of
-/// `fresh` stand for those of the file. Of two rows with one rowid, the one that the table's tree reaches wins.
+/// `fresh` stand for those of the file; where every one of their trees reads whole from the page on which it begins in
+/// `fresh`, with rows of its own table's shape and no page shared, the file's tables are taken to begin there too, as
+/// they do when the same statements made both. Of two rows with one rowid, the one that the table's tree reaches wins.
+/// The pages are read with the newest committed copy of each that the file's write-ahead log holds.
 ///
 /// A view, or a table without rowids, is read in its own order as far as it reads. Columns are matched by name: one
 /// that the damaged table lacks takes its default, and one that only the damaged table has is left behind. A row that
@@ -52,8 +55,9 @@ struct Replaced {
 /// Writes every row of `tables` that can still be read from the damaged `file` into a new file beside it, which
 /// `schema` makes, and once that is whole and `opens` opens it as the file itself would be opened, sets the damaged
 /// file aside and puts the new one in its place in one step. Until then the damaged file stays where it is, so that
-/// a salvage which cannot be finished, on a full disk or at a kill, is begun again at the next opening. No `keptAs`
-/// with SQLITE_OK says that the damaged file could not be moved.
+/// a salvage which cannot be finished, on a full disk or at a kill, is begun again at the next opening; one stopped
+/// after the damaged log went aside reads the file and its log where they are kept. No `keptAs` with SQLITE_OK says
+/// that the damaged file could not be moved.
 Replaced ReplaceWithSalvage(const std::filesystem::path& file, const std::string& schema,
                             std::span<const std::string_view> tables,
                             const std::function<int(const std::filesystem::path&)>& opens);

@@ -323,7 +323,8 @@ std::unique_ptr<KeyValueStore> OpenStore(const fs::path& file)
     }
 
     std::unique_ptr<KeyValueStore> store;
-    int status = OpenWhenFree(file, store);
+    // A salvage stopped after the damaged log went aside left the damaged file without it, which may even read.
+    int status = sqlite::InterruptedSetAside(file) ? SQLITE_CORRUPT : OpenWhenFree(file, store);
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) {
         const Replaced salvage = ReplaceWithSalvage(file);
         if (salvage.status == SQLITE_FULL) {

@@ -39,9 +39,16 @@ std::optional<std::string> ShapeOf(sqlite3* database, const char* table)
                                                               : std::optional(sqlite::ColumnText(shape.get(), 0));
 }
 
-/// Whether the file reads without damage and has each table that it has in the shape that `tables` give it. One that
-/// cannot be opened at all is left for opening to report.
-bool IsSound(const std::filesystem::path& file, std::span<const Database::Table> tables)
+/// What a look at the file before it is opened finds.
+struct Look {
+    enum Finding { kSound, kDamaged, kUnread } finding = kSound;
+    /// Why it could not be read.
+    int status = SQLITE_OK;
+};
+
+/// Whether the file reads without damage and has each table that it has in the shape that `tables` give it, or why
+/// it cannot be read at all. A file that is not there yet is sound.
+Look LookAt(const std::filesystem::path& file, std::span<const Database::Table> tables)
 {
     sqlite3* handle = nullptr;
     sqlite3_open(":memory:", &handle);
@@ -50,22 +57,29 @@ bool IsSound(const std::filesystem::path& file, std::span<const Database::Table>
     const int status = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     const sqlite::Database database(handle);
     if (status != SQLITE_OK) {
-        return true;
+        std::error_code error;
+        return std::filesystem::exists(file, error) || error ? Look{Look::kUnread, status} : Look{};
+    }
+    // Held alone, the file's log is read without the shared index file that other connections need, which a full
+    // disk may have no room for.
+    if (const int locked = sqlite::Execute(database.get(), "PRAGMA locking_mode = EXCLUSIVE"); locked != SQLITE_OK) {
+        return {Look::kUnread, locked};
     }
     // A damaged file is set aside as it was found: closing this connection would fold its log into it. An empty log
-    // is left to go with the connection, so that a full disk keeps the room that it and its index take.
+    // is left to go with the connection, so that a full disk keeps the room that it takes.
     const auto damaged = [&database, &file] {
         std::error_code error;
         if (std::filesystem::file_size(file.string() + "-wal", error) > 0 && !error) {
             sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         }
-        return false;
+        return Look{Look::kDamaged};
     };
     // A damaged index may read well and fail only at some later write.
     const sqlite::Statement check = sqlite::Prepare(database.get(), "PRAGMA integrity_check(1)");
     const int checked = check ? sqlite3_step(check.get()) : sqlite3_errcode(database.get());
     if (checked != SQLITE_ROW) {
-        return checked != SQLITE_CORRUPT && checked != SQLITE_NOTADB ? true : damaged();
+        const int primary = checked & 0xff;
+        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? damaged() : Look{Look::kUnread, checked};
     }
     if (sqlite::ColumnText(check.get(), 0) != "ok") {
         return damaged();
@@ -78,7 +92,7 @@ bool IsSound(const std::filesystem::path& file, std::span<const Database::Table>
             return damaged();
         }
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -86,7 +100,15 @@ bool IsSound(const std::filesystem::path& file, std::span<const Database::Table>
 Database::Database(const std::filesystem::path& file, std::span<const Table> tables)
     : m_connection(nullptr, sqlite3_close)
 {
-    if (file.empty() || IsSound(file, tables)) {
+    // A salvage stopped after the damaged log went aside left the damaged file without it, which may even read.
+    const Look look = file.empty()                                ? Look{}
+                      : engine::sqlite::InterruptedSetAside(file) ? Look{Look::kDamaged}
+                                                                  : LookAt(file, tables);
+    if (look.finding == Look::kUnread) {
+        throw std::runtime_error(fmt::format("it cannot be read to see whether it is sound: {}; it is left as it is",
+                                             sqlite3_errstr(look.status)));
+    }
+    if (look.finding == Look::kSound) {
         Open(file, tables);
         return;
     }
@@ -100,13 +122,17 @@ Database::Database(const std::filesystem::path& file, std::span<const Table> tab
         try {
             Open(made, tables);
         } catch (const std::runtime_error&) {
-            const int status = m_connection ? sqlite3_errcode(m_connection.get()) : SQLITE_CANTOPEN;
+            const int status = m_connection ? sqlite::FailureOf(m_connection.get()) : SQLITE_CANTOPEN;
             m_connection.reset();
             return status == SQLITE_OK ? SQLITE_ERROR : status;
         }
         m_connection.reset();
         return SQLITE_OK;
     });
+    if ((salvage.status & 0xff) == SQLITE_FULL) {
+        throw std::runtime_error("it is damaged, and the disk is too full to write what can still be read of it; it is "
+                                 "left as it is: make room on the disk and start the game again");
+    }
     if (salvage.status != SQLITE_OK) {
         throw std::runtime_error(fmt::format("it is damaged, and what can still be read of it cannot be written: {}; "
                                              "it is left as it is",

@@ -540,6 +540,67 @@ TEST_F(StoreOnDisk, ADamagedSaveIsSetAsideAsItWasFoundWithItsLog)
     EXPECT_TRUE(ReadFile(m_folder / "save.db.damaged-1-wal") == ReadFile(found / "save.db-wal"));
 }
 
+TEST_F(StoreOnDisk, AKillBeforeTheSalvageTakesTheSavesPlaceCostsNothingOfItsLog)
+{
+    namespace fs = std::filesystem;
+    const fs::path found = m_folder / "found";
+    {
+        const auto store = OpenStore(found / "save.db");
+        BeginAPlayer(*store);
+    }
+    {
+        const auto store = OpenStore(found / "save.db");
+        // The level in play, whose commit the log alone holds when the game is killed.
+        store->SetInt("CurrentHealth", 4);
+        store->Commit();
+        CopySave(found / "save.db", m_folder / "killed");
+    }
+    const std::set<std::uint32_t> logged = LoggedPages(m_folder / "killed" / "save.db-wal");
+    std::uint32_t page = 2;
+    while (logged.contains(page))
+        ++page;
+    DamagePage(m_folder / "killed" / "save.db", static_cast<int>(page));
+
+    // The salvage was written and the damaged save kept under its second name, and then the game was killed: before
+    // its log followed, or after, which leaves the damaged save in its place without its log.
+    struct Case {
+        const char* kept;
+        std::function<void(const fs::path&, const fs::path&)> keep;
+        bool logFollowed;
+    };
+    const auto link = [](const fs::path& from, const fs::path& to) { fs::create_hard_link(from, to); };
+    const auto copy = [](const fs::path& from, const fs::path& to) { fs::copy_file(from, to); };
+    const Case cases[] = {
+        {"a second name, the log followed", link, true},
+        {"a copy, the log followed", copy, true},
+        {"a second name, the log not yet", link, false},
+        {"a copy, the log not yet", copy, false},
+    };
+    for (const auto& [kept, keep, logFollowed] : cases) {
+        SCOPED_TRACE(kept);
+        fs::remove_all(m_folder / "game");
+        CopySave(m_folder / "killed" / "save.db", m_folder / "game");
+        const fs::path file = m_folder / "game" / "save.db";
+        keep(file, file.string() + ".damaged-1");
+        if (logFollowed)
+            fs::rename(file.string() + "-wal", file.string() + ".damaged-1-wal");
+        WriteFile(file.string() + ".salvage", "what the salvage had written");
+        const std::optional<std::string> damaged = ReadFile(file);
+
+        const auto store = OpenStore(file);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->All().size(), 171u);
+        EXPECT_EQ(store->GetInt("CurrentHealth"), 4);
+        ASSERT_TRUE(store->Damage());
+        EXPECT_EQ(store->Damage()->keptAs, file.string() + ".damaged-1");
+        EXPECT_EQ(store->Damage()->valuesSaved, 171);
+        EXPECT_TRUE(ReadFile(file.string() + ".damaged-1") == damaged);
+        EXPECT_TRUE(ReadFile(file.string() + ".damaged-1-wal") == ReadFile(m_folder / "killed" / "save.db-wal"));
+        EXPECT_FALSE(fs::exists(file.string() + ".damaged-2"));
+        EXPECT_FALSE(fs::exists(file.string() + ".salvage"));
+    }
+}
+
 TEST_F(StoreOnDisk, ADiskThatFillsUpTakesEveryLevelThatGrowsTheFile)
 {
     const SmallDisk disk(m_folder / "disk");
@@ -731,8 +792,8 @@ TEST_F(StoreOnDisk, DamageFoundOnAFullDiskWaitsForRoomAndThenCostsNoValue)
         EXPECT_EQ(OpenStore(file), nullptr);
         EXPECT_THAT(m_errors.lines, ElementsAre(HasSubstr("is damaged, and the disk is too full")));
         EXPECT_TRUE(ReadFile(file) == damaged) << "the damaged file stays in its place";
-        for (const char* name :
-             {"save.db.damaged-1", "save.db.salvage", "save.db.salvage-journal", "save.db.salvage-wal"})
+        for (const char* name : {"save.db.damaged-1", "save.db.salvage", "save.db.salvage-journal",
+                                 "save.db.salvage-wal", "save.db.salvage-shm"})
             EXPECT_FALSE(fs::exists(disk / name)) << name;
 
         disk.MakeRoom();
@@ -777,7 +838,9 @@ TEST_F(StoreOnDisk, WhereTheFolderKeepsNoSecondNameTheSaveIsNeverWithoutItsOwn)
     // Each time the name save.db leaves the folder, a kill at that moment would leave it without a save.
     const int events = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(events, 0);
-    ASSERT_GE(inotify_add_watch(events, m_folder.Path().c_str(), IN_MOVED_FROM | IN_DELETE), 0);
+    ASSERT_GE(inotify_add_watch(events, m_folder.Path().c_str(), IN_MOVED_FROM | IN_DELETE | IN_CREATE), 0);
+    // What a kill during an earlier copy left.
+    WriteFile(m_folder / "save.db.copying", damaged->substr(0, 1000));
 
     const int status = WithoutHardLinks([this] {
         const auto store = OpenStore(m_file);
@@ -786,17 +849,20 @@ TEST_F(StoreOnDisk, WhereTheFolderKeepsNoSecondNameTheSaveIsNeverWithoutItsOwn)
     if (status == kCannotRefuseLinks)
         GTEST_SKIP() << "the kernel does not let a process refuse second names";
     EXPECT_EQ(status, EXIT_SUCCESS);
-    std::vector<std::string> gone;
+    std::vector<std::string> gone, made;
     alignas(inotify_event) char buffer[4096];
     for (ssize_t length = 0; (length = read(events, buffer, sizeof buffer)) > 0;)
         for (ssize_t at = 0; at < length;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
             if (event->len > 0)
-                gone.emplace_back(event->name);
+                ((event->mask & IN_CREATE) != 0 ? made : gone).emplace_back(event->name);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     close(events);
     EXPECT_THAT(gone, Not(Contains("save.db")));
+    // A kill during a copy made under the kept name would leave part of the damaged save as if it were all of it.
+    EXPECT_THAT(made, Not(Contains("save.db.damaged-1")));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "save.db.copying"));
     EXPECT_TRUE(ReadFile(m_folder / "save.db.damaged-1") == damaged);
     EXPECT_EQ(OpenStore(m_file)->All().size(), std::size_t{kSavedValues});
 }

@@ -270,6 +270,51 @@ TEST_F(Salvage, ReadsTheLogAndLeavesTheDamagedFilesAsTheyAre)
     EXPECT_FALSE(fs::exists(m_damaged.string() + "-shm"));
 }
 
+TEST_F(Salvage, ReadsTheNewestCommittedCopyOfEachPageFromTheLog)
+{
+    struct Case {
+        const char* damage;
+        int page;
+        /// Into the log's first frame, whose commit is then no more than the log's damage.
+        bool frame;
+        int newer;
+    };
+    const Case cases[] = {
+        {"the table's root", 2, false, 10},
+        {"the first page, with the schema", 1, false, 10},
+        {"the table's root, and the log's first frame", 2, true, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.damage);
+        fs::remove(m_damaged);
+        fs::remove(m_damaged.string() + "-wal");
+        Query(m_fresh, "DELETE FROM things");
+        FillDamaged();
+        {
+            sqlite3* handle = nullptr;
+            sqlite3_open(m_damaged.c_str(), &handle);
+            const sqlite::Database database(handle);
+            // As after a kill: the last commit is only in the log.
+            sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite::Execute(handle, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;"
+                                    "UPDATE things SET value = 'newer' WHERE key <= 'key0010'");
+        }
+        const fs::path log = m_damaged.string() + "-wal";
+        ASSERT_GE(fs::file_size(log), 32u + 24 + 4096);
+        DamagePage(m_damaged, test.page);
+        if (test.frame) {
+            std::string bytes = *ReadFile(log);
+            bytes[32 + 24 + 100] = static_cast<char>(~bytes[32 + 24 + 100]);
+            WriteFile(log, bytes);
+        }
+
+        EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things").rows, kRows);
+        EXPECT_THAT(Query(m_fresh, "SELECT count(*) FROM things WHERE value = 'newer'"),
+                    ElementsAre(std::to_string(test.newer)));
+        EXPECT_EQ(WrongRows(), test.newer);
+    }
+}
+
 TEST_F(Salvage, NothingReadsFromWhatIsNoDatabase)
 {
     for (const char* damaged : {"absent.db", "damaged.db"}) {
