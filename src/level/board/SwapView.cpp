@@ -7,6 +7,7 @@
 #include "level/LevelTags.h"
 #include "level/board/Conveyors.h"
 #include "level/board/ElementLook.h"
+#include "level/erase/ElementBreak.h"
 #include "level/erase/SpecialEffects.h"
 #include "level/erase/SpecialPairs.h"
 #include "level/flow/LevelExit.h"
@@ -270,7 +271,9 @@ void SwapView::FireSwappedSpecials()
 {
     for (const int index : {m_nSwapCellA, m_nSwapCellB}) {
         const BlankDes& cell = Cell(index);
-        if (!cell.IsSpecial() || State().m_mapGeneratedSpecialFlag.contains(index))
+        // A special that a blast claimed on its way goes off by that claimed break.
+        if (!cell.IsSpecial() || State().m_mapGeneratedSpecialFlag.contains(index) ||
+            Get<ElementBreak>().HasClaim(cell))
             continue;
         State().m_vHandledSpecials.push_back(index);
         Get<SpecialEffects>().DoSpecialErase({.kind = cell.m_nSpecialKind,

@@ -78,6 +78,13 @@ void ElementBreak::Release(const Node& node)
     std::erase_if(m_vClaims, [&](const ClaimRecord& claim) { return claim.node.Get() == &node; });
 }
 
+void ElementBreak::Withdraw(engine::Node& node)
+{
+    Release(node);
+    while (node.HasAction(kActionBreak))
+        node.StopAction(kActionBreak);
+}
+
 bool ElementBreak::HasClaim(const BlankDes& cell) const
 {
     return std::ranges::find(m_vClaims, cell.m_nIndex, &ClaimRecord::index) != m_vClaims.end();

@@ -21,6 +21,8 @@ public:
     void Claim(engine::Node& node, engine::Action wait);
     /// A break yet to run has claimed the cell's element or layer.
     bool HasClaim(const BlankDes& cell) const;
+    /// Takes back every claim on the node, for an effect that takes the element in the claimed break's place.
+    void Withdraw(engine::Node& node);
     /// After a hit on a claimed cell: a claimed node that the hit took away passes its claim to the node that now
     /// stands on top, and the cell stays in the state its claim gave it, so that the claimed break still comes.
     void KeepClaims(BlankDes& cell);

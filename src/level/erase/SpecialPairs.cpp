@@ -112,8 +112,11 @@ void SpecialPairs::CombineBalls(BlankDes& a, BlankDes& b)
         cell->m_nColor = ElementColor::First;
         // Until the blast, the unseen pair must neither match nor let the round end.
         cell->m_nStatus = CellState::Swapping;
-        if (cell->HasSprite())
+        if (cell->HasSprite()) {
+            // The pair's blast takes both balls, also one that a passing blast had claimed.
+            Get<ElementBreak>().Withdraw(*cell->m_pElementSprite);
             cell->m_pElementSprite->Faded(0).Z(-1).RemoveAllChildren();
+        }
     }
     const auto [row, col] = Board().CellOf(b.m_nIndex);
     Get<ColourBallBlast>().DoBigColorBallShow(row, col);

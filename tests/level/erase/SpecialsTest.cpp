@@ -1,3 +1,4 @@
+#include "level/board/ElementLook.h"
 #include "level/erase/ColourBallBlast.h"
 #include "level/erase/EnergyBar.h"
 #include "level/erase/EraseTest.h"
@@ -6,6 +7,8 @@
 #include "level/flow/Boosters.h"
 #include "level/flow/RoundReferee.h"
 #include "ui/Tip.h"
+
+#include <optional>
 
 using namespace SpecialKind;
 using SpecialsTest = EraseTest;
@@ -145,6 +148,69 @@ TEST_F(SpecialsTest, ANewSpecialThatAFellowOfItsMatchReachesKeepsItsClaim)
     EXPECT_EQ(Cell(3, 0).m_nStatus, CellState::Erasing);
     Settle();
     EXPECT_GE(State().m_nSpecialFireNum, 2);
+    EXPECT_EQ(dev::BoardFault(), "");
+}
+
+TEST_F(SpecialsTest, ASwappedSpecialThatABlastTakesOnTheWayGoesOffOnceAndKeepsItsClaim)
+{
+    // A rocket of another move passes over the swap while its elements change places: a column one takes the cell
+    // that the first special moves into, a row one both cells.
+    const struct {
+        int first, second, direction;
+    } cases[] = {
+        {Line, Plain, LineDirection::Column},         {SquareBomb, Plain, LineDirection::Column},
+        {TriangleBomb, Plain, LineDirection::Column}, {DoubleBomb, Plain, LineDirection::Column},
+        {DoubleBomb, Plain, LineDirection::Row},      {Butterfly, Plain, LineDirection::Column},
+        {Line, SquareBomb, LineDirection::Row},       {DoubleBomb, Line, LineDirection::Column},
+        {DoubleBomb, SquareBomb, LineDirection::Row}, {Butterfly, Line, LineDirection::Column},
+        {Butterfly, Butterfly, LineDirection::Row},   {ColorBall, Line, LineDirection::Column},
+        {ColorBall, Butterfly, LineDirection::Row},   {ColorBall, Plain, LineDirection::Row},
+        {ColorBall, ColorBall, LineDirection::Row},
+    };
+    const auto play = [this](int first, int second, std::optional<int> rocket, double into) {
+        PlayBlank();
+        PutSpecial({4, 3}, first);
+        if (second != Plain)
+            PutSpecial({4, 4}, second);
+        const BlankIndexDes from = rocket == LineDirection::Row ? BlankIndexDes{4, 0} : BlankIndexDes{0, 4};
+        if (rocket)
+            PutSpecial(from, Line, *rocket);
+        const engine::Handle<engine::Sprite> moved = Cell(4, 3).m_pElementSprite;
+        dev::SwapCells(m_game, {4, 3}, {4, 4});
+        EXPECT_TRUE(m_game.WaitUntil([&] { return Cell(4, 4).m_pElementSprite == moved; }, 1));
+        m_game.Wait(into);
+        if (rocket)
+            Fire(from);
+        Settle();
+        EXPECT_EQ(dev::BoardFault(), "");
+        return State().m_nSpecialFireNum;
+    };
+    for (const auto& [first, second, direction] : cases) {
+        for (const double into : {0.0, 0.06}) {
+            SCOPED_TRACE(testing::Message() << "kinds " << first << " and " << second << ", rocket " << direction
+                                            << ", " << into << " s into the swap");
+            const int alone = play(first, second, std::nullopt, into);
+            EXPECT_EQ(play(first, second, direction, into), alone + 1)
+                << "one more for the rocket, none for its claims";
+            EXPECT_THAT(std::exchange(m_game.Errors(), {}), testing::IsEmpty());
+        }
+    }
+}
+
+TEST_F(SpecialsTest, AnElementThatABlastTakesWhileASwapIsRefusedBreaksWhereItIs)
+{
+    PlayBlank();
+    PutSpecial({0, 4}, Line, LineDirection::Column);
+    BlankDes& cell = Cell(4, 4);
+    const engine::Handle<engine::Sprite> element = cell.m_pElementSprite;
+    dev::SwapCells(m_game, {4, 3}, {4, 4});
+    ASSERT_TRUE(m_game.WaitUntil([&] { return element->HasAction(kActionRefusedSwap); }, 1));
+    m_game.Wait(0.1);
+    Fire({0, 4});
+    EXPECT_EQ(cell.m_nStatus, CellState::Erasing);
+    // The refused swap has moved it on its way there and back; its break takes it wherever it is.
+    EXPECT_TRUE(m_game.WaitUntil([&] { return !element; }, 2));
+    Settle();
     EXPECT_EQ(dev::BoardFault(), "");
 }
 
