@@ -7,6 +7,7 @@
 #include "level/board/ElementLook.h"
 #include "level/board/LayerRemoval.h"
 #include "level/erase/ElementBreak.h"
+#include "level/flow/EndBonus.h"
 #include "level/flow/RoundReferee.h"
 #include "rules/GameRulesInferface.h"
 
@@ -61,6 +62,8 @@ void DropControl::DropControlSheduler()
         Get<RoundReferee>().ContinusEraseOver(true);
         Rules().ContinueEraseOver();
     }
+    if (state.m_bGameOver)
+        Get<EndBonus>().GoOnAtRest();
     Get<BoardCheck>().CheckIfAtRest();
 }
 

@@ -36,6 +36,7 @@ void EndBonus::HandleGameOverSpecialItems()
     if (!Get<RoundReferee>().IsWon() || state.m_nButterFlyNum != 0 || state.m_nFireworksNum != 0 ||
         Layer().ChildByTag(kTagLevelClear) || Get<Victory>().HasBegun())
         return;
+    m_bAwaitsRest = false;
     if (!m_bLevelClearShown) {
         ShowLevelClear();
         return;
@@ -131,6 +132,7 @@ void EndBonus::OverItemsScheduleSelector()
 
     const int index = (*next)->Tag();
     m_vOverItems.erase(next);
+    m_bAwaitsRest = true;
     BlankDes& cell = Cell(index);
     Get<SpecialEffects>().DoSpecialErase(Get<SpecialEffects>().BlastOf(cell));
     if (cell.m_nSpecialKind == SpecialKind::SquareBomb)
@@ -143,7 +145,15 @@ void EndBonus::HandleStepErase()
     const int count = Get<Attempt>().IsTimeLevel() ? (left + kSecondsPerStep - 1) / kSecondsPerStep : left;
     CellList cells;
     Rules().DoStepErase(count, cells);
+    m_bAwaitsRest = !cells.empty();
     Get<SpecialQueue>().BeginStepErase(cells);
+}
+
+void EndBonus::GoOnAtRest()
+{
+    // The queue's own timer fires what is left of it first; what flies brings the next step when it lands.
+    if (m_bAwaitsRest && m_vOverItems.empty())
+        HandleGameOverSpecialItems();
 }
 
 void EndBonus::Forget(const Sprite& special)

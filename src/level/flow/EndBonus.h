@@ -13,6 +13,9 @@ public:
     void HandleGameOverSpecialItems();
     /// The special has gone off before its turn.
     void Forget(const engine::Sprite& special);
+    /// The board has come to rest. A step whose blasts left nothing to fall has no cascade whose end would
+    /// bring the next step, so it comes from here.
+    void GoOnAtRest();
     void RemoveSkip();
 
 private:
@@ -25,4 +28,5 @@ private:
 
     std::vector<engine::Handle<engine::Sprite>> m_vOverItems; ///< Specials waiting for their turn.
     bool m_bLevelClearShown = false;
+    bool m_bAwaitsRest = false; ///< A step has set something off, and the next step waits for its end.
 };

@@ -77,6 +77,29 @@ TEST_F(Ending, VictorySpendsTheMovesLeftAndStoresTheResultOnce)
     EXPECT_EQ(GameStatus().m_nHealth, 5);
 }
 
+TEST_F(Ending, ABonusBlastThatLeavesNothingToFallStillEndsInVictory)
+{
+    // Without drop points nothing comes into the top row once a row blast has emptied it.
+    // Each special goes off once: the row blast, then the step erase's own burst and one special for each move.
+    for (const auto& [movesLeft, fires] : {std::pair{0, 1}, std::pair{2, 4}}) {
+        SCOPED_TRACE(movesLeft);
+        Play("plain", [](StageInfo& level) {
+            level.DropPoints.clear();
+            level.InitScene[4].m_nSpecialKind = SpecialKind::Line;
+            level.InitScene[4].m_nDirection = LineDirection::Row;
+        });
+        Win(movesLeft);
+
+        ASSERT_TRUE(Await("GameVictoryLayer", 30)) << dev::BoardText();
+        EXPECT_EQ(State().m_nLeftStep, 0);
+        for (int col = 0; col < Board().GetYLineNum(); ++col)
+            EXPECT_FALSE(Cell(0, col).HasSprite()) << col;
+        EXPECT_EQ(State().m_nSpecialFireNum, fires);
+        EXPECT_EQ(GameStatus().GetRecordData(dev::kFixtureStage)->HighScore, State().m_nScore);
+        m_game.Wait(1);
+    }
+}
+
 TEST_F(Ending, SkippingKeepsTheScoreAndFillsThePiggyBank)
 {
     Play("plain");
