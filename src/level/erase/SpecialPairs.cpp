@@ -29,23 +29,28 @@ void SpecialPairs::DoSpecialItemErases(int indexA, int indexB)
 {
     BlankDes& a = Cell(indexA);
     BlankDes& b = Cell(indexB);
-    for (BlankDes* cell : {&a, &b}) {
-        cell->m_nStatus = CellState::AtRest;
-        State().m_vHandledSpecials.push_back(cell->m_nIndex);
-    }
-    State().m_nCombinationCell = indexB;
-
     const auto holder = [&](int kind) {
         return a.m_nSpecialKind == kind ? &a : b.m_nSpecialKind == kind ? &b : nullptr;
     };
     BlankDes* const ball = holder(SpecialKind::ColorBall);
     const BlankDes* const butterfly = holder(SpecialKind::Butterfly);
+    // A blast has taken one of the two while they were changing places: there is no pair left, and what that blast
+    // claimed, the special it set off or its partner, stays claimed for its own break.
+    const bool taken = !ball && (!a.IsSpecial() || !b.IsSpecial());
+    for (BlankDes* cell : {&a, &b}) {
+        if (taken && Get<ElementBreak>().HasClaim(*cell))
+            continue;
+        cell->m_nStatus = CellState::AtRest;
+        State().m_vHandledSpecials.push_back(cell->m_nIndex);
+    }
+    State().m_nCombinationCell = indexB;
+
+    if (taken)
+        return;
     if (ball && butterfly) {
         CombineButterflyWithBall(*butterfly, b.m_nDirection);
     } else if (ball && a.m_nSpecialKind != b.m_nSpecialKind) {
         CombineBall(*ball, ball == &a ? b : a);
-    } else if (!a.IsSpecial() || !b.IsSpecial()) {
-        return; // A blast has taken one of the two while they were changing places.
     } else if (butterfly) {
         CombineButterfly(a, b);
     } else if (ball) {

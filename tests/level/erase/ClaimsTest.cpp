@@ -5,6 +5,7 @@
 using namespace engine;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -88,6 +89,27 @@ TEST_F(ClaimsTest, AHitOnAClaimedLayerLeavesTheClaimedBreakToCome)
         EXPECT_TRUE(Get<ElementBreak>().HasClaim(cell));
         EXPECT_TRUE(m_game.WaitUntil([&] { return !Get<ElementBreak>().HasClaim(cell); }, 5));
     }
+}
+
+TEST_F(ClaimsTest, TwoSpecialsSlidingIntoEachOtherKeepTheClaimsOfABlastThatReachesThemOnTheirWay)
+{
+    // Two specials that join stay at rest while they slide, so a blast in a cascade can claim one of them, whose
+    // break then sets it off on its own and claims its partner, before the slide ends.
+    Play("plain", [](StageInfo& level) {
+        level.InitScene[4 * 7 + 3].m_nSpecialKind = SpecialKind::Line;
+        level.InitScene[4 * 7 + 4].m_nSpecialKind = SpecialKind::SquareBomb;
+    });
+    dev::SwapCells(m_game, {4, 3}, {4, 4});
+    ASSERT_TRUE(State().m_bSpecialItemChange);
+    for (BlankDes* cell : {&Cell(4, 3), &Cell(4, 4)}) {
+        if (cell->m_nSpecialKind != SpecialKind::SquareBomb)
+            continue;
+        cell->m_nStatus = CellState::Erasing;
+        Get<ElementBreak>().Claim(*cell->m_pElementSprite, Delay(0.02f));
+    }
+
+    m_game.Wait(3);
+    EXPECT_THAT(m_game.Errors(), Not(Contains(HasSubstr("loses its break"))));
 }
 
 } // namespace
