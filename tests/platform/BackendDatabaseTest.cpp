@@ -107,8 +107,9 @@ TEST_F(BackendDatabaseTest, ADamagedFileIsSetAsideAndWhatReadsComesThrough)
     };
     // Three players, three envelopes and three gifts are nine rows.
     const Case cases[] = {
-        {"envelopes", {"175 0 1", "275 0 1", "375 0 1"}, 6},
-        {"gifts", {"175 1 0", "275 1 0", "375 1 0"}, 6},
+        // An envelope's or a gift's key is the whole row, so its index still holds each.
+        {"envelopes", {"175 1 1", "275 1 1", "375 1 1"}, 9},
+        {"gifts", {"175 1 1", "275 1 1", "375 1 1"}, 9},
         // Without its row, a player who logs in again starts afresh.
         {"players", {"0 1 1", "0 1 1", "0 1 1"}, 6},
         // The tables of the same shape are told apart by where a file made as this one was has their roots.
@@ -177,9 +178,9 @@ TEST_F(BackendDatabaseTest, AKillBeforeTheSalvageTakesTheFilesPlaceCostsNothingO
     std::filesystem::rename(file.string() + "-wal", file.string() + ".damaged-1-wal");
     const std::optional<std::string> log = engine::ReadFile(file.string() + ".damaged-1-wal");
 
-    EXPECT_THAT(Reopened(), ElementsAre("99999 0 1", "99999 0 1", "99999 0 1"));
+    EXPECT_THAT(Reopened(), ElementsAre("99999 1 1", "99999 1 1", "99999 1 1"));
     EXPECT_THAT(warnings, ElementsAre(HasSubstr(fmt::format("It is kept as {}.damaged-1, and a new one begins with "
-                                                            "what could still be read of it: 6 rows",
+                                                            "what could still be read of it: 9 rows",
                                                             file.string()))));
     EXPECT_TRUE(engine::ReadFile(file.string() + ".damaged-1-wal") == log);
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-2"));
@@ -242,8 +243,8 @@ TEST_F(BackendDatabaseTest, DamageFoundOnAFullDiskWaitsForRoomAndThenCostsNoRow)
         EXPECT_THAT(warnings, IsEmpty());
 
         disk.MakeRoom();
-        EXPECT_THAT(Reopened(), ElementsAre("175 0 1", "275 0 1", "375 0 1"));
-        EXPECT_THAT(warnings, ElementsAre(HasSubstr("begins with what could still be read of it: 6 rows")));
+        EXPECT_THAT(Reopened(), ElementsAre("175 1 1", "275 1 1", "375 1 1"));
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("begins with what could still be read of it: 9 rows")));
         EXPECT_TRUE(engine::ReadFile(disk / "backend.db.damaged-1") == damaged);
     }
 }

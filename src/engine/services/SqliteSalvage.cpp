@@ -62,16 +62,19 @@ std::vector<std::string> ColumnNames(sqlite3* database, std::string_view table)
     return names;
 }
 
+/// Whether `names` hold `name`, as SQLite matches the names of columns.
+bool Holds(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::any_of(names.begin(), names.end(),
+                       [&name](const std::string& other) { return sqlite3_stricmp(name.c_str(), other.c_str()) == 0; });
+}
+
 /// The columns of `fresh` that `damaged` has too, in the order of `fresh`.
 std::vector<std::string> SharedColumns(sqlite3* damaged, sqlite3* fresh, std::string_view table)
 {
     const std::vector<std::string> old = ColumnNames(damaged, table);
     std::vector<std::string> shared = ColumnNames(fresh, table);
-    std::erase_if(shared, [&old](const std::string& name) {
-        return std::none_of(old.begin(), old.end(), [&name](const std::string& other) {
-            return sqlite3_stricmp(name.c_str(), other.c_str()) == 0;
-        });
-    });
+    std::erase_if(shared, [&old](const std::string& name) { return !Holds(old, name); });
     return shared;
 }
 
@@ -302,6 +305,43 @@ void ReadCutOffPages(const SqlitePages& pages, const std::vector<Table>& tables,
     }
 }
 
+/// Adds the rows that stand whole in an index of the table holding every one of `columns`, as a key over all of a
+/// table's columns makes one: such an index is read on its own pages alone, so it still gives the rows of a damaged
+/// table page. A rowid that `rows` holds already keeps what the table gave it. An index that holds only some of the
+/// table's rows is passed over, and each is read until it meets damage of its own.
+void ReadWholeIndexes(sqlite3* damaged, std::string_view table, const std::vector<std::string>& columns, Rows& rows)
+{
+    const Shape shape = ShapeOf(damaged, table);
+    std::vector<std::string> rowids;
+    for (const Shape::Column& column : shape.columns)
+        if (column.rowid)
+            rowids.push_back(column.name);
+    std::vector<std::string> indexes;
+    const Statement list = Prepare(damaged, "SELECT name FROM pragma_index_list(?1) WHERE partial = 0");
+    if (!list || sqlite::BindText(list.get(), 1, table) != SQLITE_OK)
+        return;
+    while (sqlite3_step(list.get()) == SQLITE_ROW)
+        indexes.push_back(sqlite::ColumnText(list.get(), 0));
+
+    for (const std::string& index : indexes) {
+        // Every index holds the rowid, and with it a column that names the rowid.
+        std::vector<std::string> held = rowids;
+        const Statement keys = Prepare(damaged, "SELECT name FROM pragma_index_info(?1) WHERE name IS NOT NULL");
+        if (!keys || sqlite::BindText(keys.get(), 1, index) != SQLITE_OK)
+            continue;
+        while (sqlite3_step(keys.get()) == SQLITE_ROW)
+            held.push_back(sqlite::ColumnText(keys.get(), 0));
+        if (!std::all_of(columns.begin(), columns.end(),
+                         [&held](const std::string& column) { return Holds(held, column); }))
+            continue;
+        const Statement read = Prepare(damaged, fmt::format("SELECT rowid, {} FROM {} INDEXED BY {}",
+                                                            ColumnList(columns), Quoted(table), Quoted(index)));
+        while (read && sqlite3_step(read.get()) == SQLITE_ROW)
+            rows.try_emplace(sqlite3_column_int64(read.get(), 0),
+                             ValuesOf(read.get(), 1, static_cast<int>(columns.size())));
+    }
+}
+
 /// Puts rows into `fresh`, each as one statement of its transaction.
 class RowWriter {
 public:
@@ -505,6 +545,8 @@ Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesyste
             RowidReader(from.get(), table, columns).ReadAll(rows);
         if (const std::optional<SqlitePages> pages = SqlitePages::Read(damaged))
             ReadCutOffPages(*pages, *tables, schemaReads, table, columns, rows);
+        if (schemaReads)
+            ReadWholeIndexes(from.get(), table, columns, rows);
         for (const auto& [rowid, values] : rows)
             if (!writer.Copy(values))
                 break;

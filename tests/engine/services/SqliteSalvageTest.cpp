@@ -210,6 +210,47 @@ TEST_F(Salvage, GivesNoPageToAnotherTableOfTheSameShape)
     }
 }
 
+TEST_F(Salvage, KeepsTheRowsThatAnIndexOfEveryColumnStillHolds)
+{
+    struct Case {
+        const char* index;
+        std::string table;
+        int rows;
+    };
+    const Case cases[] = {
+        {"of both columns",
+         "CREATE TABLE things (key TEXT, value TEXT NOT NULL); CREATE INDEX whole ON things (value, key);", kRows},
+        {"of the columns besides one that names the rowid",
+         "CREATE TABLE things (id INTEGER PRIMARY KEY, key TEXT, value TEXT NOT NULL);"
+         "CREATE INDEX whole ON things (key, value);",
+         kRows},
+        // As the saved values' table has it: the key alone.
+        {"of the key", kThings, 0},
+        {"of some rows",
+         "CREATE TABLE things (key TEXT, value TEXT NOT NULL);"
+         "CREATE INDEX some ON things (key, value) WHERE key < 'key0100';",
+         0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.index);
+        fs::remove(m_damaged);
+        fs::remove(m_fresh);
+        Query(m_fresh, test.table);
+        Query(m_damaged, test.table +
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+                             "INSERT INTO things (key, value) SELECT printf('key%04d', i), " +
+                             fmt::format(kValueOf, "i") + " FROM n;");
+        // Every page of the table's own rows.
+        for (const int page : Pages(m_damaged, "SELECT pageno FROM dbstat WHERE name = 'things' AND pagetype = 'leaf'"))
+            DamagePage(m_damaged, page);
+
+        EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things").rows, test.rows);
+        EXPECT_EQ(WrongRows(), 0);
+        EXPECT_THAT(Query(m_fresh, "SELECT count(*) FROM things WHERE rowid != CAST(substr(key, 4) AS INTEGER)"),
+                    ElementsAre("0"));
+    }
+}
+
 TEST_F(Salvage, TakesTheSharedColumnsOfAnyShapeAndTheNewestOfDuplicates)
 {
     struct Case {
