@@ -156,12 +156,12 @@ void BoltChain::AddBolt(BlankDes& cell, Vec2 from, int place, int count)
 
     EffectArrivals& arrivals = Get<EffectArrivals>();
     const Action strike = Call([&arrivals](Node& bolt) { arrivals.AddParticleOverCallBack(bolt); });
-    const Action end = Call([&arrivals, last = place == count - 1](Node& bolt) {
+    const Action end = arrivals.Land([&arrivals, last = place == count - 1](Node& bolt) {
         arrivals.NotifyFlyOverCallBack(bolt);
         if (last)
             arrivals.LastMoveOverCallBack(bolt);
     });
-    carrier.Run(Sequence(wait, strike, stay, end, RemoveSelf()));
+    carrier.Run(Sequence(wait, strike, stay, end));
 }
 
 void BoltChain::AddEndMarker(int specialIndex, float delay)

@@ -34,6 +34,20 @@ private:
 
 } // namespace
 
+Action EffectArrivals::Land(std::function<void(Node&)> arrive)
+{
+    return Await(
+        [this](const Node& flyer) {
+            const BlankDes& cell = Cell(flyer.Tag());
+            return cell.m_nStatus == CellState::Moving || cell.m_nStatus == CellState::Swapping ||
+                   Get<ElementBreak>().HasClaim(cell);
+        },
+        [arrive = std::move(arrive)](Node& flyer) {
+            arrive(flyer);
+            flyer.RemoveFromParent();
+        });
+}
+
 void EffectArrivals::AddParticleOverCallBack(Node& flyer)
 {
     PlaySound(fmt::format("sound/fly{}.mp3", BoltTune::instance()->NextNote()));
@@ -75,8 +89,10 @@ void EffectArrivals::NotifyFlyOverCallBack(const Node& flyer)
     }
     Get<AroundObstacles>().CheckElementDestory(cell->m_nIndex, HitSource::Flight);
     Get<LayerRemoval>().CheckAndHandleArroundSpecialBlock(at.m_nRow, at.m_nCol);
-    if (cell->HasSprite())
+    if (cell->HasSprite()) {
+        cell->m_nStatus = CellState::Erasing;
         Get<ElementBreak>().Claim(*cell->m_pElementSprite, Delay(0.01f));
+    }
 }
 
 void EffectArrivals::NotifyFlyOverCallBack1(const Node& flyer)

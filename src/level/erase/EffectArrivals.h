@@ -2,11 +2,17 @@
 
 #include "level/LevelOwner.h"
 
+#include <functional>
+
 /// What happens when a bolt, a spark or a star reaches the cell whose index is its tag.
 class EffectArrivals : public LevelOwner {
 public:
     using LevelOwner::LevelOwner;
 
+    /// Runs `arrive` on the flyer and then removes it, once its cell is neither filling nor swapping and no other break
+    /// has claimed it: like a rocket, a flyer waits above a cell that has not settled, so that it never claims a
+    /// falling element or one that a break is due to take.
+    engine::Action Land(std::function<void(engine::Node&)> arrive);
     /// Lifts the element above the dark mask and shows the flyer.
     void AddParticleOverCallBack(engine::Node& flyer);
     /// Claims the element; a plain one then breaks.

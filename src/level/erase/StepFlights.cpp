@@ -36,15 +36,14 @@ Action Swerve(Vec2 from, Vec2 to)
 
 void StepFlights::Launch(const BlankDes& cell, float delay, bool last, int specialIndex)
 {
-    const Action arrive = Call([this, last](Node& star) {
+    const Action arrive = Get<EffectArrivals>().Land([this, last](Node& star) {
         NotifyStepFlyOverCallBack(star);
         if (last)
             Get<EffectArrivals>().LastMoveOverCallBack(star);
     });
     const Vec2 from = Get<TopBar>().StepLabelPoint();
     Sprite& star = Layer().Add<Sprite>(kPlaceholderPicture).At(from).Z(kZTrail).Scaled(2).Tagged(cell.m_nIndex);
-    star.Run(Sequence(Delay(delay), Call([this] { DeduceStepOverCallBack(); }), Delay(kFlightSeconds), arrive,
-                      RemoveSelf()));
+    star.Run(Sequence(Delay(delay), Call([this] { DeduceStepOverCallBack(); }), Delay(kFlightSeconds), arrive));
     AddTrail(from, PositionOf(cell), delay);
     if (last)
         Get<BoltChain>().AddEndMarker(specialIndex, delay + kFlightSeconds);

@@ -1,6 +1,7 @@
 #include "level/BoardTest.h"
 #include "level/board/LayerRemoval.h"
 #include "level/erase/BlockHit.h"
+#include "level/erase/BoltChain.h"
 
 using namespace engine;
 using testing::Contains;
@@ -110,6 +111,33 @@ TEST_F(ClaimsTest, TwoSpecialsSlidingIntoEachOtherKeepTheClaimsOfABlastThatReach
 
     m_game.Wait(3);
     EXPECT_THAT(m_game.Errors(), Not(Contains(HasSubstr("loses its break"))));
+}
+
+TEST_F(ClaimsTest, ABoltOrStepStarThatReachesAFallingElementClaimsItOnlyOnceItHasLanded)
+{
+    // Another break may take a bolt's or a star's element on the way and a new one fall in; here the cell is held
+    // filling until well after the flyer has come.
+    const std::pair<const char*, SpecialBlast> kCases[] = {
+        {"a colour ball's bolt", {.kind = SpecialKind::ColorBall, .cell = {0, 0}}},
+        {"a step star", {.kind = SpecialKind::Line, .cell = {0, 0}, .stepErase = true}},
+    };
+    for (const auto& [what, blast] : kCases) {
+        SCOPED_TRACE(what);
+        Play("plain");
+        BlankDes& cell = Cell(4, 4);
+        const int color = cell.m_nColor;
+        Get<BoltChain>().Play(blast, {CellList{{4, 4}}});
+        cell.m_nStatus = CellState::Moving;
+        m_game.Wait(3);
+        EXPECT_FALSE(Get<ElementBreak>().HasClaim(cell));
+        EXPECT_EQ(cell.m_nColor, color);
+        EXPECT_EQ(cell.m_nStatus, CellState::Moving);
+        cell.m_nStatus = CellState::AtRest;
+        EXPECT_TRUE(m_game.WaitUntil([&] { return cell.m_nColor == ElementColor::None; }, 5)) << dev::BoardText();
+        m_game.Wait(0.5);
+        EXPECT_THAT(m_game.Errors(), Not(Contains(HasSubstr("loses its break"))));
+        m_game.Errors().clear();
+    }
 }
 
 } // namespace
