@@ -139,15 +139,7 @@ TEST_F(BackendDatabaseTest, ADamagedFileIsSetAsideAndWhatReadsComesThrough)
 TEST_F(BackendDatabaseTest, ADamagedFileIsSetAsideAsItWasFoundWithItsLog)
 {
     const int envelopes = RootPage("envelopes");
-    {
-        sqlite3* handle = nullptr;
-        sqlite3_open(file.c_str(), &handle);
-        const engine::sqlite::Database database(handle);
-        // As after a kill: the last write is only in the log.
-        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        engine::sqlite::Execute(handle, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;"
-                                        "INSERT INTO players (id) VALUES (999)");
-    }
+    WriteOnlyToTheLog(file, "INSERT INTO players (id) VALUES (999)");
     DamagePage(file, envelopes);
     const std::string log = file.string() + "-wal";
     const std::optional<std::string> damaged = engine::ReadFile(file);
@@ -163,15 +155,7 @@ TEST_F(BackendDatabaseTest, ADamagedFileIsSetAsideAsItWasFoundWithItsLog)
 TEST_F(BackendDatabaseTest, AKillBeforeTheSalvageTakesTheFilesPlaceCostsNothingOfItsLog)
 {
     const int envelopes = RootPage("envelopes");
-    {
-        sqlite3* handle = nullptr;
-        sqlite3_open(file.c_str(), &handle);
-        const engine::sqlite::Database database(handle);
-        // As after a kill: the last write is only in the log.
-        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        engine::sqlite::Execute(handle, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;"
-                                        "UPDATE players SET cents = 99999");
-    }
+    WriteOnlyToTheLog(file, "UPDATE players SET cents = 99999");
     DamagePage(file, envelopes);
     // The damaged file kept under its second name with its log, and then a kill: the file is left without its log.
     std::filesystem::create_hard_link(file, file.string() + ".damaged-1");

@@ -30,6 +30,17 @@ inline std::vector<std::string> Query(const std::filesystem::path& file, const s
     return rows;
 }
 
+/// Runs `sql` on the file in write-ahead mode and closes it without folding the log, as a kill leaves it: what `sql`
+/// wrote is then only in the log.
+inline void WriteOnlyToTheLog(const std::filesystem::path& file, const std::string& sql)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open(file.c_str(), &handle);
+    const engine::sqlite::Database database(handle);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    engine::sqlite::Execute(handle, ("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;" + sql).c_str());
+}
+
 /// Random bytes over one page, as a failing disk or a stray write leaves it.
 inline void DamagePage(const std::filesystem::path& file, int page, int pageSize = 4096)
 {

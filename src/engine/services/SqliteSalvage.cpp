@@ -1,5 +1,6 @@
 #include "engine/services/SqliteSalvage.h"
 
+#include "engine/services/SalvagePages.h"
 #include "engine/services/Sqlite.h"
 #include "engine/services/SqlitePages.h"
 
@@ -11,19 +12,23 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace engine {
 namespace {
 
+using salvage::HasRowids;
+using salvage::ReadCutOffPages;
+using salvage::Rowid;
+using salvage::Rows;
+using salvage::Shape;
+using salvage::ShapeOf;
+using salvage::Table;
+using salvage::TablesOf;
 using sqlite::Database;
 using sqlite::Prepare;
 using sqlite::Quoted;
 using sqlite::Statement;
-using Rowid = std::int64_t;
-/// The rows found of a table, each with the values of the columns that `fresh` shares, in its order.
-using Rows = std::map<Rowid, std::vector<StoredValue>>;
 namespace fs = std::filesystem;
 
 constexpr Rowid kFirstRowid = std::numeric_limits<Rowid>::min();
@@ -85,15 +90,6 @@ std::string ColumnList(const std::vector<std::string>& columns)
     return fmt::format("{}", fmt::join(quoted, ", "));
 }
 
-bool HasRowids(sqlite3* database, std::string_view table)
-{
-    const Statement type = Prepare(database, "SELECT type FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE");
-    if (!type || sqlite::BindText(type.get(), 1, table) != SQLITE_OK || sqlite3_step(type.get()) != SQLITE_ROW ||
-        sqlite::ColumnText(type.get(), 0) != "table")
-        return false;
-    return Prepare(database, fmt::format("SELECT rowid FROM {}", Quoted(table))) != nullptr;
-}
-
 int CountRows(sqlite3* database, std::string_view table)
 {
     const Statement count = Prepare(database, fmt::format("SELECT count(*) FROM {}", Quoted(table)));
@@ -137,172 +133,6 @@ std::vector<StoredValue> ValuesOf(sqlite3_stmt* row, int first, int count)
     for (int column = first; column < first + count; ++column)
         values.push_back(ValueOf(sqlite3_column_value(row, column)));
     return values;
-}
-
-/// A table's columns, as far as a page's cells can show them.
-struct Shape {
-    struct Column {
-        std::string name;
-        /// A column of text affinity holds no number.
-        bool text = false;
-        bool notNull = false;
-        /// The rowid under a name of its own, which the records hold as a null.
-        bool rowid = false;
-    };
-
-    std::string table;
-    std::vector<Column> columns;
-
-    bool Fits(const StoredRow& row) const
-    {
-        if (row.values.size() != columns.size())
-            return false;
-        for (std::size_t column = 0; column < columns.size(); ++column) {
-            const int type = row.values[column].type;
-            const Column& wanted = columns[column];
-            if (wanted.rowid ? type != SQLITE_NULL
-                             : (wanted.text && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) ||
-                                   (wanted.notNull && type == SQLITE_NULL))
-                return false;
-        }
-        return true;
-    }
-
-    /// The row's values of the columns `names`, in their order.
-    std::vector<StoredValue> Pick(const StoredRow& row, const std::vector<std::string>& names) const
-    {
-        std::vector<StoredValue> values;
-        for (const std::string& name : names) {
-            const auto column = std::find_if(columns.begin(), columns.end(), [&name](const Column& column) {
-                return sqlite3_stricmp(column.name.c_str(), name.c_str()) == 0;
-            });
-            if (column == columns.end() || column->rowid)
-                values.push_back({.type = SQLITE_INTEGER, .integer = row.rowid});
-            else
-                values.push_back(row.values[static_cast<std::size_t>(column - columns.begin())]);
-        }
-        return values;
-    }
-};
-
-Shape ShapeOf(sqlite3* database, std::string_view table)
-{
-    Shape shape{.table = std::string(table)};
-    const Statement query =
-        Prepare(database, "SELECT name, upper(type), \"notnull\", pk, (SELECT count(*) FROM pragma_table_info(?1) "
-                          "WHERE pk > 0) FROM pragma_table_info(?1)");
-    if (!query || sqlite::BindText(query.get(), 1, table) != SQLITE_OK)
-        return shape;
-    while (sqlite3_step(query.get()) == SQLITE_ROW) {
-        const std::string type = sqlite::ColumnText(query.get(), 1);
-        const auto has = [&type](const char* part) { return type.find(part) != std::string::npos; };
-        // The file format's rules of affinity, of which only text's keeps numbers out.
-        shape.columns.push_back({.name = sqlite::ColumnText(query.get(), 0),
-                                 .text = !has("INT") && (has("CHAR") || has("CLOB") || has("TEXT")),
-                                 .notNull = sqlite3_column_int(query.get(), 2) != 0,
-                                 .rowid = type == "INTEGER" && sqlite3_column_int(query.get(), 3) == 1 &&
-                                          sqlite3_column_int(query.get(), 4) == 1});
-    }
-    return shape;
-}
-
-/// A table with rowids and where its tree begins; 0 where that is not known.
-struct Table {
-    Shape shape;
-    std::uint32_t root = 0;
-};
-
-/// The tables with rowids of the file, its schema first, or none when its schema cannot be read.
-std::optional<std::vector<Table>> TablesOf(sqlite3* database)
-{
-    const Statement list =
-        Prepare(database, "SELECT name, rootpage FROM sqlite_schema WHERE type = 'table' AND rootpage > 0");
-    if (!list)
-        return std::nullopt;
-    std::vector<Table> tables{{ShapeOf(database, "sqlite_schema"), 1}};
-    int status = SQLITE_OK;
-    while ((status = sqlite3_step(list.get())) == SQLITE_ROW) {
-        const std::string name = sqlite::ColumnText(list.get(), 0);
-        if (HasRowids(database, name))
-            tables.push_back(
-                {ShapeOf(database, name), static_cast<std::uint32_t>(sqlite3_column_int64(list.get(), 1))});
-    }
-    if (status != SQLITE_DONE)
-        return std::nullopt;
-    return tables;
-}
-
-/// Whether the fresh file's tables, which stand for those of a file whose schema is lost, begin where they began in
-/// that file, as they do when both were made by the same statements in the same order. It is taken to be so only when
-/// each of their trees reads whole from that page, every row on it has its table's shape, and no two trees share a
-/// page; the schema's own page is the one lost.
-bool RootsStillHold(const SqlitePages& pages, const std::vector<Table>& tables)
-{
-    std::set<std::uint32_t> reached;
-    for (const Table& table : tables) {
-        if (table.root == 1)
-            continue;
-        const SqlitePages::Tree tree = pages.TableTree(table.root);
-        if (tree.lost)
-            return false;
-        for (const std::uint32_t page : tree.pages) {
-            const std::vector<StoredRow> found = pages.LeafRows(page);
-            if (!reached.insert(page).second ||
-                !std::all_of(found.begin(), found.end(),
-                             [&table](const StoredRow& row) { return table.shape.Fits(row); }))
-                return false;
-        }
-    }
-    return true;
-}
-
-/// Adds the rows of `wanted` that stand on pages which no table's tree reaches, as when damage took the table's root
-/// or an interior page, or the schema that tells where each tree begins. Such a page is the table's only when the
-/// table may have lost pages and no other table that may have lost some has the shape of its cells. Pages on the
-/// list of free ones hold only what was deleted.
-void ReadCutOffPages(const SqlitePages& pages, const std::vector<Table>& tables, bool rootsKnown,
-                     std::string_view wanted, const std::vector<std::string>& columns, Rows& rows)
-{
-    std::set<std::uint32_t> reached = pages.FreePages();
-    // Without the schema, SQLite read nothing: where the fresh file's roots hold, the table's own tree is read here.
-    const bool rootsFound = !rootsKnown && RootsStillHold(pages, tables);
-    rootsKnown = rootsKnown || rootsFound;
-    std::vector<const Shape*> mayOwn;
-    for (const Table& table : tables) {
-        SqlitePages::Tree tree;
-        if (rootsKnown)
-            tree = pages.TableTree(table.root);
-        reached.merge(tree.pages);
-        if (!rootsKnown || tree.lost)
-            mayOwn.push_back(&table.shape);
-    }
-    const auto own = std::find_if(mayOwn.begin(), mayOwn.end(), [wanted](const Shape* shape) {
-        return sqlite3_stricmp(shape->table.c_str(), std::string(wanted).c_str()) == 0;
-    });
-    if (rootsFound) {
-        const auto table = std::find_if(tables.begin(), tables.end(), [wanted](const Table& table) {
-            return sqlite3_stricmp(table.shape.table.c_str(), std::string(wanted).c_str()) == 0;
-        });
-        for (const std::uint32_t page :
-             table == tables.end() ? std::set<std::uint32_t>() : pages.TableTree(table->root).pages)
-            for (const StoredRow& row : pages.LeafRows(page))
-                rows.try_emplace(row.rowid, table->shape.Pick(row, columns));
-    }
-    if (own == mayOwn.end())
-        return;
-
-    for (std::uint32_t page = 1; page <= pages.Pages(); ++page) {
-        if (reached.contains(page))
-            continue;
-        const std::vector<StoredRow> found = pages.LeafRows(page);
-        const auto fitsAll = [&found](const Shape* shape) {
-            return std::all_of(found.begin(), found.end(), [shape](const StoredRow& row) { return shape->Fits(row); });
-        };
-        if (found.empty() || !fitsAll(*own) || std::count_if(mayOwn.begin(), mayOwn.end(), fitsAll) != 1)
-            continue;
-        for (const StoredRow& row : found)
-            rows.try_emplace(row.rowid, (*own)->Pick(row, columns));
-    }
 }
 
 /// Adds the rows that stand whole in an index of the table holding every one of `columns`, as a key over all of a

@@ -289,16 +289,7 @@ TEST_F(Salvage, TakesTheSharedColumnsOfAnyShapeAndTheNewestOfDuplicates)
 
 TEST_F(Salvage, ReadsTheLogAndLeavesTheDamagedFilesAsTheyAre)
 {
-    {
-        sqlite3* handle = nullptr;
-        sqlite3_open(m_damaged.c_str(), &handle);
-        const sqlite::Database database(handle);
-        // As after a kill: the last writes are only in the log.
-        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite::Execute(handle, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;");
-        sqlite::Execute(handle, kThings);
-        sqlite::Execute(handle, "INSERT INTO things VALUES ('coins', '2810'), ('level', '22')");
-    }
+    WriteOnlyToTheLog(m_damaged, std::string(kThings) + "INSERT INTO things VALUES ('coins', '2810'), ('level', '22')");
     const fs::path log = m_damaged.string() + "-wal";
     const std::optional<std::string> file = ReadFile(m_damaged);
     const std::optional<std::string> written = ReadFile(log);
@@ -331,15 +322,7 @@ TEST_F(Salvage, ReadsTheNewestCommittedCopyOfEachPageFromTheLog)
         fs::remove(m_damaged.string() + "-wal");
         Query(m_fresh, "DELETE FROM things");
         FillDamaged();
-        {
-            sqlite3* handle = nullptr;
-            sqlite3_open(m_damaged.c_str(), &handle);
-            const sqlite::Database database(handle);
-            // As after a kill: the last commit is only in the log.
-            sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            sqlite::Execute(handle, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;"
-                                    "UPDATE things SET value = 'newer' WHERE key <= 'key0010'");
-        }
+        WriteOnlyToTheLog(m_damaged, "UPDATE things SET value = 'newer' WHERE key <= 'key0010'");
         const fs::path log = m_damaged.string() + "-wal";
         ASSERT_GE(fs::file_size(log), 32u + 24 + 4096);
         DamagePage(m_damaged, test.page);

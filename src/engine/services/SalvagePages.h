@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/services/SqlitePages.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// How a salvage tells a table's rows on the file's own pages, where the table's tree or the file's schema is lost.
+namespace engine::salvage {
+
+using Rowid = std::int64_t;
+/// The rows found of a table, each with the values of the columns that `fresh` shares, in its order.
+using Rows = std::map<Rowid, std::vector<StoredValue>>;
+
+/// A table's columns, as far as a page's cells can show them.
+struct Shape {
+    struct Column {
+        std::string name;
+        /// A column of text affinity holds no number.
+        bool text = false;
+        bool notNull = false;
+        /// The rowid under a name of its own, which the records hold as a null.
+        bool rowid = false;
+    };
+
+    std::string table;
+    std::vector<Column> columns;
+
+    bool Fits(const StoredRow& row) const
+    {
+        if (row.values.size() != columns.size())
+            return false;
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            const int type = row.values[column].type;
+            const Column& wanted = columns[column];
+            if (wanted.rowid ? type != SQLITE_NULL
+                             : (wanted.text && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) ||
+                                   (wanted.notNull && type == SQLITE_NULL))
+                return false;
+        }
+        return true;
+    }
+
+    /// The row's values of the columns `names`, in their order.
+    std::vector<StoredValue> Pick(const StoredRow& row, const std::vector<std::string>& names) const
+    {
+        std::vector<StoredValue> values;
+        for (const std::string& name : names) {
+            const auto column = std::find_if(columns.begin(), columns.end(), [&name](const Column& column) {
+                return sqlite3_stricmp(column.name.c_str(), name.c_str()) == 0;
+            });
+            if (column == columns.end() || column->rowid)
+                values.push_back({.type = SQLITE_INTEGER, .integer = row.rowid});
+            else
+                values.push_back(row.values[static_cast<std::size_t>(column - columns.begin())]);
+        }
+        return values;
+    }
+};
+
+/// A table with rowids and where its tree begins; 0 where that is not known.
+struct Table {
+    Shape shape;
+    std::uint32_t root = 0;
+};
+
+/// Whether `table` is a table, not a view, and has rowids.
+bool HasRowids(sqlite3* database, std::string_view table);
+
+/// The table's columns as SQLite gives them for the file.
+Shape ShapeOf(sqlite3* database, std::string_view table);
+
+/// The tables with rowids of the file, its schema first, or none when its schema cannot be read.
+std::optional<std::vector<Table>> TablesOf(sqlite3* database);
+
+/// Whether the fresh file's tables, which stand for those of a file whose schema is lost, begin where they began in
+/// that file, as they do when both were made by the same statements in the same order. It is taken to be so only when
+/// each of their trees reads whole from that page, every row on it has its table's shape, and no two trees share a
+/// page; the schema's own page is the one lost.
+bool RootsStillHold(const SqlitePages& pages, const std::vector<Table>& tables);
+
+/// Adds the rows of `wanted` that stand on pages which no table's tree reaches, as when damage took the table's root
+/// or an interior page, or the schema that tells where each tree begins. Such a page is the table's only when the
+/// table may have lost pages and no other table that may have lost some has the shape of its cells. Pages on the
+/// list of free ones hold only what was deleted.
+void ReadCutOffPages(const SqlitePages& pages, const std::vector<Table>& tables, bool rootsKnown,
+                     std::string_view wanted, const std::vector<std::string>& columns, Rows& rows);
+
+} // namespace engine::salvage
