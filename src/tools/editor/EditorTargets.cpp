@@ -117,6 +117,11 @@ void EditorTargets::ShowLevel()
     }
 }
 
+bool EditorTargets::Offers(int tool) const
+{
+    return std::ranges::find(m_vecKinds, tool, &Kind::tool) != m_vecKinds.end();
+}
+
 bool EditorTargets::AddTarget(int tool, int count)
 {
     const auto kind = std::ranges::find(m_vecKinds, tool, &Kind::tool);

@@ -17,6 +17,8 @@ public:
     void menuTargetNextCallback();
 
     void ShowLevel();
+    /// Whether the tool is an item of the strip.
+    bool Offers(int tool) const;
     /// Gives the level the target of this strip item, unless it has it. False if the tool is not of the strip.
     bool AddTarget(int tool, int count);
 

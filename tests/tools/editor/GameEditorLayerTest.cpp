@@ -239,10 +239,17 @@ TEST_F(GameEditorLayerTest, EveryInputKeepsItsNumberWithinWhatTheLevelCanHold)
     const auto stored = [](int tag) {
         const StageInfo& level = Level();
         const std::map<int, int> numbers{
-            {198, level.Step},           {199, level.Bomb},           {200, level.DropMethod},
-            {201, level.KeyMethod},      {203, level.RandomInitElement}, {204, level.BlankType},
-            {401, level.Target.OneStar}, {402, level.Target.TwoStar}, {403, level.Target.ThreeStarScore},
-            {501, level.PowerValue},     {502, level.PowerAward},
+            {198, level.Step},
+            {199, level.Bomb},
+            {200, level.DropMethod},
+            {201, level.KeyMethod},
+            {203, level.RandomInitElement},
+            {204, level.BlankType},
+            {401, level.Target.OneStar},
+            {402, level.Target.TwoStar},
+            {403, level.Target.ThreeStarScore},
+            {501, level.PowerValue},
+            {502, level.PowerAward},
         };
         return numbers.at(tag);
     };
@@ -253,13 +260,13 @@ TEST_F(GameEditorLayerTest, EveryInputKeepsItsNumberWithinWhatTheLevelCanHold)
         int after;
         bool refused;
     } rows[] = {
-        {198, 0, "5", 305, false},  {198, 0, "0000", 30, true},   {198, 2, "-1", 3, true},
-        {199, 0, "0", 10, true},    {199, 2, "0", 1, true},       {199, 1, "9", 19, false},
-        {200, 1, "2", 2, false},    {200, 1, "3", 0, true},       {201, 0, "4294967297", 0, true},
-        {201, 0, "12", 12, false},  {203, 1, "3", 0, true},       {203, 1, "1", 1, false},
-        {204, 0, "5", 2, true},     {204, 1, "8", 2, true},       {401, 0, "99999999", 4000, true},
-        {402, 4, "-5", 6, true},    {403, 0, "1", 80001, false},  {501, 3, "0", 1, true},
-        {502, 1, "6", 4, true},     {502, 1, "5", 5, false},
+        {198, 0, "5", 305, false}, {198, 0, "0000", 30, true},  {198, 2, "-1", 3, true},
+        {199, 0, "0", 10, true},   {199, 2, "0", 1, true},      {199, 1, "9", 19, false},
+        {200, 1, "2", 2, false},   {200, 1, "3", 0, true},      {201, 0, "4294967297", 0, true},
+        {201, 0, "12", 12, false}, {203, 1, "3", 0, true},      {203, 1, "1", 1, false},
+        {204, 0, "5", 2, true},    {204, 1, "8", 2, true},      {401, 0, "99999999", 4000, true},
+        {402, 4, "-5", 6, true},   {403, 0, "1", 80001, false}, {501, 3, "0", 1, true},
+        {502, 1, "6", 4, true},    {502, 1, "5", 5, false},
     };
     for (const auto& [tag, deletions, typed, after, refused] : rows) {
         StageInfo& level = Level();
