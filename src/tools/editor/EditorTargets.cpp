@@ -117,9 +117,12 @@ void EditorTargets::ShowLevel()
     }
 }
 
-bool EditorTargets::Offers(int tool) const
+const EntryRange* EditorTargets::CountRange(int tool) const
 {
-    return std::ranges::find(m_vecKinds, tool, &Kind::tool) != m_vecKinds.end();
+    const auto kind = std::ranges::find(m_vecKinds, tool, &Kind::tool);
+    if (kind == m_vecKinds.end())
+        return nullptr;
+    return kind->key == TargetKey::Score ? &kScoreTargetRange : &kTargetCountRange;
 }
 
 bool EditorTargets::AddTarget(int tool, int count)

@@ -39,7 +39,9 @@ inline constexpr EntryRange kPowerAwardRange{"The award", 0, 5};
 
 // What the count window confirms. A target of none would be met before the first move, a weight of none is never drawn,
 // and a bean or a birdhouse of none does nothing but sit there.
-inline constexpr EntryRange kTargetCountRange{"A target's count", 1, 2147483647};
+/// What the top bar shows beside the score, and under the icon of every other target.
+inline constexpr EntryRange kScoreTargetRange{"The score to reach", 1, 99999};
+inline constexpr EntryRange kTargetCountRange{"A target's count", 1, 999};
 inline constexpr EntryRange kWeightRange{"A weight", 1, 999};
 inline constexpr EntryRange kBeanCountRange{"A bean's count", 1, 99};
 inline constexpr EntryRange kBirdhouseRange{"A birdhouse's lives", 1, 99};

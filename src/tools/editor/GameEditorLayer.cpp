@@ -235,8 +235,8 @@ void GameEditorLayer::ShowEnterWindow()
 
 const EntryRange& GameEditorLayer::CountRange(int tool) const
 {
-    if (m_targets.Offers(tool))
-        return kTargetCountRange;
+    if (const EntryRange* target = m_targets.CountRange(tool))
+        return *target;
     if (LuckyRow::Holds(tool))
         return kWeightRange;
     const Tool* painted = FindTool(tool);

@@ -47,6 +47,14 @@ protected:
         Tap("*Ensure_1.png");
     }
 
+    /// Whether a palette item lies well inside the palette's view, where it takes taps.
+    static bool InPalette(const std::string& what)
+    {
+        const std::vector<engine::Node*> found = dev::FindVisible(what);
+        const float y = found.empty() ? 0 : found[0]->WorldPosition().y;
+        return y > 60 && y < 450;
+    }
+
     static int CountTagged(const engine::Node& node, int tag)
     {
         int count = node.Tag() == tag ? 1 : 0;
@@ -295,12 +303,15 @@ TEST_F(GameEditorLayerTest, TheCountWindowConfirmsOnlyWhatTheLevelCanHoldAndSays
         std::string typed;
         const char* why; ///< None when the count is taken.
     } rows[] = {
-        {"#2001", "-1", "A target's count must be from 1 to 2147483647."},
-        {"#2002", "0", "A target's count must be from 1 to 2147483647."},
-        {"#2002", "abc", "A target's count must be from 1 to 2147483647."},
-        {"#2002", "", "A target's count must be from 1 to 2147483647."},
-        {"#2002", "99999999999", "A target's count must be from 1 to 2147483647."},
-        {"#2002", "2147483647", nullptr},
+        {"#2001", "-1", "The score to reach must be from 1 to 99999."},
+        {"#2001", "100000", "The score to reach must be from 1 to 99999."},
+        {"#2001", "99999", nullptr},
+        {"#2002", "0", "A target's count must be from 1 to 999."},
+        {"#2002", "abc", "A target's count must be from 1 to 999."},
+        {"#2002", "", "A target's count must be from 1 to 999."},
+        {"#2002", "99999999999", "A target's count must be from 1 to 999."},
+        {"#2002", "1000", "A target's count must be from 1 to 999."},
+        {"#2002", "999", nullptr},
         {"#9001", "0", "A weight must be from 1 to 999."},
         {"#9001", "1000", "A weight must be from 1 to 999."},
         {"#9001", "999", nullptr},
@@ -326,8 +337,35 @@ TEST_F(GameEditorLayerTest, TheCountWindowConfirmsOnlyWhatTheLevelCanHoldAndSays
     Type("5");
     Tap("*Cancel_1.png");
     Enter("#2002", "");
-    EXPECT_TRUE(dev::IsVisible("A target's count must be from 1 to 2147483647."));
+    EXPECT_TRUE(dev::IsVisible("A target's count must be from 1 to 999."));
     EXPECT_TRUE(Level().Target.Value.empty());
+    Tap("*Cancel_1.png");
+
+    // Beans and birdhouses take their counts from the same window, before they are painted.
+    const struct {
+        const char* tool;
+        const char* typed;
+        const char* why;
+    } painted[] = {
+        {"#6123", "0", "A bean's count must be from 1 to 99."},
+        {"#6124", "100", "A bean's count must be from 1 to 99."},
+        {"#6202", "0", "A birdhouse's lives must be from 1 to 99."},
+        {"#6202", "99", nullptr},
+    };
+    for (const auto& [tool, typed, why] : painted) {
+        // The items lie further down the palette, in this order.
+        for (int press = 0; press < 12 && !InPalette(tool); ++press) {
+            m_game.Tap({921, 525});
+            m_game.Wait(0.25);
+        }
+        ASSERT_TRUE(InPalette(tool)) << tool;
+        Enter(tool, typed);
+        EXPECT_EQ(dev::IsVisible("*Enter_Bg.png"), why != nullptr) << tool << " " << typed;
+        if (why) {
+            EXPECT_TRUE(dev::IsVisible(why)) << tool << " " << typed;
+            Tap("*Cancel_1.png");
+        }
+    }
 }
 
 TEST_F(GameEditorLayerTest, ThePreviewPlaysWithTheChosenBoostersAndNoUnfinishedConveyor)
