@@ -10,14 +10,11 @@ TextField& AddTextField(Node& parent, const FieldStyle& style, EditHandler onEdi
 {
     const auto typed = [onEdit](TextField& field, std::string_view inserted) {
         // Enter only gives up the keyboard.
-        if (inserted != "\n")
-            onEdit(field.Text() + std::string(inserted), Edit::Typed);
-        return true;
+        return inserted == "\n" || onEdit(field.Text() + std::string(inserted), Edit::Typed);
     };
     const auto deleted = [onEdit](TextField& field, std::string_view removed) {
-        if (field.Text().size() > removed.size())
-            onEdit(field.Text().substr(0, field.Text().size() - removed.size()), Edit::Deleted);
-        return true;
+        return field.Text().size() <= removed.size() ||
+               onEdit(field.Text().substr(0, field.Text().size() - removed.size()), Edit::Deleted);
     };
     TextField& field = parent.Add<TextField>(style.placeholder, "Helvetica", 24);
     field.At(style.at).Z(style.z).Tagged(style.tag).Tinted({255, 0, 0});

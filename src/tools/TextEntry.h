@@ -14,8 +14,9 @@ inline constexpr int kTouchedOpacity = 180;
 
 enum class Edit { Typed, Deleted };
 
-/// Hears the text that a field is about to show. The deletion of its last character is not reported.
-using EditHandler = std::function<void(const std::string& text, Edit edit)>;
+/// Hears the text that a field is about to show, and answers whether the field takes it. The deletion of its last
+/// character is not reported.
+using EditHandler = std::function<bool(const std::string& text, Edit edit)>;
 
 struct FieldStyle {
     const char* placeholder = "";

@@ -70,11 +70,6 @@ std::vector<BlankIndexDes> CompletePairs(const FlyPairs& pairs)
     return entries;
 }
 
-bool IsFileName(std::string_view name)
-{
-    return !name.empty() && name.size() <= kLongestFileName && name.find_first_of("/\\") == std::string::npos;
-}
-
 /// A name that would overflow or leave the folder makes no copy.
 bool IsSaveAsPath(std::string_view path)
 {
@@ -83,7 +78,7 @@ bool IsSaveAsPath(std::string_view path)
     const std::string_view extension = pattern.substr(folder.size() + 2);
     if (path.size() < folder.size() + extension.size() || !path.starts_with(folder) || !path.ends_with(extension))
         return false;
-    return IsFileName(path.substr(folder.size(), path.size() - folder.size() - extension.size()));
+    return !WhyNotAName(path.substr(folder.size(), path.size() - folder.size() - extension.size()));
 }
 
 } // namespace
@@ -91,6 +86,17 @@ bool IsSaveAsPath(std::string_view path)
 std::string SaveAsPath(const std::string& name)
 {
     return fmt::format(kSaveAsPattern, name);
+}
+
+std::optional<std::string> WhyNotAName(std::string_view name)
+{
+    if (name.empty())
+        return "Type a name for the copy.";
+    if (name.size() > kLongestFileName)
+        return fmt::format("A name has at most {} characters.", kLongestFileName);
+    if (name.find_first_of("/\\") != std::string::npos)
+        return "A name cannot hold / or \\.";
+    return std::nullopt;
 }
 
 EditorDocument::EditorDocument() : m_nEditStage(GameStatus().GetCurrentStage())

@@ -15,6 +15,8 @@ struct FlyPair {
 
 /// Where save as writes a copy under this name.
 std::string SaveAsPath(const std::string& name);
+/// Why save as makes no copy under this name, if it makes none: the name must stay a file of the copies' folder.
+std::optional<std::string> WhyNotAName(std::string_view name);
 
 /// By pair number.
 using FlyPairs = std::map<int, FlyPair>;

@@ -3,11 +3,13 @@
 #include "engine/text/TextField.h"
 #include "tools/TextEntry.h"
 #include "tools/editor/EditorContext.h"
+#include "tools/editor/EntryRange.h"
 
 namespace editor {
 
 /// The eleven inputs of the level's numbers, filled from its record. Each keystroke is written into the record at once,
-/// except in the board shape's input, where a typed number that differs goes to `onNewShape`.
+/// except in the board shape's input, where a typed number that differs goes to `onNewShape`. A keystroke that would
+/// give a number outside the field's range is refused, and the input says why.
 class EditorInputs {
 public:
     EditorInputs(EditorContext& context, std::function<void(int blankType)> onNewShape);
@@ -28,6 +30,7 @@ private:
     struct Input {
         tools::FieldStyle field;
         int& value;
+        const EntryRange& range;
         bool brightensAgain = false;
     };
 

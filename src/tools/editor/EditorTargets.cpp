@@ -117,6 +117,14 @@ void EditorTargets::ShowLevel()
     }
 }
 
+const EntryRange* EditorTargets::CountRange(int tool) const
+{
+    const auto kind = std::ranges::find(m_vecKinds, tool, &Kind::tool);
+    if (kind == m_vecKinds.end())
+        return nullptr;
+    return kind->key == TargetKey::Score ? &kScoreTargetRange : &kTargetCountRange;
+}
+
 bool EditorTargets::AddTarget(int tool, int count)
 {
     const auto kind = std::ranges::find(m_vecKinds, tool, &Kind::tool);

@@ -3,6 +3,7 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/ScrollView.h"
 #include "tools/editor/EditorContext.h"
+#include "tools/editor/EntryRange.h"
 
 namespace editor {
 
@@ -17,6 +18,8 @@ public:
     void menuTargetNextCallback();
 
     void ShowLevel();
+    /// What the count of this strip item's target may be; none if the tool is not of the strip.
+    const EntryRange* CountRange(int tool) const;
     /// Gives the level the target of this strip item, unless it has it. False if the tool is not of the strip.
     bool AddTarget(int tool, int count);
 

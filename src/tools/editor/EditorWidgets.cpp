@@ -3,8 +3,12 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ColorLayer.h"
 #include "engine/text/CharMapLabel.h"
+#include "engine/text/TtfLabel.h"
 #include "ui/Buttons.h"
 #include "ui/Sprites.h"
+
+#include <algorithm>
+#include <array>
 
 using namespace engine;
 
@@ -63,8 +67,31 @@ ScrollView& AddPagedView(Node& layer, Rect box, ScrollView::Direction direction,
     return view;
 }
 
-TextField& OpenEntryWindow(Node& layer, int windowTag, int fieldTag, tools::EditHandler onEdit,
-                           std::function<void()> onEnsure, std::function<void()> onCancel)
+namespace {
+
+constexpr int kTagRefusal = 1111113;
+
+/// A refusal stands over every control, on a pale box, in a face that has every character.
+Label& ShowRefusal(Node& parent, Vec2 at, std::string_view why, float widest)
+{
+    constexpr Color kInk{176, 32, 48};
+    constexpr Color kBox{255, 250, 240};
+    constexpr Vec2 kMargin{8, 4};
+    parent.RemoveChildByTag(kTagRefusal);
+    Label& text = parent.Add<TtfLabel>("Helvetica", 20, why).Tinted(kInk).Tagged(kTagRefusal).Z(1001);
+    text.FitWidth(widest).At(at);
+    const Size size = text.ContentSize();
+    text.Add<ColorLayer>(kBox)
+        .Sized({size.width + 2 * kMargin.x, size.height + 2 * kMargin.y})
+        .At(-kMargin.x, -kMargin.y)
+        .Z(-1);
+    return text;
+}
+
+} // namespace
+
+TextField& OpenEntryWindow(Node& layer, int windowTag, int fieldTag, tools::EditHandler onEdit, EntryButton onEnsure,
+                           EntryButton onCancel)
 {
     Sprite& window = ui::AddSprite(layer, "GameEditor/ui_Editor_Enter_Bg.png", kScreenCenter, 1000, windowTag);
     window.Scaled(0.1f).Run(ScaleTo(0.2f, 1.0f));
@@ -73,12 +100,35 @@ TextField& OpenEntryWindow(Node& layer, int windowTag, int fieldTag, tools::Edit
     field.FitWidth(380);
     field.Focus();
 
+    // The buttons live in the window, so its field lives as long as they can be pressed.
     Menu& menu = ui::AddMenu(window, kMenuZ);
-    menu.Add<Button>("GameEditor/ui_Editor_Ensure_1.png", "GameEditor/ui_Editor_Ensure_2.png", std::move(onEnsure))
+    menu.Add<Button>("GameEditor/ui_Editor_Ensure_1.png", "GameEditor/ui_Editor_Ensure_2.png",
+                     [&field, onEnsure = std::move(onEnsure)] { onEnsure(field); })
         .At(171, 54);
-    menu.Add<Button>("GameEditor/ui_Editor_Cancel_1.png", "GameEditor/ui_Editor_Cancel_2.png", std::move(onCancel))
+    menu.Add<Button>("GameEditor/ui_Editor_Cancel_1.png", "GameEditor/ui_Editor_Cancel_2.png",
+                     [&field, onCancel = std::move(onCancel)] { onCancel(field); })
         .At(348, 54);
     return field;
+}
+
+void RefuseEntry(TextField& field, std::string_view why)
+{
+    constexpr float kWidest = 440;
+    ShowRefusal(*field.Parent(), field.Position() - Vec2{0, 58}, why, kWidest);
+}
+
+void RefuseKeystroke(TextField& field, std::string_view why)
+{
+    constexpr float kWidest = 420;
+    constexpr float kSeconds = 3;
+    // The editor's three boards, side by side: a note stays on the board of its field.
+    constexpr std::array<std::pair<float, float>, 3> kBoards{{{8, 632}, {650, 1262}, {1282, 1912}}};
+    Label& note = ShowRefusal(*field.Parent(), field.Position() - Vec2{0, 36}, why, kWidest);
+    const float half = note.Width() * note.Scale() / 2 + 8;
+    const auto board = std::ranges::find_if(kBoards, [x = note.X()](auto edges) { return x < edges.second; });
+    if (board != kBoards.end())
+        note.SetPosition({std::clamp(note.X(), board->first + half, board->second - half), note.Y()});
+    note.Run(Sequence(Delay(kSeconds), RemoveSelf()));
 }
 
 } // namespace editor

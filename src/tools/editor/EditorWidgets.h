@@ -39,8 +39,16 @@ engine::Label& AddNumber(engine::Node& picture, int number);
 engine::ScrollView& AddPagedView(engine::Node& layer, engine::Rect box, engine::ScrollView::Direction direction,
                                  engine::Size content);
 
+/// Hears a button of an entry window, with the window's own field.
+using EntryButton = std::function<void(engine::TextField& field)>;
+
 /// Opens a window with one text field, which has the keyboard, and the buttons Ensure and Cancel.
 engine::TextField& OpenEntryWindow(engine::Node& layer, int windowTag, int fieldTag, tools::EditHandler onEdit,
-                                   std::function<void()> onEnsure, std::function<void()> onCancel);
+                                   EntryButton onEnsure, EntryButton onCancel);
+/// Says in the entry window why what its field holds was refused; the window stays open.
+void RefuseEntry(engine::TextField& field, std::string_view why);
+
+/// Says beside a field of the layer why a keystroke was refused, for a few seconds.
+void RefuseKeystroke(engine::TextField& field, std::string_view why);
 
 } // namespace editor

@@ -223,16 +223,37 @@ void GameEditorLayer::Leave()
 
 void GameEditorLayer::ShowEnterWindow()
 {
-    const auto edited = [this](const std::string& text, tools::Edit) { m_nEnterValue = ToInt(text.c_str()); };
+    m_nEnterValue = 0;
+    const auto edited = [this](const std::string& text, tools::Edit) {
+        m_nEnterValue = ToInt(text.c_str());
+        return true;
+    };
     m_pEnterTextField = OpenEntryWindow(
-        *this, kTagCountWindow, kTagCountField, edited, [this] { menuEnsureCallback(); },
-        [this] { menuCancelCallback(); });
+        *this, kTagCountWindow, kTagCountField, edited, [this](TextField& field) { menuEnsureCallback(field); },
+        [this](TextField& field) { menuCancelCallback(field); });
 }
 
-void GameEditorLayer::menuEnsureCallback()
+const EntryRange& GameEditorLayer::CountRange(int tool) const
 {
-    RemoveChildByTag(kTagCountWindow);
+    if (const EntryRange* target = m_targets.CountRange(tool))
+        return *target;
+    if (LuckyRow::Holds(tool))
+        return kWeightRange;
+    const Tool* painted = FindTool(tool);
+    return painted && painted->IsBean() ? kBeanCountRange : kBirdhouseRange;
+}
+
+void GameEditorLayer::menuEnsureCallback(TextField& field)
+{
     const int chosen = m_context.m_nCurrentTool;
+    const EntryRange& range = CountRange(chosen);
+    const std::optional<int> count = range.Read(field.Text());
+    if (!count) {
+        RefuseEntry(field, range.Refusal());
+        return;
+    }
+    m_nEnterValue = *count;
+    field.Parent()->RemoveFromParent();
     if (m_targets.AddTarget(chosen, m_nEnterValue) || m_luckyRow.AddEntry(chosen, m_nEnterValue))
         return;
     m_context.m_nSpecialCount = m_nEnterValue;
@@ -240,9 +261,9 @@ void GameEditorLayer::menuEnsureCallback()
         m_context.m_nCurrentTool = ToolOfBlock(BlockType::Birdhouse);
 }
 
-void GameEditorLayer::menuCancelCallback()
+void GameEditorLayer::menuCancelCallback(TextField& field)
 {
-    RemoveChildByTag(kTagCountWindow);
+    field.Parent()->RemoveFromParent();
 }
 
 void GameEditorLayer::menuSaveAllCallback()
@@ -260,22 +281,32 @@ void GameEditorLayer::ShowFileNameEnterWindow(bool show)
 {
     if (!show)
         RemoveChildByTag(kTagNameWindow);
-    const auto edited = [this](const std::string& text, tools::Edit) { m_szSavePath = SaveAsPath(text); };
+    m_szSavePath.clear();
+    const auto edited = [this](const std::string& text, tools::Edit) {
+        m_szSavePath = SaveAsPath(text);
+        return true;
+    };
     m_pEnterTextField = OpenEntryWindow(
-        *this, kTagNameWindow, kTagNameField, edited, [this] { menuEnterFileNameCallback(); },
-        [this] { menuCancelFileNameCallback(); });
+        *this, kTagNameWindow, kTagNameField, edited, [this](TextField& field) { menuEnterFileNameCallback(field); },
+        [this](TextField& field) { menuCancelFileNameCallback(field); });
 }
 
-void GameEditorLayer::menuEnterFileNameCallback()
+void GameEditorLayer::menuEnterFileNameCallback(TextField& field)
 {
-    RemoveChildByTag(kTagNameWindow);
+    // The window's own name, whichever window was typed in last.
+    if (const std::optional<std::string> why = WhyNotAName(field.Text())) {
+        RefuseEntry(field, *why);
+        return;
+    }
+    m_szSavePath = SaveAsPath(field.Text());
+    field.Parent()->RemoveFromParent();
     if (m_context.document.SaveToFile(m_szSavePath))
         ShowSavedNotice();
 }
 
-void GameEditorLayer::menuCancelFileNameCallback()
+void GameEditorLayer::menuCancelFileNameCallback(TextField& field)
 {
-    RemoveChildByTag(kTagNameWindow);
+    field.Parent()->RemoveFromParent();
 }
 
 void GameEditorLayer::ShowSavedNotice()

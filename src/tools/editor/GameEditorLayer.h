@@ -7,6 +7,7 @@
 #include "tools/editor/EditorPalettes.h"
 #include "tools/editor/EditorPreview.h"
 #include "tools/editor/EditorTargets.h"
+#include "tools/editor/EntryRange.h"
 #include "tools/editor/LuckyRow.h"
 
 /// The level editor, on a screen of 1920 x 960. It edits the current level; another level, or a cleared one, gets a
@@ -45,15 +46,17 @@ private:
     void menuLuckNextCallback() {}
 
     void ShowEnterWindow();
-    void menuEnsureCallback();
-    void menuCancelCallback();
+    /// What the count window may confirm for this tool.
+    const editor::EntryRange& CountRange(int tool) const;
+    void menuEnsureCallback(engine::TextField& field);
+    void menuCancelCallback(engine::TextField& field);
 
     void menuSaveAllCallback();
     void menuSaveAsCallback();
     /// With false, an open window goes first.
     void ShowFileNameEnterWindow(bool show);
-    void menuEnterFileNameCallback();
-    void menuCancelFileNameCallback();
+    void menuEnterFileNameCallback(engine::TextField& field);
+    void menuCancelFileNameCallback(engine::TextField& field);
     void ShowSavedNotice();
 
     editor::EditorContext m_context{*this};
@@ -72,7 +75,7 @@ private:
     /// The field of the window opened last.
     engine::Handle<engine::TextField> m_pEnterTextField;
 
-    // Both carry over from one window to the next.
+    // Each window begins with none, so that what was typed in one that was cancelled is not confirmed by the next.
     int m_nEnterValue = 0;
     std::string m_szSavePath; ///< Where save as writes, made from the name typed last.
 };

@@ -64,9 +64,14 @@ void LuckyRow::ShowLevel()
     }
 }
 
+bool LuckyRow::Holds(int tag)
+{
+    return tag >= kFirstTag && tag < kFirstTag + kItemCount;
+}
+
 bool LuckyRow::AddEntry(int tag, int weight)
 {
-    if (tag < kFirstTag || tag >= kFirstTag + kItemCount)
+    if (!Holds(tag))
         return false;
     const LuckyItem& item = kItems[tag - kFirstTag];
     m_context.Level().LuckyGenerate.push_back({item.kind, item.type, weight});

@@ -13,6 +13,7 @@ public:
     void AddLuckSquareGen();
     /// Marks the items for which the level has an entry.
     void ShowLevel();
+    static bool Holds(int tag);
     /// Gives the item with this tag an entry. False if the tag is not of this row.
     bool AddEntry(int tag, int weight);
 

@@ -118,6 +118,7 @@ TextField& GameSceneEditorLayer::AddInput(const NumberInput& input)
             input.changed(*input.value = number);
         else
             ChildByTag<TextField>(input.tag)->SetText(std::to_string(*input.value));
+        return true;
     };
     TextField& field = tools::AddTextField(*this, {"...", input.at, input.tag}, propose);
     field.SetText(std::to_string(*input.value));

@@ -47,6 +47,14 @@ protected:
         Tap("*Ensure_1.png");
     }
 
+    /// Whether a palette item lies well inside the palette's view, where it takes taps.
+    static bool InPalette(const std::string& what)
+    {
+        const std::vector<engine::Node*> found = dev::FindVisible(what);
+        const float y = found.empty() ? 0 : found[0]->WorldPosition().y;
+        return y > 60 && y < 450;
+    }
+
     static int CountTagged(const engine::Node& node, int tag)
     {
         int count = node.Tag() == tag ? 1 : 0;
@@ -193,17 +201,38 @@ TEST_F(GameEditorLayerTest, InputsApplyEveryKeystrokeAndANewShapeSavesThenClears
     EXPECT_FALSE(dev::IsVisible("#56"));
 }
 
-TEST_F(GameEditorLayerTest, OnlyASaveThatSucceedsShowsTheNotice)
+TEST_F(GameEditorLayerTest, ANameThatMakesNoCopyIsRefusedInItsWindowAndOnlyASaveThatSucceedsShowsTheNotice)
 {
-    for (const std::string& name : {std::string(), std::string("../a"), std::string("a\\b"), std::string(108, 'a')}) {
+    const struct {
+        std::string name;
+        const char* why;
+    } refused[] = {
+        {"", "Type a name for the copy."},
+        {"../a", "A name cannot hold / or \\."},
+        {"a\\b", "A name cannot hold / or \\."},
+        {std::string(108, 'a'), "A name has at most 107 characters."},
+    };
+    for (const auto& [name, why] : refused) {
         Enter("*Save_as_1.png", name);
+        EXPECT_TRUE(dev::IsVisible(why)) << name;
+        EXPECT_TRUE(dev::IsVisible("*Enter_Bg.png")) << name;
         EXPECT_FALSE(dev::IsVisible(kNotice)) << name;
-        EXPECT_EQ(std::exchange(m_game.Errors(), {}).size(), 1u);
+        Tap("*Cancel_1.png");
+        EXPECT_FALSE(dev::IsVisible("*Enter_Bg.png")) << name;
     }
+
+    // A name typed in a window that was cancelled is not the next window's.
+    Tap("*Save_as_1.png");
+    Type("abc");
+    Tap("*Cancel_1.png");
+    Enter("*Save_as_1.png", "");
+    EXPECT_TRUE(dev::IsVisible("Type a name for the copy."));
+    Tap("*Cancel_1.png");
     EXPECT_FALSE(std::filesystem::exists("config"));
 
     Enter("*Save_as_1.png", "a");
     EXPECT_TRUE(dev::IsVisible(kNotice));
+    EXPECT_FALSE(dev::IsVisible("*Enter_Bg.png"));
     EXPECT_EQ(Contents("config/savefile/a.xml"), SavedText());
     m_game.Wait(0.6);
     EXPECT_FALSE(dev::IsVisible(kNotice));
@@ -211,6 +240,132 @@ TEST_F(GameEditorLayerTest, OnlyASaveThatSucceedsShowsTheNotice)
     Tap("*Save_1.png");
     EXPECT_TRUE(dev::IsVisible(kNotice));
     EXPECT_EQ(Contents(editor::kLevelFilePath), SavedText());
+}
+
+TEST_F(GameEditorLayerTest, EveryInputKeepsItsNumberWithinWhatTheLevelCanHold)
+{
+    const auto stored = [](int tag) {
+        const StageInfo& level = Level();
+        const std::map<int, int> numbers{
+            {198, level.Step},
+            {199, level.Bomb},
+            {200, level.DropMethod},
+            {201, level.KeyMethod},
+            {203, level.RandomInitElement},
+            {204, level.BlankType},
+            {401, level.Target.OneStar},
+            {402, level.Target.TwoStar},
+            {403, level.Target.ThreeStarScore},
+            {501, level.PowerValue},
+            {502, level.PowerAward},
+        };
+        return numbers.at(tag);
+    };
+    // Each row starts from these numbers, deletes a few characters (the last one unreported) and types on.
+    const struct {
+        int tag, deletions;
+        const char* typed;
+        int after;
+        bool refused;
+    } rows[] = {
+        {198, 0, "5", 305, false}, {198, 0, "0000", 30, true},  {198, 2, "-1", 3, true},
+        {199, 0, "0", 10, true},   {199, 2, "0", 1, true},      {199, 1, "9", 19, false},
+        {200, 1, "2", 2, false},   {200, 1, "3", 0, true},      {201, 0, "4294967297", 0, true},
+        {201, 0, "12", 12, false}, {203, 1, "3", 0, true},      {203, 1, "1", 1, false},
+        {204, 0, "5", 2, true},    {204, 1, "8", 2, true},      {401, 0, "99999999", 4000, true},
+        {402, 4, "-5", 6, true},   {403, 0, "1", 80001, false}, {501, 3, "0", 1, true},
+        {502, 1, "6", 4, true},    {502, 1, "5", 5, false},
+    };
+    for (const auto& [tag, deletions, typed, after, refused] : rows) {
+        StageInfo& level = Level();
+        std::tie(level.Step, level.Bomb, level.DropMethod, level.KeyMethod, level.RandomInitElement) =
+            std::tuple{30, 10, 0, 0, 0};
+        std::tie(level.BlankType, level.PowerValue, level.PowerAward) = std::tuple{2, 100, 4};
+        std::tie(level.Target.OneStar, level.Target.TwoStar, level.Target.ThreeStarScore) =
+            std::tuple{4000, 6000, 8000};
+        Reopen();
+        Tap("#" + std::to_string(tag));
+        Type(typed, deletions);
+        EXPECT_EQ(stored(tag), after) << tag << " " << typed;
+        EXPECT_EQ(dev::IsVisible("* must be from *"), refused) << tag << " " << typed;
+        EXPECT_EQ(Level().InitScene.size(), 72u) << tag << " " << typed;
+    }
+    Type("0000");
+    EXPECT_TRUE(dev::IsVisible("The award must be from 0 to 5."));
+    m_game.Wait(3.1);
+    EXPECT_FALSE(dev::IsVisible("* must be from *"));
+}
+
+TEST_F(GameEditorLayerTest, TheCountWindowConfirmsOnlyWhatTheLevelCanHoldAndSaysWhy)
+{
+    const struct {
+        const char* opener;
+        std::string typed;
+        const char* why; ///< None when the count is taken.
+    } rows[] = {
+        {"#2001", "-1", "The score to reach must be from 1 to 99999."},
+        {"#2001", "100000", "The score to reach must be from 1 to 99999."},
+        {"#2001", "99999", nullptr},
+        {"#2002", "0", "A target's count must be from 1 to 999."},
+        {"#2002", "abc", "A target's count must be from 1 to 999."},
+        {"#2002", "", "A target's count must be from 1 to 999."},
+        {"#2002", "99999999999", "A target's count must be from 1 to 999."},
+        {"#2002", "1000", "A target's count must be from 1 to 999."},
+        {"#2002", "999", nullptr},
+        {"#9001", "0", "A weight must be from 1 to 999."},
+        {"#9001", "1000", "A weight must be from 1 to 999."},
+        {"#9001", "999", nullptr},
+    };
+    for (const auto& [opener, typed, why] : rows) {
+        Level().Target.Value.clear();
+        Level().LuckyGenerate.clear();
+        Reopen();
+        Enter(opener, typed);
+        EXPECT_EQ(dev::IsVisible("*Enter_Bg.png"), why != nullptr) << opener << " " << typed;
+        if (why) {
+            EXPECT_TRUE(dev::IsVisible(why)) << opener << " " << typed;
+            EXPECT_TRUE(Level().Target.Value.empty() && Level().LuckyGenerate.empty()) << opener << " " << typed;
+            Tap("*Cancel_1.png");
+        } else {
+            EXPECT_EQ(Level().Target.Value.size() + Level().LuckyGenerate.size(), 1u) << opener << " " << typed;
+        }
+    }
+    EXPECT_THAT(Level().LuckyGenerate, ElementsAre(LuckySpecialItemType{1, 5, 999}));
+
+    // What was typed in a window that was cancelled is not the next window's.
+    Tap("#2002");
+    Type("5");
+    Tap("*Cancel_1.png");
+    Enter("#2002", "");
+    EXPECT_TRUE(dev::IsVisible("A target's count must be from 1 to 999."));
+    EXPECT_TRUE(Level().Target.Value.empty());
+    Tap("*Cancel_1.png");
+
+    // Beans and birdhouses take their counts from the same window, before they are painted.
+    const struct {
+        const char* tool;
+        const char* typed;
+        const char* why;
+    } painted[] = {
+        {"#6123", "0", "A bean's count must be from 1 to 99."},
+        {"#6124", "100", "A bean's count must be from 1 to 99."},
+        {"#6202", "0", "A birdhouse's lives must be from 1 to 99."},
+        {"#6202", "99", nullptr},
+    };
+    for (const auto& [tool, typed, why] : painted) {
+        // The items lie further down the palette, in this order.
+        for (int press = 0; press < 12 && !InPalette(tool); ++press) {
+            m_game.Tap({921, 525});
+            m_game.Wait(0.25);
+        }
+        ASSERT_TRUE(InPalette(tool)) << tool;
+        Enter(tool, typed);
+        EXPECT_EQ(dev::IsVisible("*Enter_Bg.png"), why != nullptr) << tool << " " << typed;
+        if (why) {
+            EXPECT_TRUE(dev::IsVisible(why)) << tool << " " << typed;
+            Tap("*Cancel_1.png");
+        }
+    }
 }
 
 TEST_F(GameEditorLayerTest, ThePreviewPlaysWithTheChosenBoostersAndNoUnfinishedConveyor)
