@@ -5,6 +5,9 @@
 
 namespace {
 
+using testing::ElementsAre;
+using testing::StartsWith;
+
 class ActionLockTest : public BoardTest {
 protected:
     /// The carriers of a colour ball's bolts that have not landed yet.
@@ -34,6 +37,33 @@ TEST_F(ActionLockTest, ASwapThatBeginsAsTheBoltsEndKeepsTheBoardClosedUntilItsOw
     Settle();
     EXPECT_EQ(Collected(SpecialTargetKey(SpecialKind::TriangleBomb)), 2) << "the pair's blast takes both triangles";
     EXPECT_EQ(State().m_nLeftStep, 23);
+}
+
+TEST_F(ActionLockTest, TheBoardOpensOnceEveryHolderHasLetGoAndABreachIsReported)
+{
+    Play("plain");
+    ActionLock& lock = Get<ActionLock>();
+    engine::Node& slide = Level().Layer().Add<engine::Node>();
+    engine::Node& flight = Level().Layer().Add<engine::Node>();
+    lock.Take(slide);
+    lock.Take(flight);
+    lock.Take(flight);
+    EXPECT_EQ(State().m_nActionLockCount, 2);
+    lock.Release(flight);
+    lock.Release(flight);
+    m_game.Step();
+    EXPECT_FALSE(Get<BoardInput>().IsOpen()) << "a release too many takes nothing from the holder left";
+    EXPECT_THAT(std::exchange(m_game.Errors(), {}),
+                ElementsAre(StartsWith("The board's lock is taken twice by one holder, at "),
+                            StartsWith("The board's lock is released by what does not hold it, at ")));
+
+    // A holder that leaves the layer never lets go; the board then opens without it.
+    slide.RemoveFromParent();
+    m_game.Wait(0.1);
+    EXPECT_THAT(std::exchange(m_game.Errors(), {}),
+                ElementsAre(StartsWith("The board's lock is never let go: its holder from ")));
+    EXPECT_TRUE(Get<BoardInput>().IsOpen());
+    EXPECT_EQ(State().m_nActionLockCount, 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "level/board/DropControl.h"
 
+#include "level/ActionLock.h"
 #include "level/LevelNodes.h"
 #include "level/LevelTags.h"
 #include "level/board/BoardCheck.h"
@@ -36,6 +37,7 @@ void DropControl::DropControlSheduler()
     LevelState& state = State();
     m_bBoardStill = false;
     Get<ElementBreak>().WatchClaims();
+    Get<ActionLock>().WatchHolders();
     if (std::exchange(m_bSkipDropTick, false) || state.m_bInAction || state.m_nRiverStatus == RiverStatus::Moving)
         return;
 
