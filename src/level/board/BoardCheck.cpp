@@ -19,14 +19,12 @@ using namespace engine;
 
 namespace {
 
-/// Blasts and swaps leave a sprite a few points off its cell's centre.
-constexpr float kTolerance = 20;
 /// A colour ball swells and shrinks back by steps that do not quite cancel.
 constexpr float kScaleTolerance = 0.05f;
 
 bool IsAstray(const NodeLook& node, Vec2 home)
 {
-    return !node.busy && node.position.DistanceTo(home) > kTolerance;
+    return !node.busy && node.position.DistanceTo(home) > kDrift;
 }
 
 bool IsShrunk(const NodeLook& node, float elementScale)

@@ -5,6 +5,9 @@
 #include <set>
 #include <string>
 
+/// Blasts and swaps leave a sprite a few points off its cell's centre. Further off, it is elsewhere.
+inline constexpr float kDrift = 20;
+
 /// What a cell of a board at rest can show that its record does not say. The first that applies counts.
 enum class Breach {
     None,

@@ -1,5 +1,6 @@
 #include "level/board/DropControl.h"
 
+#include "level/ActionLock.h"
 #include "level/LevelNodes.h"
 #include "level/LevelTags.h"
 #include "level/board/BoardCheck.h"
@@ -17,12 +18,16 @@ using namespace engine;
 
 namespace {
 
-/// Effects that cut each other short can leave an element off its place, or white although its break never came.
+/// Effects that cut each other short can leave an element a little off its place, or white although its break never
+/// came. A sprite further off is a breach, which the rest check reports or mends.
 void TidyRestingElement(const BlankDes& cell)
 {
     Sprite* sprite = cell.m_pElementSprite.Get();
-    if (sprite && cell.IsAtRest() && sprite->ActionCount() == 0)
-        sprite->At(RestPosition(cell)).RemoveChildByTag(kTagClaimedFlash);
+    if (!sprite || !cell.IsAtRest() || sprite->ActionCount() > 0)
+        return;
+    sprite->RemoveChildByTag(kTagClaimedFlash);
+    if (sprite->Position().DistanceTo(RestPosition(cell)) <= kDrift)
+        sprite->SetPosition(RestPosition(cell));
 }
 
 } // namespace
@@ -32,6 +37,7 @@ void DropControl::DropControlSheduler()
     LevelState& state = State();
     m_bBoardStill = false;
     Get<ElementBreak>().WatchClaims();
+    Get<ActionLock>().WatchHolders();
     if (std::exchange(m_bSkipDropTick, false) || state.m_bInAction || state.m_nRiverStatus == RiverStatus::Moving)
         return;
 

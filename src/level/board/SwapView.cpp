@@ -111,7 +111,6 @@ void SwapView::BeginMove()
     if (state.m_bInGuide && CurrentStage() == kEnergyTutorialStage && Layer().ChildByTag(ui::kTagGuideBackdrop))
         Get<Tutorial>().OverGuideStep(false);
 
-    Get<ActionLock>().Take();
     state.m_bInRound = true;
     state.m_bCanPraise = true;
     state.m_bBeeCoverBroken = false;
@@ -189,9 +188,6 @@ void SwapView::PlayValidSwap(BlankDes& a, BlankDes& b)
         .Z(1000049);
 
     if (MeetInOneCell(a, b)) {
-        // The show of two colour balls releases this second lock.
-        if (a.m_nSpecialKind == SpecialKind::ColorBall)
-            Get<ActionLock>().Take();
         Slide(b, a);
     } else {
         if (a.HasSprite())
@@ -204,9 +200,9 @@ void SwapView::PlayValidSwap(BlankDes& a, BlankDes& b)
     }
 
     // A blast that is still running may take either sprite on its way, so a marker keeps the time.
-    Layer()
-        .Add<Sprite>(kPlaceholderPicture)
-        .Run(Sequence(Delay(kSwapTime), Call([this] { changeOverCallBack(); }), RemoveSelf()));
+    Sprite& marker = Layer().Add<Sprite>(kPlaceholderPicture);
+    Get<ActionLock>().Take(marker);
+    marker.Run(Sequence(Delay(kSwapTime), Call([this](Node& self) { changeOverCallBack(self); }), RemoveSelf()));
     Get<Conveyors>().MakeStepDue();
 }
 
@@ -240,11 +236,11 @@ void SwapView::changeOverCallBack1(BlankDes& cell)
         cell.m_nStatus = CellState::AtRest;
 }
 
-void SwapView::changeOverCallBack()
+void SwapView::changeOverCallBack(const Node& marker)
 {
     changeOverCallBack1(Cell(m_nSwapCellA));
     changeOverCallBack1(Cell(m_nSwapCellB));
-    Get<ActionLock>().Release();
+    Get<ActionLock>().Release(marker);
     Get<Conveyors>().MakeStepDue();
 
     LevelState& state = State();

@@ -27,8 +27,8 @@ private:
     void Slide(const BlankDes& from, const BlankDes& to);
     /// Brings to rest a cell that a swapped element has reached.
     void changeOverCallBack1(BlankDes& cell);
-    /// Ends the slide and sets the move going.
-    void changeOverCallBack();
+    /// Ends the slide that the marker timed, and sets the move going.
+    void changeOverCallBack(const engine::Node& marker);
     void FireSwappedSpecials();
 
     int m_nSwapCellA = kNoCell;

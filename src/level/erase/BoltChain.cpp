@@ -11,6 +11,8 @@
 #include "level/erase/StepFlights.h"
 #include "rules/RandomPicks.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -53,7 +55,6 @@ void Claim(BlankDes& cell)
 
 void BoltChain::Play(const SpecialBlast& blast, CellGroups waves)
 {
-    Get<ActionLock>().Take();
     const BlankDes& source = Cell(blast.cell);
     if (blast.kind == SpecialKind::ColorBall) {
         OpenColourBall(source);
@@ -62,8 +63,16 @@ void BoltChain::Play(const SpecialBlast& blast, CellGroups waves)
     m_fSpecialEraseDelay = 0;
     Vec2 origin = PositionOf(source);
     for (const CellList& wave : waves) {
-        // Even a wave without cells has its marker, or nothing would unlock the board.
-        AddEndMarker(source.m_nIndex, kChargeSeconds + BoltIntervals(static_cast<int>(wave.size())) + 0.01f);
+        // Each wave's marker holds the board from now until the wave has struck, whether or not its last cell is
+        // reached: a colour ball's when its last bolt shows, a step erase's when its last star lands.
+        const int count = static_cast<int>(wave.size());
+        const float end = blast.kind == SpecialKind::ColorBall
+                              ? kChargeSeconds + BoltIntervals(count) + 0.01f
+                              : m_fSpecialEraseDelay +
+                                    TravelStagger(blast.kind, blast.effect, /*flight=*/true) *
+                                        static_cast<float>(std::max(count - 1, 0)) +
+                                    StepFlights::kFlightSeconds;
+        AddEndMarker(source.m_nIndex, end);
         PlayWave(blast, wave, origin);
         m_fSpecialEraseDelay +=
             TravelStagger(blast.kind, blast.effect, blast.stepErase) * static_cast<float>(wave.size()) + 0.2f;
@@ -109,7 +118,7 @@ void BoltChain::PlayWave(const SpecialBlast& blast, const CellList& wave, Vec2& 
         if (blast.kind == SpecialKind::ColorBall)
             AddBolt(cell, origin, place, count);
         else
-            Get<StepFlights>().Launch(cell, start(/*flight=*/true), last, source.m_nIndex);
+            Get<StepFlights>().Launch(cell, start(/*flight=*/true), last);
         if (cell.IsSpecial() && cell.IsUncovered())
             Get<SpecialQueue>().AddColorHit(*cell.m_pElementSprite);
         origin = PositionOf(cell);
@@ -167,6 +176,7 @@ void BoltChain::AddBolt(BlankDes& cell, Vec2 from, int place, int count)
 void BoltChain::AddEndMarker(int specialIndex, float delay)
 {
     Sprite& marker = Layer().Add<Sprite>(kPlaceholderPicture).Tagged(kTagEndMarkerBase + specialIndex);
+    Get<ActionLock>().Take(marker);
     marker.Run(Sequence(Delay(delay), Call([this](Node& node) { LastColorBallOverCallBack(node); })));
 }
 
@@ -174,6 +184,6 @@ void BoltChain::LastColorBallOverCallBack(Node& marker)
 {
     if (Armature* glow = Layer().ChildByTag<Armature>(marker.Tag() - kTagEndMarkerBase + kTagGlowBase))
         glow->Play(PixieGem::Discharge);
-    Get<ActionLock>().Release();
+    Get<ActionLock>().Release(marker);
     marker.RemoveFromParent();
 }

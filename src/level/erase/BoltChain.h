@@ -8,12 +8,12 @@ class BoltChain : public LevelOwner {
 public:
     using LevelOwner::LevelOwner;
 
-    /// Locks the board until the last cell has been reached.
+    /// Locks the board until each wave has struck.
     void Play(const SpecialBlast& blast, CellGroups waves);
-    /// Adds a marker that closes the effect of the special on this cell after `delay`.
-    void AddEndMarker(int specialIndex, float delay);
 
 private:
+    /// Adds a marker that holds the board's lock for `delay` and then closes the effect of the special on this cell.
+    void AddEndMarker(int specialIndex, float delay);
     void OpenColourBall(const BlankDes& ball);
     void PlayWave(const SpecialBlast& blast, const CellList& wave, engine::Vec2& origin);
     void AddSpark(BlankDes& cell, engine::Vec2 from, float delay, bool last);

@@ -40,12 +40,12 @@ Action Flutter(Vec2 from, Vec2 to)
 
 void Butterflies::HandleButterFlyBomb(int row, int col, int carriedKind, int carriedDirection, bool fly)
 {
-    Get<ActionLock>().Take();
     PlaySound("sound/New/Gemstone_ButterflyGem_blast.mp3");
     const Cargo cargo{carriedKind, carriedDirection};
     Armature& burst = Layer().Add<Armature>(kButterflyAnimation).At(PositionOf(Cell({row, col}))).Z(kZBlast);
+    Get<ActionLock>().Take(burst);
     burst.Play(cargo.IsHeavy() ? HeavyBurst : LightBurst, Loop::No).OnComplete([=, this](Armature& self) {
-        Get<ActionLock>().Release();
+        Get<ActionLock>().Release(self);
         Get<ShockWave>().DoBombEffectShow(row, col, 4, 10, 2, false);
         if (fly)
             HandleButterFlyFly(self.Position(), cargo);

@@ -50,8 +50,9 @@ void ColourBallBlast::DoBigColorBallShow(int row, int col)
     PlaySound(ThunderSound());
     State().m_pWordsMask->Hidden(false).Run(Sequence(Delay(2.2f), Hide()));
     Armature& gem = Layer().Add<Armature>(kPixieGemEffects).At(PositionOf(cell)).Z(kZGem).Play(PixieGem::PairBlast);
+    Get<ActionLock>().Take(gem);
     gem.OnComplete([this, index = cell.m_nIndex](Armature& self) {
-        Get<ActionLock>().Release();
+        Get<ActionLock>().Release(self);
         self.RemoveFromParent();
         BigColorMoveOverCallBack(index);
     });

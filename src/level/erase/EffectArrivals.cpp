@@ -1,7 +1,6 @@
 #include "level/erase/EffectArrivals.h"
 
 #include "base/Singleton.h"
-#include "level/ActionLock.h"
 #include "level/LevelNodes.h"
 #include "level/board/LayerRemoval.h"
 #include "level/board/obstacles/AroundObstacles.h"
@@ -117,7 +116,6 @@ void EffectArrivals::LastMoveOverCallBack1(Node& flyer)
         element->StopAction(kActionQuiver);
         element->SetRotation(0);
     }
-    Get<ActionLock>().Release();
     for (ArroundDataDes& obstacle : Get<AroundObstacles>().Obstacles()) {
         for (TargetDatainfo& target : obstacle.m_vecTargets)
             target.m_bFlightHit = true;

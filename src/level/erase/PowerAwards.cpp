@@ -50,7 +50,7 @@ Node& PowerAwards::AddPiece(int kind)
 
 void PowerAwards::Launch(Node& piece, Vec2 from, int index)
 {
-    Get<ActionLock>().Take();
+    Get<ActionLock>().Take(piece);
     const Vec2 to = PositionOf(Cell(index));
     const float seconds = from.DistanceTo(to) / kFlightSpeed;
     const float third = seconds / 3;
@@ -79,7 +79,7 @@ void PowerAwards::PowerToElementCallBack(Node& piece)
     const bool lands = CanTakeAward(cell);
     if (!lands && Redirect(piece))
         return;
-    Get<ActionLock>().Release();
+    Get<ActionLock>().Release(piece);
     piece.RemoveFromParent();
     if (!lands)
         return;

@@ -3,7 +3,6 @@
 #include "base/Random.h"
 #include "data/records/StageInfo.h"
 #include "level/LevelNodes.h"
-#include "level/erase/BoltChain.h"
 #include "level/erase/EffectArrivals.h"
 #include "level/erase/ElementBreak.h"
 #include "level/erase/ShockWave.h"
@@ -20,7 +19,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFlightSeconds = 0.6f;
 constexpr int kLastFlySound = 10;
 
 /// Leaves sideways and arrives from above, or the other way round.
@@ -28,13 +26,13 @@ Action Swerve(Vec2 from, Vec2 to)
 {
     const Vec2 third = (to - from) / 3;
     if (Random().Below(2) == 0)
-        return BezierTo(kFlightSeconds, from + Vec2(third.x, 0), to - Vec2(0, third.y), to);
-    return BezierTo(kFlightSeconds, from + Vec2(0, third.y), to - Vec2(third.x, 0), to);
+        return BezierTo(StepFlights::kFlightSeconds, from + Vec2(third.x, 0), to - Vec2(0, third.y), to);
+    return BezierTo(StepFlights::kFlightSeconds, from + Vec2(0, third.y), to - Vec2(third.x, 0), to);
 }
 
 } // namespace
 
-void StepFlights::Launch(const BlankDes& cell, float delay, bool last, int specialIndex)
+void StepFlights::Launch(const BlankDes& cell, float delay, bool last)
 {
     const Action arrive = Get<EffectArrivals>().Land([this, last](Node& star) {
         NotifyStepFlyOverCallBack(star);
@@ -45,8 +43,6 @@ void StepFlights::Launch(const BlankDes& cell, float delay, bool last, int speci
     Sprite& star = Layer().Add<Sprite>(kPlaceholderPicture).At(from).Z(kZTrail).Scaled(2).Tagged(cell.m_nIndex);
     star.Run(Sequence(Delay(delay), Call([this] { DeduceStepOverCallBack(); }), Delay(kFlightSeconds), arrive));
     AddTrail(from, PositionOf(cell), delay);
-    if (last)
-        Get<BoltChain>().AddEndMarker(specialIndex, delay + kFlightSeconds);
 }
 
 void StepFlights::AddTrail(Vec2 from, Vec2 to, float delay)

@@ -10,8 +10,9 @@ class StepFlights : public LevelOwner {
 public:
     using LevelOwner::LevelOwner;
 
-    /// `specialIndex` is the cell that the step erase started from.
-    void Launch(const BlankDes& cell, float delay, bool last, int specialIndex);
+    static constexpr float kFlightSeconds = 0.6f;
+
+    void Launch(const BlankDes& cell, float delay, bool last);
     void RestartSounds() { m_nFlySoundIndex = 0; }
 
 private:

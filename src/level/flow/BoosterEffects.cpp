@@ -94,7 +94,7 @@ void BoosterEffects::HandleForceExchangeItem(int cellA, int cellB)
 {
     constexpr float kFadeSeconds = 0.5f;
     // Until the two have reappeared, their sprites are not where the records are.
-    Get<ActionLock>().Take();
+    Get<ActionLock>().Take(Layer());
     Rules().ChangeBlankElement(cellA, cellB, true);
 
     const auto ReSetPosCallBack = [this](Node& sprite) { sprite.SetPosition(RestPosition(Cell(sprite.Tag()))); };
@@ -110,7 +110,7 @@ void BoosterEffects::HandleForceExchangeItem(int cellA, int cellB)
 
 void BoosterEffects::ForceChangeOverCallBack()
 {
-    Get<ActionLock>().Release();
+    Get<ActionLock>().Release(Layer());
     if (State().m_bSpecialItemChange)
         Get<SwapView>().FireJoinedSpecials();
     else

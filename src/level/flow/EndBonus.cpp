@@ -50,9 +50,10 @@ void EndBonus::HandleGameOverSpecialItems()
         return;
     }
     state.m_nContinusEraseNum = 0;
-    if (state.m_nLeftStep >= 1)
-        HandleStepErase();
-    else if (!IsEditorPreview())
+    // Moves that no plain element is left to take are not spent: the bonus is over as it is without them.
+    if (state.m_nLeftStep >= 1 && HandleStepErase())
+        return;
+    if (!IsEditorPreview())
         Get<Victory>().AfterBonus();
 }
 
@@ -139,7 +140,7 @@ void EndBonus::OverItemsScheduleSelector()
         cell.m_bFiredOnce = true;
 }
 
-void EndBonus::HandleStepErase()
+bool EndBonus::HandleStepErase()
 {
     const int left = State().m_nLeftStep;
     const int count = Get<Attempt>().IsTimeLevel() ? (left + kSecondsPerStep - 1) / kSecondsPerStep : left;
@@ -147,6 +148,7 @@ void EndBonus::HandleStepErase()
     Rules().DoStepErase(count, cells);
     m_bAwaitsRest = !cells.empty();
     Get<SpecialQueue>().BeginStepErase(cells);
+    return m_bAwaitsRest;
 }
 
 void EndBonus::GoOnAtRest()

@@ -24,7 +24,8 @@ private:
     void ClearSpecialElements(CellList specials);
     void CheckAndEraseSpecialItemsInSpecialArray(CellList& cells) const;
     void OverItemsScheduleSelector();
-    void HandleStepErase();
+    /// Turns the moves left into specials and sets them off; false when no plain element is left to turn.
+    bool HandleStepErase();
 
     std::vector<engine::Handle<engine::Sprite>> m_vOverItems; ///< Specials waiting for their turn.
     bool m_bLevelClearShown = false;

@@ -218,6 +218,34 @@ TEST_F(BoardMovesTest, InThePlayersGameASpecialWhoseBreakWasCancelledGetsItAtRes
     EXPECT_EQ(dev::BoardFault(), "");
 }
 
+TEST_F(BoardMovesTest, OnlyDriftIsPutRightSilentlyAndASpriteFurtherOffIsABreachOfADevelopersRun)
+{
+    const struct {
+        float offset;
+        bool developer;
+        bool reported;
+    } cases[] = {{10, true, false}, {60, true, true}, {60, false, false}};
+    for (const auto& [offset, developer, reported] : cases) {
+        SCOPED_TRACE(testing::Message() << offset << " points off, developer " << developer);
+        Play("plain");
+        GameStatus().m_bDeveloperRun = developer;
+        engine::Sprite& sprite = *Cell(3, 3).m_pElementSprite;
+        const engine::Vec2 home = sprite.Position();
+        sprite.SetPosition(home + engine::Vec2(offset, 0));
+        m_game.Wait(0.5);
+        GameStatus().m_bDeveloperRun = true;
+
+        const std::vector<std::string> errors = std::exchange(m_game.Errors(), {});
+        const std::string breach = fmt::format(
+            "The board at rest breaks its record: cell (3, 3): its sprite is elsewhere (sprite at +{:.0f}, ", offset);
+        if (reported)
+            EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith(breach)));
+        else
+            EXPECT_THAT(errors, testing::IsEmpty());
+        EXPECT_EQ(sprite.Position() == home, !reported);
+    }
+}
+
 TEST_F(BoardMovesTest, ALevelLeftInMidFallDoesNotTouchTheNextBoard)
 {
     Play("plain");

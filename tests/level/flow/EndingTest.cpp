@@ -100,6 +100,29 @@ TEST_F(Ending, ABonusBlastThatLeavesNothingToFallStillEndsInVictory)
     }
 }
 
+TEST_F(Ending, ABonusThatFindsNoElementToTurnGoesOnToVictoryWithItsMovesLeft)
+{
+    // One row, which its row rocket at its end empties, and nothing comes in to take the moves left.
+    Play("plain", [](StageInfo& level) {
+        constexpr std::array kRow{2, 1, 3, 4, 5, 1, 2};
+        level.DropPoints.clear();
+        const std::size_t first = level.InitScene.size() - kRow.size();
+        for (std::size_t index = 0; index < first; ++index)
+            level.InitScene[index].m_nExist = CellExist::Hole;
+        for (std::size_t col = 0; col < kRow.size(); ++col)
+            level.InitScene[first + col].m_nColor = kRow[col];
+        level.InitScene.back().m_nSpecialKind = SpecialKind::Line;
+        level.InitScene.back().m_nDirection = LineDirection::Row;
+    });
+    Win(2);
+
+    ASSERT_TRUE(Await("GameVictoryLayer", 30)) << dev::BoardText();
+    EXPECT_FALSE(State().m_bSkipPressed);
+    EXPECT_EQ(State().m_nLeftStep, 2);
+    EXPECT_TRUE(std::ranges::none_of(Board().getBlankInfo(), &BlankDes::HasSprite));
+    m_game.Wait(1);
+}
+
 TEST_F(Ending, SkippingKeepsTheScoreAndFillsThePiggyBank)
 {
     Play("plain");

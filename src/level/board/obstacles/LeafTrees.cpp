@@ -29,10 +29,9 @@ void LeafTrees::CheckAndGenerateElement(Vec2 from, int mode, int color, int coun
         const Vec2 to = PositionOf(Cell(at));
         const auto arrival =
             at == cells.back() ? &LeafTrees::LastElementFlyOverCallBack : &LeafTrees::ElementFlyOverCallBack;
-        Get<ActionLock>().Take();
-        Layer()
-            .Add<Sprite>(ElementPicture(SpecialKind::Plain, color))
-            .At(from)
+        Sprite& element = Layer().Add<Sprite>(ElementPicture(SpecialKind::Plain, color));
+        Get<ActionLock>().Take(element);
+        element.At(from)
             .Scaled(GetResScale())
             .Z(10000000)
             .Tagged(Board().IndexOf(at))
@@ -53,7 +52,7 @@ void LeafTrees::ElementFlyOverCallBack(Node& element, int color)
         DressElement(sprite, *cell);
         sprite.Faded(255).Run(Sequence(ScaleTo(0.25f, GetResScale() * 1.25f), ScaleTo(0.25f, GetResScale())));
     }
-    Get<ActionLock>().Release();
+    Get<ActionLock>().Release(element);
 }
 
 void LeafTrees::LastElementFlyOverCallBack(Node& element, int color)
