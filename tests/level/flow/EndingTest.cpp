@@ -235,6 +235,41 @@ TEST_F(Ending, TheFirstMoveCreditsRecoveredLivesBeforeItTakesOne)
     EXPECT_EQ(status.m_nHealth, 4);
 }
 
+TEST_F(Ending, ABoardThatNothingCanOpenEndsTheAttemptAtNoCost)
+{
+    // Sealed by the first move, which takes the attempt's life, or from the start by the designer's layout.
+    for (const bool afterAMove : {true, false}) {
+        SCOPED_TRACE(afterAMove ? "after a move" : "before any move");
+        dev::SetLives(5);
+        CGameStatusMgr& status = GameStatus();
+        const int failures = status.GetStageFailure(dev::kFixtureStage);
+        const int newestFailures = status.m_nNewestLevelFailureTimes;
+        Play("sealed_row", [afterAMove](StageInfo& level) {
+            if (!afterAMove)
+                level.InitScene[7 + 1].m_nExist = CellExist::Hole;
+        });
+        if (afterAMove) {
+            dev::SwapCells(m_game, {0, 1}, {1, 1});
+            ASSERT_TRUE(m_game.WaitUntil([&] { return status.m_nHealth == 4; }, 1));
+        }
+        ASSERT_TRUE(Await("GameLayer/Game_Tips_NoMoreMoves.png", 30)) << dev::BoardText();
+        EXPECT_TRUE(State().m_bGameOver);
+        EXPECT_EQ(status.m_nHealth, 5);
+        m_game.Wait(5);
+        EXPECT_EQ(Shown("RecoverLayer"), 0);
+        EXPECT_EQ(Shown("GameFailureLayer"), 0);
+        EXPECT_EQ(status.GetStageFailure(dev::kFixtureStage), failures);
+        EXPECT_EQ(status.m_nNewestLevelFailureTimes, newestFailures);
+
+        // Leaving now would ask whether to give up a life that the attempt no longer holds.
+        routes::BackMainMenuCallBack();
+        EXPECT_EQ(Shown("GameLayer/Game_Leave_Giveup_0.png"), 0);
+        TapOn("GameLayer/Game_Tips_NoMoreMoves.png");
+        ASSERT_TRUE(Await("ChooseItemLayer"));
+        EXPECT_EQ(status.m_nHealth, 5);
+    }
+}
+
 TEST_F(Ending, GivingUpDuringTheWinningCascadeOnlyFails)
 {
     Play("plain", [](StageInfo& level) { level.Target.Value = {{1, 1}}; });
