@@ -178,7 +178,7 @@ TEST(Reshuffle, EverySealedBoardGetsASwapOrIsLeftAsItWasAndReported)
         int holes;         ///< In a hundred.
     } kinds[] = {
         {"covers", "1 2 3 . . H H H", 20},          {"chocolate", "1 2 3 4 . C C C", 20},
-        {"locks", "1 2 3 1L 2L 3L 4L", 10},         {"few elements", "1 2 3 4 5", 85},
+        {"locks", "1 2 1L 2L 3L 4L 5L", 30},        {"few elements", "1 2 3 4 5", 85},
         {"a designer's layout", "1 2 3 4 . K", 50},
     };
     for (const auto& kind : kinds) {

@@ -142,6 +142,8 @@ TEST_F(BoardMovesTest, ABoardCutOffFromItsDropPointsGetsNewElementsWhereNoFallRe
     Enter("sealed_halves");
     ASSERT_TRUE(m_game.WaitUntil([] { return Shown("GameLayer/game_words_no_more_matchs.png") == 1; }));
     Settle();
+    // The elements are at rest as they begin to grow back.
+    m_game.Wait(1);
     for (const BlankDes& cell : Board().getBlankInfo()) {
         if (!cell.Exists() || cell.m_nFixedBlockType != BlockType::None || cell.m_nSlotBlockType != BlockType::None)
             continue;
