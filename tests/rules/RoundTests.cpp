@@ -140,6 +140,14 @@ TEST(Reshuffle, GivesUpOnAHopelessBoardAndRestsOnceTheLevelIsOver)
     EXPECT_EQ(level.calls, std::vector<std::string>{"sealed"});
 }
 
+TEST(Reshuffle, WaitsForElementsThatAreStillChanging)
+{
+    // As those of a reshuffle that has only just begun to show.
+    FakeLevel level("1m 2m 3 / 4 5m 1m");
+    level.rules->CheckAndHandleReSort(true);
+    EXPECT_THAT(level.calls, IsEmpty());
+}
+
 TEST(Reshuffle, FillsTheCellsThatNoFallReachesWhenNoArrangementOffersASwap)
 {
     // Covers between the drop points and the rest of a three-wide half, as a spreading cover leaves it.
