@@ -22,6 +22,10 @@ void Reshuffle::CheckAndHandleReSort(bool force)
 {
     if (!force && (CheckHaveElementsChange() || m_Host.IsGameOver()))
         return;
+    // Elements that are still changing, as those of an earlier reshuffle, can be judged once they are at rest.
+    if (std::ranges::any_of(m_Board.getBlankInfo(),
+                            [](const BlankDes& cell) { return cell.Exists() && cell.IsSettling(); }))
+        return;
     std::vector<int> moved;
     if (ResortElements(moved))
         m_Host.ReshowElements(moved);
