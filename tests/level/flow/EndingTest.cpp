@@ -237,16 +237,23 @@ TEST_F(Ending, TheFirstMoveCreditsRecoveredLivesBeforeItTakesOne)
 
 TEST_F(Ending, ABoardThatNothingCanOpenEndsTheAttemptAtNoCost)
 {
-    // Sealed by the first move, which takes the attempt's life, or from the start by the designer's layout.
-    for (const bool afterAMove : {true, false}) {
-        SCOPED_TRACE(afterAMove ? "after a move" : "before any move");
+    // Sealed by the first move, which takes the attempt's life, or from the start by the designer's layout, where the
+    // clock of a time level has not begun to run.
+    const struct {
+        const char* name;
+        bool afterAMove;
+        bool timed;
+    } cases[] = {{"after a move", true, false}, {"before any move", false, false}, {"on a time level", false, true}};
+    for (const auto& [name, afterAMove, timed] : cases) {
+        SCOPED_TRACE(name);
         dev::SetLives(5);
         CGameStatusMgr& status = GameStatus();
         const int failures = status.GetStageFailure(dev::kFixtureStage);
         const int newestFailures = status.m_nNewestLevelFailureTimes;
-        Play("sealed_row", [afterAMove](StageInfo& level) {
+        Play("sealed_row", [&](StageInfo& level) {
             if (!afterAMove)
                 level.InitScene[7 + 1].m_nExist = CellExist::Hole;
+            level.TimeMode = timed ? 1 : 0;
         });
         if (afterAMove) {
             dev::SwapCells(m_game, {0, 1}, {1, 1});
