@@ -277,6 +277,20 @@ TEST_F(Ending, ABoardThatNothingCanOpenEndsTheAttemptAtNoCost)
     }
 }
 
+TEST_F(Ending, ABoardSealedByTheLastMoveLosesTheLevelWithNoContinueToBuy)
+{
+    dev::SetLives(5);
+    CGameStatusMgr& status = GameStatus();
+    const int failures = status.GetStageFailure(dev::kFixtureStage);
+    Play("sealed_row", [](StageInfo& level) { level.Step = 1; });
+    dev::SwapCells(m_game, {0, 1}, {1, 1});
+    ASSERT_TRUE(Await("GameFailureLayer", 30)) << dev::BoardText();
+    EXPECT_EQ(Shown("RecoverLayer"), 0);
+    EXPECT_EQ(Shown("GameLayer/Game_Tips_NoMoreMoves.png"), 0);
+    EXPECT_EQ(status.m_nHealth, 4);
+    EXPECT_EQ(status.GetStageFailure(dev::kFixtureStage), failures + 1);
+}
+
 TEST_F(Ending, GivingUpDuringTheWinningCascadeOnlyFails)
 {
     Play("plain", [](StageInfo& level) { level.Target.Value = {{1, 1}}; });
