@@ -131,8 +131,11 @@ void RoundReferee::CheckAndHandleGameOver()
     if (Get<TargetBoard>().AreAllMet()) {
         DeclareVictory();
     } else if (State().m_bBoardSealed) {
-        // More moves or time would be bought for a board that takes none.
-        Get<LevelExit>().LeaveSealedBoard();
+        // More moves or time would be bought for a board that takes none. Spent ones lose the level as ever.
+        if (State().m_nLeftStep < 1)
+            Get<LevelExit>().Fail();
+        else
+            Get<LevelExit>().LeaveSealedBoard();
     } else if (State().m_nLeftStep < 1) {
         State().m_bGameOver = true;
         Get<ContinueOffer>().DoRecoverShow(Get<Attempt>().IsTimeLevel() ? RecoverType::Time : RecoverType::Moves);
