@@ -39,6 +39,8 @@ void LeaveDialog(Book& out)
     out.Picture("GameLayer/Game_Leave_Txt.png", Paragraph("You will lose a life!", 420, 70, 34));
     out.Picture("GameLayer/Game_Leave_Txt2.png", Paragraph("You will lose a star wand!", 420, 70, 34));
     out.Picture("GameLayer/Game_Leave_Txt3.png", Paragraph("You will lose this battle!", 420, 70, 34));
+    out.Picture("GameLayer/Game_Tips_NoMoreMoves.png",
+                Tip("No more moves!\nThe board is stuck,\nso this try is free.", 520, 170));
     out.Button("GameLayer/Game_Leave_Giveup_0.png", Button(206, 84, kRed, "Give up"));
     out.Button("GameLayer/Game_Leave_Playon_0.png", Button(206, 84, kGreen, "Play on"));
     out.Button("ChooseItemLayer/Game_Open_Close_0.png", CloseButton());

@@ -134,6 +134,7 @@ PlayResult Bot::Play()
         return Closed();
     const bool won = level.Get<RoundReferee>().IsWon();
     m_result.stepsLeft = level.State().m_nLeftStep;
+    m_result.sealed = level.State().m_bBoardSealed && !won;
     if (ended && won)
         ended = WatchEndBonus(level);
     if (!LevelLives())

@@ -24,6 +24,8 @@ struct PlayResult {
     /// Moves, or seconds, left when the level was decided.
     int stepsLeft = 0;
     int movesMade = 0;
+    /// The level ended because no arrangement of its board offered a move.
+    bool sealed = false;
     /// With the end bonus.
     int score = 0;
     /// On the clock, as a player would have spent them.

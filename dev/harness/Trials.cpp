@@ -33,16 +33,18 @@ struct Worker {
 
 std::string Encode(const PlayResult& result)
 {
-    return fmt::format("{} {} {} {} {} {}", static_cast<int>(result.outcome), result.stepsLeft, result.movesMade,
-                       result.score, result.seconds, result.fault);
+    return fmt::format("{} {} {} {} {} {} {}", static_cast<int>(result.outcome), result.stepsLeft, result.movesMade,
+                       result.score, result.seconds, static_cast<int>(result.sealed), result.fault);
 }
 
 PlayResult Decode(const std::string& report)
 {
     PlayResult result;
     int outcome = static_cast<int>(Outcome::Stuck);
+    int sealed = 0;
     std::istringstream fields(report);
-    fields >> outcome >> result.stepsLeft >> result.movesMade >> result.score >> result.seconds >> std::ws;
+    fields >> outcome >> result.stepsLeft >> result.movesMade >> result.score >> result.seconds >> sealed >> std::ws;
+    result.sealed = sealed != 0;
     std::getline(fields, result.fault, '\0');
     result.outcome = static_cast<Outcome>(outcome);
     return result;
@@ -135,7 +137,10 @@ void Tally::Add(const PlayResult& result)
         stepsLeft.push_back(result.stepsLeft);
         scores.push_back(result.score);
         break;
-    case Outcome::Lost: ++lost; break;
+    case Outcome::Lost:
+        ++lost;
+        sealed += result.sealed ? 1 : 0;
+        break;
     case Outcome::Stuck: ++stuck; break;
     }
 }

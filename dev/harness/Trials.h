@@ -32,6 +32,8 @@ struct Tally {
     int won = 0;
     int lost = 0;
     int stuck = 0;
+    /// Of the runs that were lost, those that ended on a board that no move could open.
+    int sealed = 0;
     /// Of the runs that were won.
     std::vector<int> stepsLeft;
     std::vector<int> scores;

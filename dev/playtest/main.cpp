@@ -123,11 +123,12 @@ int Playtest(const Options& options)
             total.won += level->tally.won;
             total.lost += level->tally.lost;
             total.stuck += level->tally.stuck;
+            total.sealed += level->tally.sealed;
             neverWon += level->tally.won == 0 ? 1 : 0;
         }
     }
-    fmt::print("levels {} runs {} won {} lost {} stuck {} never_won {}\n", levels.size(), total.Runs(), total.won,
-               total.lost, total.stuck, neverWon);
+    fmt::print("levels {} runs {} won {} lost {} stuck {} never_won {} sealed {}\n", levels.size(), total.Runs(),
+               total.won, total.lost, total.stuck, neverWon, total.sealed);
     return total.stuck == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

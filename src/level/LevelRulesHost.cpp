@@ -154,3 +154,9 @@ void LevelRulesHost::ReshowElements(const std::vector<int>& cells)
 {
     Get<ReshuffleView>().ReshowElements(cells);
 }
+
+void LevelRulesHost::HandleSealedBoard()
+{
+    // The next look at the level's result ends it.
+    State().m_bBoardSealed = true;
+}

@@ -38,4 +38,5 @@ public:
     void GenerateBeeSweet(int cell) override;
     void ChangeColor(const std::vector<ChangeColorInfo>& stones) override;
     void ReshowElements(const std::vector<int>& cells) override;
+    void HandleSealedBoard() override;
 };

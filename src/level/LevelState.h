@@ -38,6 +38,7 @@ struct LevelState {
     bool m_bStepOver = false;                    ///< Moves or time are used up.
     bool m_bGameOver = false;                    ///< Won, or waiting for the answer to a continue offer.
     bool m_bSkipPressed = false;                 ///< The player has skipped the end bonus.
+    bool m_bBoardSealed = false;                 ///< No arrangement of the board offers a move.
     bool m_bInGuide = false;
     bool m_bGuideStepDone = false;
 

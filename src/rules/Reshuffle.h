@@ -16,9 +16,14 @@ public:
 
 private:
     bool CheckHaveElementsChange();
-    void ResortElements(std::vector<int>& moved);
+    /// False, with the board as it was, when no arrangement offers a swap.
+    bool ResortElements(std::vector<int>& moved);
+    /// Shuffles, then recolours, the cells until the board is playable; false when it never is.
+    bool Rearrange(const std::vector<int>& moved, bool withNewElements);
+    /// Puts a new plain element in each empty cell that can hold one, and returns those cells.
+    std::vector<int> FillStrandedCells();
     /// No match lies ready and a valid swap is on offer.
-    bool IsPlayable();
+    bool IsPlayable(bool withNewElements);
 
     SwapRules& m_Swaps;
     const Matcher& m_Matcher;

@@ -72,4 +72,6 @@ public:
     virtual void GenerateBeeSweet(int cell) = 0;
     virtual void ChangeColor(const std::vector<ChangeColorInfo>& stones) = 0;
     virtual void ReshowElements(const std::vector<int>& cells) = 0;
+    /// No arrangement of the board offers a move, even with new elements in its empty cells.
+    virtual void HandleSealedBoard() = 0;
 };

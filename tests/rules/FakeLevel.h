@@ -99,6 +99,7 @@ public:
     void GenerateBeeSweet(int cell) override;
     void ChangeColor(const std::vector<ChangeColorInfo>&) override {}
     void ReshowElements(const std::vector<int>&) override { calls.emplace_back("reshuffle"); }
+    void HandleSealedBoard() override { calls.emplace_back("sealed"); }
 
 private:
     static CellTouch TouchAt(BlankIndexDes listener, BlankIndexDes finger);

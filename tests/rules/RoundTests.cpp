@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <random>
+#include <sstream>
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -134,7 +137,95 @@ TEST(Reshuffle, GivesUpOnAHopelessBoardAndRestsOnceTheLevelIsOver)
     level.rules->CheckAndHandleReSort(false);
     EXPECT_THAT(level.calls, IsEmpty());
     level.rules->CheckAndHandleReSort(true);
-    EXPECT_THAT(level.calls, Contains("reshuffle"));
+    EXPECT_EQ(level.calls, std::vector<std::string>{"sealed"});
+}
+
+TEST(Reshuffle, WaitsForElementsThatAreStillChanging)
+{
+    // As those of a reshuffle that has only just begun to show.
+    FakeLevel level("1m 2m 3 / 4 5m 1m");
+    level.rules->CheckAndHandleReSort(true);
+    EXPECT_THAT(level.calls, IsEmpty());
+}
+
+TEST(Reshuffle, FillsTheCellsThatNoFallReachesWhenNoArrangementOffersASwap)
+{
+    // Covers between the drop points and the rest of a three-wide half, as a spreading cover leaves it.
+    for (int seed = 0; seed < 10; ++seed) {
+        FakeLevel level("2v 3v 4v / H H H / 5 . . / . . H / . . . / 6 7 2", {.BallSeq = {2, 3, 4, 5, 6, 7}}, seed);
+        level.rules->CheckAndHandleReSort(false);
+        EXPECT_EQ(level.calls, std::vector<std::string>{"reshuffle"});
+        EXPECT_TRUE(level.rules->CheckIfNormalStatus()) << level.Picture();
+        EXPECT_THAT(level.Picture(), testing::Not(Contains('.')))
+            << "every empty cell that can hold one has an element";
+        EXPECT_EQ(level.At(3, 2).m_nFixedBlockType, BlockType::BeeCover);
+        EXPECT_EQ(level.At(3, 2).m_nStatus, CellState::AtRest) << "a cover is no cell to fill";
+    }
+}
+
+TEST(Reshuffle, ASlimedElementCountsForNoSwap)
+{
+    // The only match that a swap makes needs the slimed element to move, which the player cannot do.
+    for (int seed = 0; seed < 10; ++seed) {
+        FakeLevel level("1 1 2 1s / 3 4 3 4", {.BallSeq = {1, 2, 3, 4}}, seed);
+        level.rules->CheckAndHandleReSort(false);
+        EXPECT_EQ(level.calls, std::vector<std::string>{"reshuffle"});
+        CellList hint;
+        level.rules->CaculateNoticeEraseElement(hint);
+        EXPECT_THAT(hint, testing::SizeIs(1)) << level.Picture();
+    }
+}
+
+TEST(Reshuffle, EverySealedBoardGetsASwapOrIsLeftAsItWasAndReported)
+{
+    // Boards that offer no swap: covers or chocolate cutting cells off from the drop points, static locks, too few
+    // movable elements, and layouts of holes where few lines fit.
+    const struct {
+        const char* name;
+        const char* cells; ///< What a cell that is not a hole may be, each equally likely.
+        int holes;         ///< In a hundred.
+    } kinds[] = {
+        {"covers", "1 2 3 . . H H H", 20},          {"chocolate", "1 2 3 4 . C C C", 20},
+        {"locks", "1 2 1L 2L 3L 4L 5L", 30},        {"few elements", "1 2 3 4 5", 85},
+        {"a designer's layout", "1 2 3 4 . K", 50},
+    };
+    for (const auto& kind : kinds) {
+        std::vector<std::string> choices;
+        for (std::istringstream words(kind.cells); !words.eof();)
+            words >> choices.emplace_back();
+        int sealed = 0;
+        int opened = 0;
+        for (int seed = 1; seed <= 200 && !HasFailure(); ++seed) {
+            std::minstd_rand dice(seed);
+            std::string picture;
+            for (int row = 0; row < 6; ++row) {
+                for (int col = 0; col < 6; ++col) {
+                    const bool hole = static_cast<int>(dice() % 100) < kind.holes;
+                    picture += hole ? "# " : choices[dice() % choices.size()] + (row == 0 ? "v " : " ");
+                }
+                picture += "/ ";
+            }
+            FakeLevel level(picture, {.BallSeq = {1, 2, 3, 4, 5}}, seed);
+            CellList hint;
+            level.rules->CaculateNoticeEraseElement(hint);
+            if (!hint.empty() || level.rules->CheckHaveSomeElementCanErase())
+                continue;
+            SCOPED_TRACE(testing::Message() << kind.name << ", seed " << seed << ": " << picture);
+            const std::string before = level.Picture();
+            level.rules->CheckAndHandleReSort(true);
+            ASSERT_EQ(level.calls.size(), 1u);
+            if (level.calls.front() == "reshuffle") {
+                ++opened;
+                EXPECT_TRUE(level.rules->CheckIfNormalStatus()) << level.Picture();
+            } else {
+                ++sealed;
+                EXPECT_EQ(level.calls.front(), "sealed");
+                EXPECT_EQ(level.Picture(), before);
+            }
+        }
+        EXPECT_GT(opened + sealed, 20) << kind.name;
+        RecordProperty(kind.name, fmt::format("{} opened, {} sealed", opened, sealed));
+    }
 }
 
 TEST(WholeLevels, EveryRoundEndsAndASeedRepeats)

@@ -3,6 +3,7 @@
 #include "level/LevelNodes.h"
 #include "level/LevelTags.h"
 #include "level/board/ElementLook.h"
+#include "level/board/ElementSprites.h"
 
 using namespace engine;
 
@@ -14,6 +15,9 @@ void ReshuffleView::ReshowElements(const std::vector<int>& cells)
 
     for (const int index : cells) {
         BlankDes& cell = Cell(index);
+        // A cell that no fall could reach has been given a new element, which grows in with the others.
+        if (!cell.HasSprite() && IsMatchColor(cell.m_nColor))
+            AddNewElement(cell);
         if (!cell.HasSprite())
             continue;
         cell.m_nStatus = CellState::Moving;
@@ -21,6 +25,15 @@ void ReshuffleView::ReshowElements(const std::vector<int>& cells)
                                             Call([this](Node& sprite) { callback2(sprite.Tag()); }),
                                             ScaleTo(0.5f, GetResScale())));
     }
+}
+
+void ReshuffleView::AddNewElement(BlankDes& cell)
+{
+    Sprite& sprite =
+        Layer().Add<Sprite>().At(RestPosition(cell)).Scaled(0.01f).Z(GetMoveElementZOrder()).Tagged(cell.m_nIndex);
+    DressCell(sprite, cell);
+    cell.m_pElementSprite = sprite;
+    Get<ElementSprites>().Track(sprite);
 }
 
 void ReshuffleView::ShowNoMoveSteps()

@@ -12,6 +12,7 @@ public:
     void ReshowElements(const std::vector<int>& cells);
 
 private:
+    void AddNewElement(BlankDes& cell);
     void ShowNoMoveSteps();
     /// Dresses the cell's sprite for its new content, at the moment it is smallest.
     void callback2(int index);

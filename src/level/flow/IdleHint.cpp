@@ -10,6 +10,7 @@ using namespace engine;
 namespace {
 
 constexpr float kIdleSeconds = 6;
+constexpr int kMostReshufflesWithoutMove = 3;
 
 void RemoveAllChildCallBack(Node& element)
 {
@@ -25,16 +26,21 @@ void IdleHint::Tick(float seconds, bool settled)
     if (state.m_bInGuide)
         return;
     state.m_fNoticeTime += seconds;
-    if (state.m_bGameOver || !settled)
+    if (state.m_bGameOver || state.m_bBoardSealed || !settled)
         return;
 
     CellList moves;
     Rules().CaculateNoticeEraseElement(moves);
     if (moves.empty()) {
-        Rules().CheckAndHandleReSort(true);
+        // A reshuffle that the hint still finds no move in would be followed by another, and so on for ever.
+        if (++m_nReshufflesWithoutMove > kMostReshufflesWithoutMove)
+            state.m_bBoardSealed = true;
+        else
+            Rules().CheckAndHandleReSort(true);
         state.m_fNoticeTime = 0;
         return;
     }
+    m_nReshufflesWithoutMove = 0;
     // A hint carries two cell indexes in the place of a row and a column.
     const BlankDes& first = Cell(moves.front().m_nRow);
     const BlankDes& second = Cell(moves.front().m_nCol);

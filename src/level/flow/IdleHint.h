@@ -11,4 +11,6 @@ public:
 
 private:
     void Nudge(const BlankDes& cell, engine::Vec2 towards, engine::Handle<engine::Sprite>& hinted);
+
+    int m_nReshufflesWithoutMove = 0;
 };

@@ -55,7 +55,7 @@ void LevelClock::TimeSheduler(float seconds)
     if (clockRuns)
         CountTime(static_cast<int>(m_fPlayTime) != secondsBefore);
     // A statue found just now is still on its way, and may yet win the level.
-    if (settled && state.m_nFlyingNum == 0 && (!timed || clockRuns))
+    if (settled && state.m_nFlyingNum == 0 && (!timed || clockRuns || state.m_bBoardSealed))
         referee.CheckAndHandleGameOver();
     Get<IdleHint>().Tick(seconds, settled);
 }

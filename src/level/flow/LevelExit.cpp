@@ -61,8 +61,8 @@ void LevelExit::CheckAndHandleDeduceHealth()
 void LevelExit::BackMainMenuCallBack()
 {
     ui::PlayClick();
-    // A level that is won goes on to its victory.
-    if (Get<RoundReferee>().IsWon())
+    // A level that is won goes on to its victory, and one that has ended has its own way out.
+    if (Get<RoundReferee>().IsWon() || m_bEnded)
         return;
     CJniCALLMgr& java = *CJniCALLMgr::instance();
     java.SendAdsEvent(AdsEventLevelFail, 1, Get<Attempt>().StageId());
@@ -148,7 +148,7 @@ void LevelExit::ShowLastWandNotice()
 
 void LevelExit::Fail()
 {
-    if (std::exchange(m_bFailed, true))
+    if (std::exchange(m_bEnded, true))
         return;
     // Or a cascade that is still running could go on to win, or to offer a continue.
     State().m_bGameOver = true;
@@ -164,6 +164,34 @@ void LevelExit::Fail()
     attempt.Report(false);
     // As after a win: what the attempt cost, and the failures that the panel counts, go into the save file itself.
     engine::GetStore().FoldLog();
+}
+
+void LevelExit::LeaveSealedBoard()
+{
+    if (std::exchange(m_bEnded, true))
+        return;
+    State().m_bGameOver = true;
+    State().m_bCanOperate = false;
+    Layer().StopAllTimers();
+    // The board, not the player, has ended the attempt: it costs nothing, counts as no failure and offers nothing
+    // to buy, and the player can start the level again at once.
+    GiveLifeBack();
+    engine::GetStore().FoldLog();
+    ui::ShowTip(Layer(), "GameLayer/Game_Tips_NoMoreMoves.png",
+                {.onDismissed = [this] { OpenLevelStartPanel(Layer()); }});
+}
+
+void LevelExit::GiveLifeBack()
+{
+    if (!State().m_bBeginOperate)
+        return;
+    CGameStatusMgr& status = GameStatus();
+    if (status.m_nGameType == GameTypeMain && !status.m_bUnlimitedHealthOn)
+        status.SaveCurrentHealth(status.m_nHealth + 1);
+    else if (status.m_nGameType == GameTypeLightSky)
+        status.SaveLightHealthNumber(status.m_nSkyHealth + 1);
+    else if (status.m_nGameType == GameTypeSkyArena)
+        status.SaveSkyArenaLives(status.m_nSkyArenaLives + 1);
 }
 
 void LevelExit::StartFailureShow()

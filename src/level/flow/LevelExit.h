@@ -18,6 +18,8 @@ public:
     void ShowDeduceHealth();
     /// Stops the level and opens the failure panel, once.
     void Fail();
+    /// Ends an attempt whose board no move can open, at no cost, and offers the level again.
+    void LeaveSealedBoard();
     /// What the level editor's preview shows in place of a continue offer.
     void StartFailureShow();
 
@@ -26,7 +28,9 @@ private:
     void PlayOnMenuCallBack();
     void ShowLastWandNotice();
     void RemoveDialog();
+    /// What the first move took for this attempt.
+    void GiveLifeBack();
 
     bool m_bGiveUpNoticeShown = false;
-    bool m_bFailed = false;
+    bool m_bEnded = false;
 };

@@ -12,6 +12,7 @@
 #include "level/flow/ContinueOffer.h"
 #include "level/flow/EndBonus.h"
 #include "level/flow/LevelClock.h"
+#include "level/flow/LevelExit.h"
 #include "level/flow/LevelMath.h"
 #include "level/flow/SkyBonusOffer.h"
 #include "level/flow/TargetBoard.h"
@@ -129,6 +130,12 @@ void RoundReferee::CheckAndHandleGameOver()
         return;
     if (Get<TargetBoard>().AreAllMet()) {
         DeclareVictory();
+    } else if (State().m_bBoardSealed) {
+        // More moves or time would be bought for a board that takes none. Spent ones lose the level as ever.
+        if (State().m_nLeftStep < 1)
+            Get<LevelExit>().Fail();
+        else
+            Get<LevelExit>().LeaveSealedBoard();
     } else if (State().m_nLeftStep < 1) {
         State().m_bGameOver = true;
         Get<ContinueOffer>().DoRecoverShow(Get<Attempt>().IsTimeLevel() ? RecoverType::Time : RecoverType::Moves);

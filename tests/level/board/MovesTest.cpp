@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <random>
+
 namespace {
 
 using BoardMovesTest = BoardTest;
@@ -133,6 +135,84 @@ TEST_F(BoardMovesTest, ABoardWithoutAMoveIsReshuffledAndItsPicturesFollow)
     EXPECT_TRUE(Level().Rules().CheckIfNormalStatus());
     for (const BlankDes& cell : Board().getBlankInfo())
         EXPECT_EQ(cell.m_pElementSprite->Describe(), ElementFrame(SpecialKind::Plain, cell.m_nColor, 1));
+}
+
+TEST_F(BoardMovesTest, ABoardCutOffFromItsDropPointsGetsNewElementsWhereNoFallReaches)
+{
+    Enter("sealed_halves");
+    ASSERT_TRUE(m_game.WaitUntil([] { return Shown("GameLayer/game_words_no_more_matchs.png") == 1; }));
+    Settle();
+    // The elements are at rest as they begin to grow back.
+    m_game.Wait(1);
+    for (const BlankDes& cell : Board().getBlankInfo()) {
+        if (!cell.Exists() || cell.m_nFixedBlockType != BlockType::None || cell.m_nSlotBlockType != BlockType::None)
+            continue;
+        ASSERT_TRUE(cell.HasSprite()) << dev::BoardText();
+        EXPECT_EQ(cell.m_pElementSprite->Describe(), ElementFrame(SpecialKind::Plain, cell.m_nColor, 1));
+        EXPECT_FLOAT_EQ(cell.m_pElementSprite->Scale(), Board().GetResScale());
+    }
+    EXPECT_TRUE(Level().Rules().CheckIfNormalStatus());
+    ASSERT_TRUE(MakeAnyMove()) << dev::BoardText();
+    Settle();
+    EXPECT_EQ(dev::BoardFault(), "");
+}
+
+TEST_F(BoardMovesTest, EveryBoardThatTakesNoMoveGetsOneOrEndsTheLevel)
+{
+    // Layouts that a designer, covers, chocolate, locks or a shortage of elements can leave without a swap.
+    const struct {
+        const char* name;
+        int holes; ///< Of a hundred cells; the rest are open.
+        int empty;
+        std::vector<int> layers; ///< One of them, or none, lies on each open cell.
+    } kinds[] = {
+        {"covers", 15, 30, {BlockType::BeeCover, BlockType::BeeCover}},
+        {"chocolate", 15, 30, {BlockType::Chocolate1, BlockType::Chocolate1}},
+        {"locks", 10, 0, {BlockType::Lock, BlockType::Lock, BlockType::Lock}},
+        {"few elements", 85, 0, {}},
+        {"a designer's layout", 40, 20, {}},
+    };
+    for (const auto& kind : kinds) {
+        for (int seed = 1; seed <= 6 && !HasFailure(); ++seed) {
+            SCOPED_TRACE(testing::Message() << kind.name << ", seed " << seed);
+            std::minstd_rand dice(seed);
+            Enter("plain", [&](StageInfo& level) {
+                level.DropPoints.clear();
+                for (int index = 0; index < static_cast<int>(level.InitScene.size()); ++index) {
+                    BlankDes& cell = level.InitScene[index];
+                    const bool topRow = index < 7;
+                    cell.m_nColor = 1 + static_cast<int>(dice() % 5);
+                    if (static_cast<int>(dice() % 100) < kind.holes)
+                        cell.m_nExist = CellExist::Hole;
+                    else if (!topRow && static_cast<int>(dice() % 100) < kind.empty)
+                        cell.m_nExist = CellExist::StartsEmpty;
+                    if (topRow && cell.m_nExist != CellExist::Hole)
+                        level.DropPoints.push_back({0, index});
+                    const std::size_t layer = dice() % (kind.layers.size() + 2);
+                    if (!topRow && cell.m_nExist != CellExist::Hole && layer < kind.layers.size()) {
+                        SetLayers(cell, {kind.layers[layer]});
+                        if (kind.layers[layer] == BlockType::Chocolate1)
+                            cell.m_nColor = ElementColor::None;
+                    }
+                }
+            });
+            CellList hint;
+            const bool decided = m_game.WaitUntil(
+                [&] {
+                    if (State().m_bGameOver)
+                        return true;
+                    hint.clear();
+                    if (dev::BoardIsReady() && State().m_bStartOver)
+                        Level().Rules().CaculateNoticeEraseElement(hint);
+                    return !hint.empty();
+                },
+                60);
+            ASSERT_TRUE(decided) << "the board waits for ever\n" << dev::BoardText();
+            if (State().m_bGameOver) {
+                EXPECT_EQ(Shown("GameLayer/Game_Tips_NoMoreMoves.png"), 1) << dev::BoardText();
+            }
+        }
+    }
 }
 
 TEST_F(BoardMovesTest, AConveyorCarriesLayersAndObstaclesOneCellAMove)

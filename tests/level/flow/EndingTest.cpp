@@ -258,6 +258,62 @@ TEST_F(Ending, TheFirstMoveCreditsRecoveredLivesBeforeItTakesOne)
     EXPECT_EQ(status.m_nHealth, 4);
 }
 
+TEST_F(Ending, ABoardThatNothingCanOpenEndsTheAttemptAtNoCost)
+{
+    // Sealed by the first move, which takes the attempt's life, or from the start by the designer's layout, where the
+    // clock of a time level has not begun to run.
+    const struct {
+        const char* name;
+        bool afterAMove;
+        bool timed;
+    } cases[] = {{"after a move", true, false}, {"before any move", false, false}, {"on a time level", false, true}};
+    for (const auto& [name, afterAMove, timed] : cases) {
+        SCOPED_TRACE(name);
+        dev::SetLives(5);
+        CGameStatusMgr& status = GameStatus();
+        const int failures = status.GetStageFailure(dev::kFixtureStage);
+        const int newestFailures = status.m_nNewestLevelFailureTimes;
+        Play("sealed_row", [&](StageInfo& level) {
+            if (!afterAMove)
+                level.InitScene[7 + 1].m_nExist = CellExist::Hole;
+            level.TimeMode = timed ? 1 : 0;
+        });
+        if (afterAMove) {
+            dev::SwapCells(m_game, {0, 1}, {1, 1});
+            ASSERT_TRUE(m_game.WaitUntil([&] { return status.m_nHealth == 4; }, 1));
+        }
+        ASSERT_TRUE(Await("GameLayer/Game_Tips_NoMoreMoves.png", 30)) << dev::BoardText();
+        EXPECT_TRUE(State().m_bGameOver);
+        EXPECT_EQ(status.m_nHealth, 5);
+        m_game.Wait(5);
+        EXPECT_EQ(Shown("RecoverLayer"), 0);
+        EXPECT_EQ(Shown("GameFailureLayer"), 0);
+        EXPECT_EQ(status.GetStageFailure(dev::kFixtureStage), failures);
+        EXPECT_EQ(status.m_nNewestLevelFailureTimes, newestFailures);
+
+        // Leaving now would ask whether to give up a life that the attempt no longer holds.
+        routes::BackMainMenuCallBack();
+        EXPECT_EQ(Shown("GameLayer/Game_Leave_Giveup_0.png"), 0);
+        TapOn("GameLayer/Game_Tips_NoMoreMoves.png");
+        ASSERT_TRUE(Await("ChooseItemLayer"));
+        EXPECT_EQ(status.m_nHealth, 5);
+    }
+}
+
+TEST_F(Ending, ABoardSealedByTheLastMoveLosesTheLevelWithNoContinueToBuy)
+{
+    dev::SetLives(5);
+    CGameStatusMgr& status = GameStatus();
+    const int failures = status.GetStageFailure(dev::kFixtureStage);
+    Play("sealed_row", [](StageInfo& level) { level.Step = 1; });
+    dev::SwapCells(m_game, {0, 1}, {1, 1});
+    ASSERT_TRUE(Await("GameFailureLayer", 30)) << dev::BoardText();
+    EXPECT_EQ(Shown("RecoverLayer"), 0);
+    EXPECT_EQ(Shown("GameLayer/Game_Tips_NoMoreMoves.png"), 0);
+    EXPECT_EQ(status.m_nHealth, 4);
+    EXPECT_EQ(status.GetStageFailure(dev::kFixtureStage), failures + 1);
+}
+
 TEST_F(Ending, GivingUpDuringTheWinningCascadeOnlyFails)
 {
     Play("plain", [](StageInfo& level) { level.Target.Value = {{1, 1}}; });
