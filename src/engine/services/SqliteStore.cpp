@@ -2,6 +2,7 @@
 #include "engine/services/KeyValueStore.h"
 #include "engine/services/Log.h"
 #include "engine/services/Sqlite.h"
+#include "engine/services/SqliteFileLayer.h"
 #include "engine/services/SqliteSalvage.h"
 
 #include <fmt/format.h>
@@ -315,6 +316,7 @@ std::string PlaceProblem(const fs::path& file)
 
 std::unique_ptr<KeyValueStore> OpenStore(const fs::path& file)
 {
+    sqlite::UseFileLayer();
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     if (const std::string problem = PlaceProblem(file); !problem.empty()) {
