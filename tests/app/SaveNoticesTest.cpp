@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace {
 
 using testing::Contains;
@@ -102,6 +105,47 @@ TEST_F(SaveNotices, AQuitThatCannotWriteSaysThatProgressIsLost)
     failure.reset();
     game.GetGame().Exit();
     EXPECT_FALSE(game.GetGame().LostProgressAtQuit());
+}
+
+/// A disk whose last room the back-end's log holds: the save can be written once that log is gone, as when the
+/// back-end closes its file at the quit, and `stays` keeps the disk full after that too.
+class RoomAfterTheAccounts : public engine::KeyValueStore {
+public:
+    RoomAfterTheAccounts(std::filesystem::path log, bool stays) : m_pathLog(std::move(log)), m_bStays(stays) {}
+
+private:
+    std::optional<engine::WriteFailure> Persist(const Keys& /*changed*/, bool /*durable*/) override
+    {
+        if (m_bStays || std::filesystem::exists(m_pathLog))
+            return kFullDisk;
+        return std::nullopt;
+    }
+
+    std::filesystem::path m_pathLog;
+    bool m_bStays;
+};
+
+TEST(QuitOnAFullDisk, SaysThatProgressIsLostOnlyWhenItsLastWriteFails)
+{
+    for (const bool stays : {false, true}) {
+        SCOPED_TRACE(stays ? "the disk stays full" : "the back-end gives its room back");
+        TempFolder home;
+        dev::HeadlessGame game({.home = home.Path()});
+        ASSERT_TRUE(game.Launch());
+        const std::filesystem::path log = home / "backend.db-wal";
+        ASSERT_TRUE(std::filesystem::exists(log));
+        game.GetGame().GetServices().SetStore(std::make_unique<RoomAfterTheAccounts>(log, stays));
+        engine::GetStore().SetInt("Coin", 2810);
+        game.Wait(0.1);
+        ASSERT_TRUE(dev::IsVisible(kCannotSave));
+
+        game.GetGame().Exit();
+        game.Stop();
+        EXPECT_EQ(std::count_if(
+                      game.Errors().begin(), game.Errors().end(),
+                      [](const std::string& line) { return line.starts_with("Progress since the last save is lost"); }),
+                  stays ? 1 : 0);
+    }
 }
 
 TEST(DamagedSave, ThePlayerIsToldAndKeepsWhatReads)
