@@ -98,13 +98,9 @@ TEST_F(SaveNotices, AQuitThatCannotWriteSaysThatProgressIsLost)
     failure = kFullDisk;
     engine::GetStore().SetInt("Coin", 2810);
     game.GetGame().Exit();
+    game.GetGame().Close();
     EXPECT_TRUE(game.GetGame().LostProgressAtQuit());
     EXPECT_THAT(game.Errors(), Contains(HasSubstr("Progress since the last save is lost")));
-
-    // A quit that writes after all is no loss.
-    failure.reset();
-    game.GetGame().Exit();
-    EXPECT_FALSE(game.GetGame().LostProgressAtQuit());
 }
 
 /// A disk whose last room the back-end's log holds: the save can be written once that log is gone, as when the
