@@ -144,6 +144,49 @@ TEST(QuitOnAFullDisk, SaysThatProgressIsLostOnlyWhenItsLastWriteFails)
     }
 }
 
+/// A full disk whose file holds the values as they were when it filled up.
+class FullSinceNow : public engine::KeyValueStore {
+public:
+    explicit FullSinceNow(const Values& values) : KeyValueStore(values, std::nullopt), m_mapFile(values) {}
+
+private:
+    std::optional<engine::WriteFailure> Persist(const Keys& /*changed*/, bool /*durable*/) override
+    {
+        return kFullDisk;
+    }
+    std::optional<std::string> Stored(std::string_view key) override
+    {
+        const auto found = m_mapFile.find(key);
+        return found == m_mapFile.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+
+    Values m_mapFile;
+};
+
+TEST_F(SaveNotices, AQuitLosesNoChangeThatWasPutBackToWhatTheFileHolds)
+{
+    for (const int coins : {2810, 2811}) {
+        SCOPED_TRACE(coins);
+        game.Stop();
+        ASSERT_TRUE(game.Launch());
+        engine::GetStore().SetInt("Coin", 2810);
+        game.Wait(0.1);
+        game.GetGame().GetServices().SetStore(std::make_unique<FullSinceNow>(engine::GetStore().All()));
+        engine::GetStore().SetInt("Coin", 2900);
+        game.Wait(0.1);
+        ASSERT_TRUE(dev::IsVisible(kCannotSave));
+        engine::GetStore().SetInt("Coin", coins);
+        game.Errors().clear();
+        game.GetGame().Exit();
+        game.GetGame().Close();
+        EXPECT_EQ(game.GetGame().LostProgressAtQuit(), coins != 2810);
+        EXPECT_EQ(std::count_if(
+                      game.Errors().begin(), game.Errors().end(),
+                      [](const std::string& line) { return line.starts_with("Progress since the last save is lost"); }),
+                  coins != 2810 ? 1 : 0);
+    }
+}
+
 TEST(DamagedSave, ThePlayerIsToldAndKeepsWhatReads)
 {
     TempFolder home;

@@ -674,6 +674,23 @@ private:
     std::map<std::string, sqlite3_syscall_ptr> m_mapReal;
 };
 
+TEST_F(StoreOnDisk, AChangeLeftUnwrittenLosesNothingOncePutBackToWhatTheFileHolds)
+{
+    const auto store = OpenStore(m_file);
+    store->SetInt("CurrentHealth", 5);
+    store->SetInt("Coin", 1000);
+    ASSERT_TRUE(store->Commit());
+    const RefusingDisk full(ENOSPC);
+    store->SetInt("CurrentHealth", 4);
+    EXPECT_FALSE(store->Commit());
+    EXPECT_TRUE(store->LosesChanges());
+    store->SetInt("CurrentHealth", 5);
+    EXPECT_FALSE(store->Commit()) << "the change still waits";
+    EXPECT_FALSE(store->LosesChanges());
+    store->SetInt("Lives", 1);
+    EXPECT_TRUE(store->LosesChanges()) << "a key that the file lacks";
+}
+
 TEST_F(StoreOnDisk, AFailedWriteSaysWhetherTheDiskWasFull)
 {
     struct Case {
