@@ -152,6 +152,8 @@ bool Game::WriteSaveToDisk()
 bool Game::WriteSaveBeforeQuit()
 {
     for (int attempt = 1; !WriteSaveToDisk(); ++attempt) {
+        if (!m_pServices->GetStore().LosesChanges())
+            return true;
         if (attempt == kQuitWriteAttempts) {
             engine::LogErrorOnce("{}", LostProgress());
             return false;

@@ -108,7 +108,7 @@ private:
     /// False when the save cannot be written now; its changes then wait for the next commit.
     bool WriteSaveToDisk();
     /// Tries again for a moment when the save cannot be written. False, with the loss logged once, when it still
-    /// cannot: this is where a quit that loses progress is told.
+    /// cannot and a change waits that the file lacks: this is where a quit that loses progress is told.
     bool WriteSaveBeforeQuit();
     /// What a quit that cannot write the save tells the player.
     std::string LostProgress() const;

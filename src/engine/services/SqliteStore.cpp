@@ -99,6 +99,15 @@ private:
         return failure;
     }
 
+    std::optional<std::string> Stored(std::string_view key) override
+    {
+        AwaitFold();
+        const Statement read = Prepare(m_pDatabase.get(), "SELECT value FROM saved WHERE key = ?");
+        if (!read || BindText(read.get(), 1, key) != SQLITE_OK || sqlite3_step(read.get()) != SQLITE_ROW)
+            return std::nullopt;
+        return ColumnText(read.get(), 0);
+    }
+
     /// The fold syncs the file, which can take longer than a frame has: it runs beside the game, and the next commit
     /// waits for it only if it has not ended by then.
     void Fold() override
