@@ -158,6 +158,7 @@ int Open(sqlite3_vfs* layer, sqlite3_filename name, sqlite3_file* file, int flag
 {
     auto* opened = reinterpret_cast<LayerFile*>(file);
     opened->below = reinterpret_cast<sqlite3_file*>(opened + 1);
+    opened->below->pMethods = nullptr;
     opened->growth = 0;
     const int status = Below(layer)->xOpen(Below(layer), name, opened->below, flags, flagsGiven);
     const sqlite3_io_methods* methods = opened->below->pMethods;
