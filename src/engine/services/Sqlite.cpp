@@ -82,7 +82,9 @@ fs::path CopyingName(const fs::path& file)
 bool CopyBytes(const fs::path& from, const fs::path& to)
 {
     const std::optional<std::string> bytes = ReadFile(from);
-    std::FILE* copy = bytes ? std::fopen(to.c_str(), "wbe") : nullptr;
+    if (!bytes)
+        return false;
+    std::FILE* copy = std::fopen(to.c_str(), "wbe");
     if (!copy)
         return false;
     const bool written = std::fwrite(bytes->data(), 1, bytes->size(), copy) == bytes->size() &&
