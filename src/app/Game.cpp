@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "app/Folders.h"
 #include "app/RunModes.h"
@@ -76,12 +77,21 @@ Game::Game(GameOptions options)
 
 Game::~Game()
 {
+    Close();
+}
+
+void Game::Close()
+{
+    if (std::exchange(m_bClosed, true))
+        return;
     // Screens go first, while the managers that they use on the way out still exist.
     m_pServices->GetHttp().CancelAll();
     m_pOffscreenDirector.reset();
-    WriteSaveBeforeQuit();
+    // The back-end closes its file before the save is written for the last time: on a full disk, the room that its log
+    // gives back may be what the save needs. Whatever the managers write on their way out is in that write too.
     m_pStandIns.reset();
     singletons::DestroyAll();
+    m_bLostProgressAtQuit = !WriteSaveBeforeQuit();
     SetRandomSource(nullptr);
 }
 
@@ -142,6 +152,8 @@ bool Game::WriteSaveToDisk()
 bool Game::WriteSaveBeforeQuit()
 {
     for (int attempt = 1; !WriteSaveToDisk(); ++attempt) {
+        if (!m_pServices->GetStore().LosesChanges())
+            return true;
         if (attempt == kQuitWriteAttempts) {
             engine::LogErrorOnce("{}", LostProgress());
             return false;
@@ -167,11 +179,14 @@ int Game::PlayInWindow(std::unique_ptr<Game> game)
 {
     const int status = game->RunInWindow();
     const std::string failure = game->StartupFailure();
-    const std::string loss = game->m_bLostProgressAtQuit ? game->LostProgress() : "";
+    game->Close();
+    const bool lost = game->m_bLostProgressAtQuit;
+    const std::string loss = lost ? game->LostProgress() : "";
     game.reset();
     engine::ShowFailure(failure);
     engine::ShowFailure(loss);
-    return status;
+    // A quit that loses progress has logged it once; it ends as a failure, however the play ended.
+    return lost ? EXIT_FAILURE : status;
 }
 
 int Game::RunInWindow()
@@ -181,8 +196,7 @@ int Game::RunInWindow()
                  : EXIT_FAILURE;
     // Without a display or GL the launch is never reached.
     EndStartup();
-    // A quit that loses progress has logged it once; it ends as a failure, however the play ended.
-    return m_bLostProgressAtQuit ? EXIT_FAILURE : status;
+    return status;
 }
 
 std::string Game::LostProgress() const
@@ -269,5 +283,6 @@ void Game::Exit()
 {
     // A request keeps its screen alive, and no screen may outlive the director.
     m_pServices->GetHttp().CancelAll();
-    m_bLostProgressAtQuit = !WriteSaveBeforeQuit();
+    // Written while the game is whole. Whether progress is lost is known only at the last write, once it is closed.
+    WriteSaveToDisk();
 }

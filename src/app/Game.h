@@ -90,7 +90,10 @@ public:
     /// The desktop's Java side and the local back-end.
     platform::StandIns& GetStandIns() { return *m_pStandIns; }
     const GameOptions& GetOptions() const { return m_options; }
-    /// Set when Exit could not write the save, so that progress since the last save is lost.
+    /// Ends the screens, the back-end and the managers, and then writes the save for the last time, trying again for
+    /// a moment when it cannot: what the quit tells follows that write. The destructor closes a game not closed yet.
+    void Close();
+    /// Set once Close could not write the save, so that progress since the last save is lost.
     bool LostProgressAtQuit() const { return m_bLostProgressAtQuit; }
     /// The error lines logged on the way, once a launch has failed, one a line; empty otherwise.
     std::string StartupFailure() const;
@@ -105,7 +108,7 @@ private:
     /// False when the save cannot be written now; its changes then wait for the next commit.
     bool WriteSaveToDisk();
     /// Tries again for a moment when the save cannot be written. False, with the loss logged once, when it still
-    /// cannot: this is where a quit that loses progress is told.
+    /// cannot and a change waits that the file lacks: this is where a quit that loses progress is told.
     bool WriteSaveBeforeQuit();
     /// What a quit that cannot write the save tells the player.
     std::string LostProgress() const;
@@ -122,5 +125,6 @@ private:
     std::unique_ptr<engine::Director> m_pOffscreenDirector;
     bool m_bReady = false;
     bool m_bLostProgressAtQuit = false;
+    bool m_bClosed = false;
     bool m_bLaunched = false;
 };

@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace {
 
 using testing::Contains;
@@ -95,13 +98,93 @@ TEST_F(SaveNotices, AQuitThatCannotWriteSaysThatProgressIsLost)
     failure = kFullDisk;
     engine::GetStore().SetInt("Coin", 2810);
     game.GetGame().Exit();
+    game.GetGame().Close();
     EXPECT_TRUE(game.GetGame().LostProgressAtQuit());
     EXPECT_THAT(game.Errors(), Contains(HasSubstr("Progress since the last save is lost")));
+}
 
-    // A quit that writes after all is no loss.
-    failure.reset();
-    game.GetGame().Exit();
-    EXPECT_FALSE(game.GetGame().LostProgressAtQuit());
+/// A disk whose last room the back-end's log holds: the save can be written once that log is gone, as when the
+/// back-end closes its file at the quit, and `stays` keeps the disk full after that too.
+class RoomAfterTheAccounts : public engine::KeyValueStore {
+public:
+    RoomAfterTheAccounts(std::filesystem::path log, bool stays) : m_pathLog(std::move(log)), m_bStays(stays) {}
+
+private:
+    std::optional<engine::WriteFailure> Persist(const Keys& /*changed*/, bool /*durable*/) override
+    {
+        if (m_bStays || std::filesystem::exists(m_pathLog))
+            return kFullDisk;
+        return std::nullopt;
+    }
+
+    std::filesystem::path m_pathLog;
+    bool m_bStays;
+};
+
+TEST(QuitOnAFullDisk, SaysThatProgressIsLostOnlyWhenItsLastWriteFails)
+{
+    for (const bool stays : {false, true}) {
+        SCOPED_TRACE(stays ? "the disk stays full" : "the back-end gives its room back");
+        TempFolder home;
+        dev::HeadlessGame game({.home = home.Path()});
+        ASSERT_TRUE(game.Launch());
+        const std::filesystem::path log = home / "backend.db-wal";
+        ASSERT_TRUE(std::filesystem::exists(log));
+        game.GetGame().GetServices().SetStore(std::make_unique<RoomAfterTheAccounts>(log, stays));
+        engine::GetStore().SetInt("Coin", 2810);
+        game.Wait(0.1);
+        ASSERT_TRUE(dev::IsVisible(kCannotSave));
+
+        game.GetGame().Exit();
+        game.Stop();
+        EXPECT_EQ(std::count_if(
+                      game.Errors().begin(), game.Errors().end(),
+                      [](const std::string& line) { return line.starts_with("Progress since the last save is lost"); }),
+                  stays ? 1 : 0);
+    }
+}
+
+/// A full disk whose file holds the values as they were when it filled up.
+class FullSinceNow : public engine::KeyValueStore {
+public:
+    explicit FullSinceNow(const Values& values) : KeyValueStore(values, std::nullopt), m_mapFile(values) {}
+
+private:
+    std::optional<engine::WriteFailure> Persist(const Keys& /*changed*/, bool /*durable*/) override
+    {
+        return kFullDisk;
+    }
+    std::optional<std::string> Stored(std::string_view key) override
+    {
+        const auto found = m_mapFile.find(key);
+        return found == m_mapFile.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+
+    Values m_mapFile;
+};
+
+TEST_F(SaveNotices, AQuitLosesNoChangeThatWasPutBackToWhatTheFileHolds)
+{
+    for (const int coins : {2810, 2811}) {
+        SCOPED_TRACE(coins);
+        game.Stop();
+        ASSERT_TRUE(game.Launch());
+        engine::GetStore().SetInt("Coin", 2810);
+        game.Wait(0.1);
+        game.GetGame().GetServices().SetStore(std::make_unique<FullSinceNow>(engine::GetStore().All()));
+        engine::GetStore().SetInt("Coin", 2900);
+        game.Wait(0.1);
+        ASSERT_TRUE(dev::IsVisible(kCannotSave));
+        engine::GetStore().SetInt("Coin", coins);
+        game.Errors().clear();
+        game.GetGame().Exit();
+        game.GetGame().Close();
+        EXPECT_EQ(game.GetGame().LostProgressAtQuit(), coins != 2810);
+        EXPECT_EQ(std::count_if(
+                      game.Errors().begin(), game.Errors().end(),
+                      [](const std::string& line) { return line.starts_with("Progress since the last save is lost"); }),
+                  coins != 2810 ? 1 : 0);
+    }
 }
 
 TEST(DamagedSave, ThePlayerIsToldAndKeepsWhatReads)

@@ -2,11 +2,13 @@
 
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
+#include "support/ChildProcess.h"
 #include "support/SmallDisk.h"
 #include "support/SqliteFiles.h"
 #include "support/TempFolder.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 namespace backend {
@@ -193,6 +195,34 @@ TEST_F(BackendDatabaseTest, ATableOfAnotherShapeIsSetAsideWithWhatItsColumnsHold
         EXPECT_EQ(warnings.size(), 1u);
         EXPECT_TRUE(std::filesystem::exists(home / "backend.db.damaged-1"));
     }
+}
+
+TEST_F(BackendDatabaseTest, OnAFatDiskTheAccountsAreKeptAndADamagedFileIsSalvaged)
+{
+    // A file made by the same statements has its roots on the same pages.
+    const int envelopes = RootPage("envelopes");
+    const int status = OnFatDisk([this, envelopes] {
+        try {
+            BeginAgain();
+            const std::vector<std::string> begun = Reopened();
+            DamagePage(file, envelopes);
+            const std::vector<std::string> salvaged = Reopened();
+            const std::vector<std::string> all = {"175 1 1", "275 1 1", "375 1 1"};
+            if (begun == all && salvaged == all && warnings.size() == 1 &&
+                std::filesystem::exists(home / "backend.db.damaged-1")) {
+                return EXIT_SUCCESS;
+            }
+            fmt::print(stderr, "begun {}, salvaged {}; warnings: {}\n", fmt::join(begun, ", "),
+                       fmt::join(salvaged, ", "), fmt::join(warnings, " | "));
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}; warnings: {}\n", error.what(), fmt::join(warnings, " | "));
+        }
+        return EXIT_FAILURE;
+    });
+    if (status == kCannotRefuseCalls) {
+        GTEST_SKIP() << "the kernel does not let a process refuse calls";
+    }
+    EXPECT_EQ(status, EXIT_SUCCESS);
 }
 
 TEST_F(BackendDatabaseTest, DamageFoundOnAFullDiskWaitsForRoomAndThenCostsNoRow)

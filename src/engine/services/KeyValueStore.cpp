@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -64,6 +65,12 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value)
     else
         return;
     m_setChanged.insert(entry->first);
+}
+
+bool KeyValueStore::LosesChanges()
+{
+    return std::any_of(m_setChanged.begin(), m_setChanged.end(),
+                       [this](std::string_view key) { return Stored(key) != m_mapValues.find(key)->second; });
 }
 
 bool KeyValueStore::Commit()

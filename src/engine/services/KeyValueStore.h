@@ -62,6 +62,9 @@ public:
     bool IsFailing() const { return m_failure.has_value(); }
     /// Why it failed, while it does.
     const std::optional<WriteFailure>& Failure() const { return m_failure; }
+    /// Whether a change waits unwritten that the file does not hold already. A value that failing commits left
+    /// unwritten, and that was then put back to what the file holds, loses nothing.
+    bool LosesChanges();
 
     /// Set when the file was found damaged at opening.
     const std::optional<DamagedFile>& Damage() const { return m_damage; }
@@ -78,6 +81,8 @@ protected:
     virtual std::optional<WriteFailure> Persist(const Keys& /*changed*/, bool /*durable*/) { return std::nullopt; }
     /// Folds the log into the file, after a commit that wrote.
     virtual void Fold() {}
+    /// What the file holds under `key`, read from the file itself; none where it holds nothing or cannot tell.
+    virtual std::optional<std::string> Stored(std::string_view /*key*/) { return std::nullopt; }
 
 private:
     Values m_mapValues;

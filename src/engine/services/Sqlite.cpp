@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace engine::sqlite {
 
@@ -76,17 +77,28 @@ fs::path CopyingName(const fs::path& file)
     return file.string() + ".copying";
 }
 
+/// Copies the bytes of `from` into a new file `to`, which it syncs. The copy is given no mode of the original's: a
+/// disk that keeps no modes, as FAT does, refuses that.
+bool CopyBytes(const fs::path& from, const fs::path& to)
+{
+    const std::optional<std::string> bytes = ReadFile(from);
+    if (!bytes)
+        return false;
+    std::FILE* copy = std::fopen(to.c_str(), "wbe");
+    if (!copy)
+        return false;
+    const bool written = std::fwrite(bytes->data(), 1, bytes->size(), copy) == bytes->size() &&
+                         std::fflush(copy) == 0 && fsync(fileno(copy)) == 0;
+    return std::fclose(copy) == 0 && written;
+}
+
 /// A copy that is on the disk before the original loses its name. It is written under a passing name and takes `to`
 /// only once whole, so that a stop during the copy leaves no part of a file under the name of the whole one.
 bool CopyWhole(const fs::path& from, const fs::path& to)
 {
     const fs::path part = CopyingName(from);
     std::error_code error;
-    fs::copy_file(from, part, fs::copy_options::overwrite_existing, error);
-    const int copy = error ? -1 : open(part.c_str(), O_RDONLY | O_CLOEXEC);
-    bool whole = copy >= 0 && fsync(copy) == 0;
-    if (copy >= 0)
-        close(copy);
+    bool whole = CopyBytes(from, part);
     if (whole) {
         fs::rename(part, to, error);
         whole = !error;

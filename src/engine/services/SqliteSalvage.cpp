@@ -2,6 +2,7 @@
 
 #include "engine/services/SalvagePages.h"
 #include "engine/services/Sqlite.h"
+#include "engine/services/SqliteFileLayer.h"
 #include "engine/services/SqlitePages.h"
 
 #include <fmt/format.h>
@@ -36,12 +37,16 @@ constexpr Rowid kLastRowid = std::numeric_limits<Rowid>::max();
 /// Long enough for a writer that shares `fresh` to finish its statement.
 constexpr int kBusyMilliseconds = 2000;
 
+/// Held alone, a file's log needs no shared index file, which some file systems cannot make and a full disk may have
+/// no room for.
 Database Open(const std::filesystem::path& file)
 {
     sqlite3* handle = nullptr;
     const int status = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     Database database(handle);
-    return status == SQLITE_OK ? std::move(database) : nullptr;
+    return status == SQLITE_OK && sqlite::Execute(handle, "PRAGMA locking_mode = EXCLUSIVE") == SQLITE_OK
+               ? std::move(database)
+               : nullptr;
 }
 
 /// Opens the damaged file so that reading it changes nothing: its log is read into memory rather than into a
@@ -396,6 +401,7 @@ Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesyste
 Replaced ReplaceWithSalvage(const fs::path& file, const std::string& schema, std::span<const std::string_view> tables,
                             const std::function<int(const fs::path&)>& opens)
 {
+    sqlite::UseFileLayer();
     const fs::path salvage = file.string() + ".salvage";
     RemoveWithJournals(salvage);
     sqlite::RemoveUnfinishedCopy(file);
@@ -407,6 +413,8 @@ Replaced ReplaceWithSalvage(const fs::path& file, const std::string& schema, std
         sqlite3* handle = nullptr;
         replaced.status = sqlite3_open(salvage.c_str(), &handle);
         const Database made(handle);
+        if (replaced.status == SQLITE_OK)
+            replaced.status = sqlite::Execute(handle, "PRAGMA locking_mode = EXCLUSIVE");
         if (replaced.status == SQLITE_OK)
             replaced.status = sqlite::FullDiskAsFull(handle, sqlite::Execute(handle, schema.c_str()));
     }

@@ -2,6 +2,7 @@
 #include "engine/services/KeyValueStore.h"
 #include "engine/services/Log.h"
 #include "engine/services/Sqlite.h"
+#include "engine/services/SqliteFileLayer.h"
 #include "engine/services/SqliteSalvage.h"
 
 #include <fmt/format.h>
@@ -96,6 +97,15 @@ private:
         LogErrorOnce("Cannot write the save file {}: {}. What was saved before is kept.", m_pathFile.string(),
                      failure.reason);
         return failure;
+    }
+
+    std::optional<std::string> Stored(std::string_view key) override
+    {
+        AwaitFold();
+        const Statement read = Prepare(m_pDatabase.get(), "SELECT value FROM saved WHERE key = ?");
+        if (!read || BindText(read.get(), 1, key) != SQLITE_OK || sqlite3_step(read.get()) != SQLITE_ROW)
+            return std::nullopt;
+        return ColumnText(read.get(), 0);
     }
 
     /// The fold syncs the file, which can take longer than a frame has: it runs beside the game, and the next commit
@@ -315,6 +325,7 @@ std::string PlaceProblem(const fs::path& file)
 
 std::unique_ptr<KeyValueStore> OpenStore(const fs::path& file)
 {
+    sqlite::UseFileLayer();
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     if (const std::string problem = PlaceProblem(file); !problem.empty()) {

@@ -2,6 +2,7 @@
 
 #include "engine/services/Log.h"
 #include "engine/services/Sqlite.h"
+#include "engine/services/SqliteFileLayer.h"
 #include "engine/services/SqliteSalvage.h"
 
 #include <fmt/format.h>
@@ -100,6 +101,7 @@ Look LookAt(const std::filesystem::path& file, std::span<const Database::Table> 
 Database::Database(const std::filesystem::path& file, std::span<const Table> tables)
     : m_connection(nullptr, sqlite3_close)
 {
+    engine::sqlite::UseFileLayer();
     // A salvage stopped after the damaged log went aside left the damaged file without it, which may even read.
     const Look look = file.empty()                                ? Look{}
                       : engine::sqlite::InterruptedSetAside(file) ? Look{Look::kDamaged}
@@ -153,6 +155,9 @@ void Database::Open(const std::filesystem::path& file, std::span<const Table> ta
     const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);
     m_connection.reset(connection);
     Check(result);
+    // The accounts are this process's alone. Held so, the log needs no shared index file, which some file systems
+    // cannot make and a full disk may have no room for.
+    Run("PRAGMA locking_mode = EXCLUSIVE");
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
     Transact([this, tables] {

@@ -1,6 +1,7 @@
 #include "engine/services/KeyValueStore.h"
 
 #include "engine/services/Files.h"
+#include "support/ChildProcess.h"
 #include "support/FileSizeLimit.h"
 #include "support/LoggedErrors.h"
 #include "support/SmallDisk.h"
@@ -10,13 +11,8 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <sys/inotify.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -188,17 +184,6 @@ TEST_F(StoreOnDisk, WhatStandsInTheSavesPlaceIsNamed)
         EXPECT_THAT(m_errors.lines,
                     ElementsAre(fmt::format("Cannot open the save file {}: {}.", test.file.string(), test.problem)));
     }
-}
-
-/// Runs `work` in a child process, and gives the status that it exits with, or -1 when it does not exit.
-int InChildProcess(const std::function<int()>& work)
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(work());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 /// Runs `open` in a child process as a user who may not write the save's folder, and gives its exit status.
@@ -689,6 +674,23 @@ private:
     std::map<std::string, sqlite3_syscall_ptr> m_mapReal;
 };
 
+TEST_F(StoreOnDisk, AChangeLeftUnwrittenLosesNothingOncePutBackToWhatTheFileHolds)
+{
+    const auto store = OpenStore(m_file);
+    store->SetInt("CurrentHealth", 5);
+    store->SetInt("Coin", 1000);
+    ASSERT_TRUE(store->Commit());
+    const RefusingDisk full(ENOSPC);
+    store->SetInt("CurrentHealth", 4);
+    EXPECT_FALSE(store->Commit());
+    EXPECT_TRUE(store->LosesChanges());
+    store->SetInt("CurrentHealth", 5);
+    EXPECT_FALSE(store->Commit()) << "the change still waits";
+    EXPECT_FALSE(store->LosesChanges());
+    store->SetInt("Lives", 1);
+    EXPECT_TRUE(store->LosesChanges()) << "a key that the file lacks";
+}
+
 TEST_F(StoreOnDisk, AFailedWriteSaysWhetherTheDiskWasFull)
 {
     struct Case {
@@ -811,22 +813,12 @@ TEST_F(StoreOnDisk, DamageFoundOnAFullDiskWaitsForRoomAndThenCostsNoValue)
 }
 
 /// Runs `work` in a child process to which no file takes a second name, as on a disk that keeps none, and gives its
-/// exit status; kCannotRefuseLinks where the kernel does not let it refuse them.
-constexpr int kCannotRefuseLinks = 77;
+/// exit status; kCannotRefuseCalls where the kernel does not let it refuse them.
 int WithoutHardLinks(const std::function<int()>& work)
 {
     return InChildProcess([&work] {
-        sock_filter refuse[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 2, 0),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_link, 1, 0),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
-        };
-        const sock_fprog filter{static_cast<unsigned short>(std::size(refuse)), refuse};
-        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
-            return kCannotRefuseLinks;
-        return work();
+        static constexpr RefusedCall kRefused[] = {{__NR_link, EPERM}, {__NR_linkat, EPERM}};
+        return RefuseCalls(kRefused) ? work() : kCannotRefuseCalls;
     });
 }
 
@@ -846,7 +838,7 @@ TEST_F(StoreOnDisk, WhereTheFolderKeepsNoSecondNameTheSaveIsNeverWithoutItsOwn)
         const auto store = OpenStore(m_file);
         return store && store->All().size() == std::size_t{kSavedValues} ? EXIT_SUCCESS : EXIT_FAILURE;
     });
-    if (status == kCannotRefuseLinks)
+    if (status == kCannotRefuseCalls)
         GTEST_SKIP() << "the kernel does not let a process refuse second names";
     EXPECT_EQ(status, EXIT_SUCCESS);
     std::vector<std::string> gone, made;
@@ -865,6 +857,50 @@ TEST_F(StoreOnDisk, WhereTheFolderKeepsNoSecondNameTheSaveIsNeverWithoutItsOwn)
     EXPECT_FALSE(std::filesystem::exists(m_folder / "save.db.copying"));
     EXPECT_TRUE(ReadFile(m_folder / "save.db.damaged-1") == damaged);
     EXPECT_EQ(OpenStore(m_file)->All().size(), std::size_t{kSavedValues});
+}
+
+TEST_F(StoreOnDisk, OnAFatDiskLevelsAreFoldedAndADamagedSaveIsSalvaged)
+{
+    const std::filesystem::path damagedFile = m_folder / "damaged" / "save.db";
+    std::filesystem::create_directories(damagedFile.parent_path());
+    MakeSave(damagedFile);
+    DamagePage(damagedFile, 3);
+    const std::optional<std::string> damaged = ReadFile(damagedFile);
+
+    const int status = OnFatDisk([this, &damagedFile] {
+        std::vector<std::string> logged;
+        const LogListener listener([&logged](LogLevel level, const std::string& text) {
+            if (level >= LogLevel::Warning)
+                logged.push_back(text);
+        });
+        const auto fail = [&logged](const char* what) {
+            fmt::print(stderr, "{}; logged: {}\n", what, fmt::join(logged, " | "));
+            return EXIT_FAILURE;
+        };
+        {
+            const auto store = OpenStore(m_file);
+            for (int level = 1; level <= 3; ++level) {
+                store->SetString(fmt::format("StageRecord_{}", level), std::string(3000, 'r'));
+                PlayLevel(*store, level);
+            }
+        }
+        // Each level's end folded the log into the file, so the file alone holds every level.
+        std::filesystem::remove(m_file.string() + "-wal");
+        if (const auto store = OpenStore(m_file);
+            !store || store->GetInt("CurrentStage") != 4 || store->GetString("StageRecord_3").size() != 3000)
+            return fail("the file alone lacks the levels");
+        const auto salvaged = OpenStore(damagedFile);
+        if (!salvaged || salvaged->All().size() != std::size_t{kSavedValues} || !salvaged->Damage())
+            return fail("the damaged save was not salvaged");
+        return logged.size() == 1 && logged[0].find("is damaged. It is kept as") != std::string::npos
+                   ? EXIT_SUCCESS
+                   : fail("something else was logged");
+    });
+    if (status == kCannotRefuseCalls)
+        GTEST_SKIP() << "the kernel does not let a process refuse calls";
+    EXPECT_EQ(status, EXIT_SUCCESS);
+    EXPECT_TRUE(ReadFile(damagedFile.parent_path() / "save.db.damaged-1") == damaged);
+    EXPECT_FALSE(std::filesystem::exists(damagedFile.parent_path() / "save.db.copying"));
 }
 
 TEST_F(StoreOnDisk, ATableOfAnotherShapeIsSetAsideWithWhatReads)
