@@ -17,8 +17,10 @@
 namespace engine {
 namespace {
 
+using salvage::Copy;
+using salvage::Found;
 using salvage::HasRowids;
-using salvage::ReadCutOffPages;
+using salvage::ReadEveryPage;
 using salvage::Rowid;
 using salvage::Rows;
 using salvage::Shape;
@@ -167,8 +169,8 @@ void ReadWholeIndexes(sqlite3* damaged, std::string_view table, const std::vecto
         const Statement read = Prepare(damaged, fmt::format("SELECT rowid, {} FROM {} INDEXED BY {}",
                                                             ColumnList(columns), Quoted(table), Quoted(index)));
         while (read && sqlite3_step(read.get()) == SQLITE_ROW)
-            rows.try_emplace(sqlite3_column_int64(read.get(), 0),
-                             ValuesOf(read.get(), 1, static_cast<int>(columns.size())));
+            salvage::Keep(rows, sqlite3_column_int64(read.get(), 0),
+                          {Copy::kRead, ValuesOf(read.get(), 1, static_cast<int>(columns.size()))});
     }
 }
 
@@ -239,10 +241,10 @@ public:
             for (; status == SQLITE_ROW; status = sqlite3_step(m_pRead.get())) {
                 const Rowid rowid = sqlite3_column_int64(m_pRead.get(), 0);
                 if (rowid < from) {
-                    rows.try_emplace(rowid, ValuesOf(m_pRead.get(), 1, m_nColumns));
+                    rows.try_emplace(rowid, Found{Copy::kRead, ValuesOf(m_pRead.get(), 1, m_nColumns)});
                     continue;
                 }
-                rows.insert_or_assign(rowid, ValuesOf(m_pRead.get(), 1, m_nColumns));
+                rows.insert_or_assign(rowid, Found{Copy::kRead, ValuesOf(m_pRead.get(), 1, m_nColumns)});
                 if (rowid == kLastRowid)
                     return;
                 from = rowid + 1;
@@ -374,11 +376,16 @@ Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesyste
         if (schemaReads)
             RowidReader(from.get(), table, columns).ReadAll(rows);
         if (const std::optional<SqlitePages> pages = SqlitePages::Read(damaged))
-            ReadCutOffPages(*pages, *tables, schemaReads, table, columns, rows);
+            ReadEveryPage(*pages, *tables, schemaReads, table, columns, rows);
         if (schemaReads)
             ReadWholeIndexes(from.get(), table, columns, rows);
-        for (const auto& [rowid, values] : rows)
-            if (!writer.Copy(values))
+        // A later row of the same key replaces an earlier one, so the copies that are surest to be the newest go last.
+        std::vector<std::pair<Copy, Rowid>> order;
+        for (const auto& [rowid, found] : rows)
+            order.emplace_back(found.copy, rowid);
+        std::sort(order.begin(), order.end());
+        for (const auto& [copy, rowid] : order)
+            if (!writer.Copy(rows.at(rowid).values))
                 break;
     }
 
