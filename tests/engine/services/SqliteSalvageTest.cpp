@@ -251,6 +251,26 @@ TEST_F(Salvage, KeepsTheRowsThatAnIndexOfEveryColumnStillHolds)
     }
 }
 
+TEST_F(Salvage, TakesNoRowOfAPageThatADamagedPointerLeadsTo)
+{
+    FillDamaged();
+    // Rowids that the schema's own rows do not share.
+    Query(m_damaged, "UPDATE things SET rowid = rowid + 1000");
+    const auto root = static_cast<std::size_t>(
+        std::stoi(Query(m_damaged, "SELECT rootpage FROM sqlite_schema WHERE name = 'things'")[0]) - 1);
+    std::string bytes = *ReadFile(m_damaged);
+    const auto byte = [&bytes](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    ASSERT_EQ(byte(root * 4096), 5) << "an interior page";
+    const std::size_t firstChild = root * 4096 + (byte(root * 4096 + 12) << 8 | byte(root * 4096 + 13));
+    // The first child becomes the schema's page, whose rows SQLite then reads as the table's.
+    bytes.replace(firstChild, 4, std::string("\0\0\0\1", 4));
+    WriteFile(m_damaged, bytes);
+
+    EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things").rows, kRows);
+    EXPECT_THAT(Query(m_fresh, "SELECT count(*) FROM things WHERE key NOT LIKE 'key%'"), ElementsAre("0"));
+    EXPECT_EQ(WrongRows(), 0);
+}
+
 TEST_F(Salvage, OfTwoCopiesOfARowOrAKeyTheOneThatTheSoundTreeReachesWins)
 {
     struct Case {
