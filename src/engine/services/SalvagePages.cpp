@@ -66,12 +66,13 @@ std::optional<std::vector<Table>> TablesOf(sqlite3* database)
 
 namespace {
 
-/// Whether every row of every leaf that the tree reaches has the table's shape.
+/// Whether every row of every leaf that the tree reaches has the table's shape, as it is now or as it was.
 bool HoldsOnlyItsOwn(const SqlitePages& pages, const SqlitePages::Tree& tree, const Shape& shape)
 {
     return std::all_of(tree.pages.begin(), tree.pages.end(), [&](std::uint32_t page) {
         const std::vector<StoredRow> found = pages.LeafRows(page);
-        return std::all_of(found.begin(), found.end(), [&shape](const StoredRow& row) { return shape.Fits(row); });
+        return std::all_of(found.begin(), found.end(),
+                           [&shape](const StoredRow& row) { return shape.Fits(row, true); });
     });
 }
 
@@ -112,14 +113,14 @@ bool RootsStillHold(const SqlitePages& pages, const std::vector<Table>& tables)
     return true;
 }
 
-void ReadEveryPage(const SqlitePages& pages, const std::vector<Table>& tables, bool rootsKnown, std::string_view wanted,
+bool ReadEveryPage(const SqlitePages& pages, const std::vector<Table>& tables, bool rootsKnown, std::string_view wanted,
                    const std::vector<std::string>& columns, Rows& rows)
 {
     const auto own = std::find_if(tables.begin(), tables.end(), [wanted](const Table& table) {
         return sqlite3_stricmp(table.shape.table.c_str(), std::string(wanted).c_str()) == 0;
     });
     if (own == tables.end())
-        return;
+        return false;
     const auto wantedAt = static_cast<std::size_t>(own - tables.begin());
     // Without the schema, the trees are known only where the fresh file's roots hold.
     rootsKnown = rootsKnown || RootsStillHold(pages, tables);
@@ -148,6 +149,7 @@ void ReadEveryPage(const SqlitePages& pages, const std::vector<Table>& tables, b
         for (const StoredRow& row : found)
             Keep(rows, row.rowid, {copy, own->shape.Pick(row, columns)});
     }
+    return trees[wantedAt].sound;
 }
 
 } // namespace engine::salvage

@@ -58,11 +58,12 @@ struct Shape {
     std::string table;
     std::vector<Column> columns;
 
-    bool Fits(const StoredRow& row) const
+    /// A row written before columns were added to the table holds only the first ones; it fits as `older`.
+    bool Fits(const StoredRow& row, bool older = false) const
     {
-        if (row.values.size() != columns.size())
+        if (older ? row.values.empty() || row.values.size() > columns.size() : row.values.size() != columns.size())
             return false;
-        for (std::size_t column = 0; column < columns.size(); ++column) {
+        for (std::size_t column = 0; column < row.values.size(); ++column) {
             const int type = row.values[column].type;
             const Column& wanted = columns[column];
             if (wanted.rowid ? type != SQLITE_NULL
@@ -118,7 +119,8 @@ bool RootsStillHold(const SqlitePages& pages, const std::vector<Table>& tables);
 /// the table's when its rows have the table's shape and no other table's; else when the table's tree is the only one
 /// of those tables' that reaches it; else when the table is the only one of them whose tree does not read soundly,
 /// since a sound tree reaches every page of its own.
-void ReadEveryPage(const SqlitePages& pages, const std::vector<Table>& tables, bool rootsKnown, std::string_view wanted,
+/// Gives whether the table's tree reads soundly, each of its leaves with rows of its shape alone.
+bool ReadEveryPage(const SqlitePages& pages, const std::vector<Table>& tables, bool rootsKnown, std::string_view wanted,
                    const std::vector<std::string>& columns, Rows& rows);
 
 } // namespace engine::salvage

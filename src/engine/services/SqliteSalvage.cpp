@@ -372,11 +372,17 @@ Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesyste
     if (schemaReads && !HasRowids(from.get(), table)) {
         CopyInOrder(from.get(), table, columns, writer);
     } else {
-        Rows rows;
+        Rows rows, read;
         if (schemaReads)
-            RowidReader(from.get(), table, columns).ReadAll(rows);
-        if (const std::optional<SqlitePages> pages = SqlitePages::Read(damaged))
-            ReadEveryPage(*pages, *tables, schemaReads, table, columns, rows);
+            RowidReader(from.get(), table, columns).ReadAll(read);
+        const std::optional<SqlitePages> pages = SqlitePages::Read(damaged);
+        const bool pagesRead = pages && pages->Pages() > 0;
+        // SQLite follows whatever pointers the tree holds, and reads the rows of any page that one leads to, the
+        // schema's or another table's too: what it reads is taken where the table's tree reads soundly, or where the
+        // pages cannot be read.
+        if (!pagesRead || ReadEveryPage(*pages, *tables, schemaReads, table, columns, rows))
+            for (auto& [rowid, found] : read)
+                salvage::Keep(rows, rowid, std::move(found));
         if (schemaReads)
             ReadWholeIndexes(from.get(), table, columns, rows);
         // A later row of the same key replaces an earlier one, so the copies that are surest to be the newest go last.
