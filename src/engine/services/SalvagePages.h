@@ -44,6 +44,13 @@ inline void Keep(Rows& rows, Rowid rowid, Found found)
         at->second = std::move(found);
 }
 
+/// Keeps each of `found` as `Keep` does.
+inline void KeepAll(Rows& rows, Rows found)
+{
+    for (auto& [rowid, copy] : found)
+        Keep(rows, rowid, std::move(copy));
+}
+
 /// A table's columns, as far as a page's cells can show them.
 struct Shape {
     struct Column {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -456,57 +457,71 @@ std::vector<StoredRow> SqlitePages::LeafRows(std::uint32_t page) const
     return rows;
 }
 
+std::optional<std::pair<std::uint32_t, std::int64_t>> SqlitePages::Child(std::string_view page, const Header& header,
+                                                                         std::size_t cell) const
+{
+    // A child's page number and then the highest rowid below it.
+    const std::optional<std::size_t> at = header.Cell(page, cell, m_nUsable);
+    const auto end = static_cast<std::size_t>(m_nUsable);
+    if (!at || *at + 4 >= end)
+        return std::nullopt;
+    std::size_t keyAt = *at + 4;
+    const std::optional<std::uint64_t> key = Varint(page, keyAt, end);
+    if (!key)
+        return std::nullopt;
+    return std::pair(Number(page, *at), static_cast<std::int64_t>(*key));
+}
+
 SqlitePages::Tree SqlitePages::TableTree(std::uint32_t root) const
 {
     Tree tree;
-    // Each child holds the rowids above the key before its pointer, up to its own key: the rowids of a sound tree
-    // rise from leaf to leaf within those bounds, and all its leaves lie at one depth.
+    // Each child holds the rowids from just above the key before its pointer up to its own key: the rowids of a sound
+    // tree rise from leaf to leaf within those bounds, and all its leaves lie at one depth.
     struct Reached {
         std::uint32_t page;
         int depth;
-        std::optional<std::int64_t> above, upTo;
+        std::int64_t from, upTo;
     };
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
     int leafDepth = -1;
-    std::vector<Reached> reached{{root, 0, std::nullopt, std::nullopt}};
-    const auto within = [](std::int64_t rowid, const Reached& step) {
-        return (!step.above || rowid > *step.above) && (!step.upTo || rowid <= *step.upTo);
-    };
+    std::vector<Reached> reached{{root, 0, kLeast, kMost}};
     while (!reached.empty()) {
         const Reached step = reached.back();
         reached.pop_back();
         // A page reached twice is a damaged pointer.
         const std::optional<Header> header = tree.pages.insert(step.page).second ? HeaderOf(step.page) : std::nullopt;
-        if (!header || (header->type != kTableLeaf && header->type != kTableInterior)) {
+        const unsigned char type = header ? header->type : 0;
+        if (type != kTableLeaf && type != kTableInterior) {
             tree.sound = false;
             continue;
         }
-        if (header->type == kTableLeaf) {
+        if (type == kTableLeaf) {
             const std::vector<StoredRow> rows = LeafRows(step.page);
-            const bool ordered = std::adjacent_find(rows.begin(), rows.end(), [](const auto& one, const auto& next) {
-                                     return one.rowid >= next.rowid;
-                                 }) == rows.end();
-            if (rows.size() != header->cells || !ordered || (leafDepth >= 0 && leafDepth != step.depth) ||
-                !std::all_of(rows.begin(), rows.end(), [&](const StoredRow& row) { return within(row.rowid, step); }))
+            std::int64_t from = step.from;
+            const bool ordered = std::all_of(rows.begin(), rows.end(), [&from](const StoredRow& row) {
+                const bool after = row.rowid >= from;
+                from = row.rowid == kMost ? kMost : row.rowid + 1;
+                return after;
+            });
+            if (rows.size() != header->cells || !ordered || (!rows.empty() && rows.back().rowid > step.upTo) ||
+                (leafDepth >= 0 && leafDepth != step.depth))
                 tree.sound = false;
             leafDepth = step.depth;
             continue;
         }
         const std::string_view bytes = Page(step.page);
-        std::optional<std::int64_t> above = step.above;
+        std::int64_t from = step.from;
         for (std::size_t cell = 0; cell < header->cells; ++cell) {
-            std::optional<std::size_t> at = header->Cell(bytes, cell, m_nUsable);
-            const std::size_t end = static_cast<std::size_t>(m_nUsable);
-            std::size_t keyAt = at ? *at + 4 : end;
-            const std::optional<std::uint64_t> key = keyAt < end ? Varint(bytes, keyAt, end) : std::nullopt;
-            if (!key || !within(static_cast<std::int64_t>(*key), step) ||
-                (above && static_cast<std::int64_t>(*key) <= *above)) {
+            const auto child = Child(bytes, *header, cell);
+            if (!child || child->second < from || child->second > step.upTo) {
                 tree.sound = false;
                 continue;
             }
-            reached.push_back({Number(bytes, *at), step.depth + 1, above, static_cast<std::int64_t>(*key)});
-            above = static_cast<std::int64_t>(*key);
+            reached.push_back({child->first, step.depth + 1, from, child->second});
+            from = child->second == kMost ? kMost : child->second + 1;
         }
-        reached.push_back({header->rightmost, step.depth + 1, above, step.upTo});
+        reached.push_back({header->rightmost, step.depth + 1, from, step.upTo});
     }
     return tree;
 }

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -72,6 +73,9 @@ private:
     std::optional<Header> HeaderOf(std::uint32_t page) const;
     std::string_view Page(std::uint32_t page) const;
     std::optional<StoredRow> LeafCell(std::string_view page, std::size_t at) const;
+    /// The page number and key of an interior page's cell; none when it does not read.
+    std::optional<std::pair<std::uint32_t, std::int64_t>> Child(std::string_view page, const Header& header,
+                                                                std::size_t cell) const;
     std::optional<std::string> Payload(std::string_view page, std::size_t at, std::uint64_t size) const;
     /// The number of readable cells that the file's pages would show if they were `size` bytes long and kept
     /// `reserved` bytes at their ends.

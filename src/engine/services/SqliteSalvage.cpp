@@ -319,6 +319,38 @@ void CopyInOrder(sqlite3* damaged, std::string_view table, const std::vector<std
     }
 }
 
+/// Every row of the table with rowids that can still be read from `file`: through SQLite as `damaged`, which is null
+/// where the file's schema does not read, from the file's own pages, and from an index that holds every column.
+Rows ReadRows(sqlite3* damaged, const fs::path& file, const std::vector<Table>& tables, std::string_view table,
+              const std::vector<std::string>& columns)
+{
+    Rows rows, read;
+    if (damaged)
+        RowidReader(damaged, table, columns).ReadAll(read);
+    const std::optional<SqlitePages> pages = SqlitePages::Read(file);
+    const bool pagesRead = pages && pages->Pages() > 0;
+    // SQLite follows whatever pointers the tree holds, and reads the rows of any page that one leads to, the
+    // schema's or another table's too: what it reads is taken where the table's tree reads soundly, or where the
+    // pages cannot be read.
+    if (!pagesRead || ReadEveryPage(*pages, tables, damaged != nullptr, table, columns, rows))
+        KeepAll(rows, std::move(read));
+    if (damaged)
+        ReadWholeIndexes(damaged, table, columns, rows);
+    return rows;
+}
+
+/// A later row of the same key replaces an earlier one, so the copies that are surest to be the newest go last.
+void CopyNewestLast(const Rows& rows, RowWriter& writer)
+{
+    std::vector<std::pair<Copy, Rowid>> order;
+    for (const auto& [rowid, found] : rows)
+        order.emplace_back(found.copy, rowid);
+    std::sort(order.begin(), order.end());
+    for (const auto& [copy, rowid] : order)
+        if (!writer.Copy(rows.at(rowid).values))
+            return;
+}
+
 void RemoveWithJournals(const fs::path& file)
 {
     std::error_code ignored;
@@ -372,27 +404,8 @@ Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesyste
     if (schemaReads && !HasRowids(from.get(), table)) {
         CopyInOrder(from.get(), table, columns, writer);
     } else {
-        Rows rows, read;
-        if (schemaReads)
-            RowidReader(from.get(), table, columns).ReadAll(read);
-        const std::optional<SqlitePages> pages = SqlitePages::Read(damaged);
-        const bool pagesRead = pages && pages->Pages() > 0;
-        // SQLite follows whatever pointers the tree holds, and reads the rows of any page that one leads to, the
-        // schema's or another table's too: what it reads is taken where the table's tree reads soundly, or where the
-        // pages cannot be read.
-        if (!pagesRead || ReadEveryPage(*pages, *tables, schemaReads, table, columns, rows))
-            for (auto& [rowid, found] : read)
-                salvage::Keep(rows, rowid, std::move(found));
-        if (schemaReads)
-            ReadWholeIndexes(from.get(), table, columns, rows);
-        // A later row of the same key replaces an earlier one, so the copies that are surest to be the newest go last.
-        std::vector<std::pair<Copy, Rowid>> order;
-        for (const auto& [rowid, found] : rows)
-            order.emplace_back(found.copy, rowid);
-        std::sort(order.begin(), order.end());
-        for (const auto& [copy, rowid] : order)
-            if (!writer.Copy(rows.at(rowid).values))
-                break;
+        const Rows rows = ReadRows(schemaReads ? from.get() : nullptr, damaged, *tables, table, columns);
+        CopyNewestLast(rows, writer);
     }
 
     const int gained = CountRows(into.get(), table) - before;
