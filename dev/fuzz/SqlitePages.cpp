@@ -69,6 +69,7 @@ void Fuzz(std::string_view input)
     if ((stated & 0x80000000U) != 0)
         Seal(log);
 
+    engine::SqlitePages::HeaderRefused(std::string(input.substr(0, length)), log);
     const engine::SqlitePages pages{std::string(input.substr(0, length)), log};
     pages.FreePages();
     for (std::uint32_t page = 1; page <= pages.Pages(); ++page) {

@@ -138,6 +138,26 @@ TEST_F(BackendDatabaseTest, ADamagedFileIsSetAsideAndWhatReadsComesThrough)
     }
 }
 
+TEST_F(BackendDatabaseTest, AHeaderThatSQLiteRefusesMakesADamagedFile)
+{
+    for (const auto& [field, at, bytes] : kRefusedHeaders) {
+        SCOPED_TRACE(field);
+        BeginAgain();
+        ASSERT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+        std::string damaged = *engine::ReadFile(file);
+        damaged.replace(at, bytes.size(), bytes);
+        engine::WriteFile(file, damaged);
+
+        std::vector<std::string> players;
+        EXPECT_NO_THROW(players = Reopened());
+        EXPECT_THAT(players, ElementsAre("175 1 1", "275 1 1", "375 1 1"));
+        EXPECT_TRUE(engine::ReadFile(home / "backend.db.damaged-1") == damaged);
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("could still be read of it: 9 rows")));
+        EXPECT_NO_THROW(Reopened());
+        EXPECT_EQ(warnings.size(), 1u);
+    }
+}
+
 TEST_F(BackendDatabaseTest, ADamagedFileIsSetAsideAsItWasFoundWithItsLog)
 {
     const int envelopes = RootPage("envelopes");

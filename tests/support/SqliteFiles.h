@@ -52,3 +52,29 @@ inline void DamagePage(const std::filesystem::path& file, int page, int pageSize
     stream.seekp(std::streamoff{page - 1} * pageSize);
     stream.write(bytes.data(), pageSize);
 }
+
+/// A value in the header of a file's first page for which SQLite will not read and write the file as it is, or will
+/// read its pages otherwise than they were written.
+struct RefusedHeader {
+    const char* field;
+    std::size_t at;
+    std::string bytes;
+};
+inline const RefusedHeader kRefusedHeaders[] = {
+    {"a newer write version, which SQLite opens only to read", 18, "\x03"},
+    {"a newer read version", 19, "\x03"},
+    {"a page size that no file has", 16, std::string("\x03\x00", 2)},
+    {"a smaller page size", 16, std::string("\x08\x00", 2)},
+    {"the largest page size", 16, std::string("\x00\x01", 2)},
+    {"reserved bytes that the pages do not keep", 20, "\x20"},
+    {"reserved bytes that leave too little room", 20, "\xff"},
+    {"the largest fraction of a page for a payload", 21, "\x41"},
+    {"the smallest fraction", 22, "\x21"},
+    {"the smallest fraction on a leaf", 23, "\x21"},
+    {"a newer schema format", 47, "\x05"},
+    {"a schema format that no file has", 44, "\xff\xff\xff\xff"},
+    {"text in UTF-16, little-endian", 56, std::string("\0\0\0\x02", 4)},
+    {"text in UTF-16, big-endian", 56, std::string("\0\0\0\x03", 4)},
+    {"a size of one page", 28, std::string("\0\0\0\x01", 4)},
+    {"a largest root page, as a file that vacuums itself has", 52, std::string("\0\0\0\x01", 4)},
+};

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <set>
 
 namespace engine::salvage {
@@ -62,6 +64,39 @@ std::optional<std::vector<Table>> TablesOf(sqlite3* database)
     return tables;
 }
 
+namespace {
+
+/// Whether every row of every leaf that the tree reaches has the table's shape, as it is now or as it was.
+bool HoldsOnlyItsOwn(const SqlitePages& pages, const SqlitePages::Tree& tree, const Shape& shape)
+{
+    return std::all_of(tree.pages.begin(), tree.pages.end(), [&](std::uint32_t page) {
+        const std::vector<StoredRow> found = pages.LeafRows(page);
+        return std::all_of(found.begin(), found.end(),
+                           [&shape](const StoredRow& row) { return shape.Fits(row, true); });
+    });
+}
+
+/// Of the tables whose shape `fitting` names, the one whose page it is, as ReadEveryPage tells it; none when that
+/// cannot be told.
+std::optional<std::size_t> OwnerOf(std::uint32_t page, const std::vector<std::size_t>& fitting,
+                                   const std::vector<SqlitePages::Tree>& trees)
+{
+    if (fitting.size() == 1)
+        return fitting.front();
+    for (const auto& owns : std::initializer_list<std::function<bool(const SqlitePages::Tree&)>>{
+             [page](const SqlitePages::Tree& tree) { return tree.pages.contains(page); },
+             [](const SqlitePages::Tree& tree) { return !tree.sound; }}) {
+        std::vector<std::size_t> owners;
+        std::copy_if(fitting.begin(), fitting.end(), std::back_inserter(owners),
+                     [&](std::size_t table) { return owns(trees[table]); });
+        if (owners.size() == 1)
+            return owners.front();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 bool RootsStillHold(const SqlitePages& pages, const std::vector<Table>& tables)
 {
     std::set<std::uint32_t> reached;
@@ -69,62 +104,52 @@ bool RootsStillHold(const SqlitePages& pages, const std::vector<Table>& tables)
         if (table.root == 1)
             continue;
         const SqlitePages::Tree tree = pages.TableTree(table.root);
-        if (tree.lost)
+        if (!tree.sound || !HoldsOnlyItsOwn(pages, tree, table.shape))
             return false;
-        for (const std::uint32_t page : tree.pages) {
-            const std::vector<StoredRow> found = pages.LeafRows(page);
-            if (!reached.insert(page).second ||
-                !std::all_of(found.begin(), found.end(),
-                             [&table](const StoredRow& row) { return table.shape.Fits(row); }))
+        for (const std::uint32_t page : tree.pages)
+            if (!reached.insert(page).second)
                 return false;
-        }
     }
     return true;
 }
 
-void ReadCutOffPages(const SqlitePages& pages, const std::vector<Table>& tables, bool rootsKnown,
-                     std::string_view wanted, const std::vector<std::string>& columns, Rows& rows)
+bool ReadEveryPage(const SqlitePages& pages, const std::vector<Table>& tables, bool rootsKnown, std::string_view wanted,
+                   const std::vector<std::string>& columns, Rows& rows)
 {
-    std::set<std::uint32_t> reached = pages.FreePages();
-    // Without the schema, SQLite read nothing: where the fresh file's roots hold, the table's own tree is read here.
-    const bool rootsFound = !rootsKnown && RootsStillHold(pages, tables);
-    rootsKnown = rootsKnown || rootsFound;
-    std::vector<const Shape*> mayOwn;
+    const auto own = std::find_if(tables.begin(), tables.end(), [wanted](const Table& table) {
+        return sqlite3_stricmp(table.shape.table.c_str(), std::string(wanted).c_str()) == 0;
+    });
+    if (own == tables.end())
+        return false;
+    const auto wantedAt = static_cast<std::size_t>(own - tables.begin());
+    // Without the schema, the trees are known only where the fresh file's roots hold.
+    rootsKnown = rootsKnown || RootsStillHold(pages, tables);
+    std::vector<SqlitePages::Tree> trees;
     for (const Table& table : tables) {
-        SqlitePages::Tree tree;
+        SqlitePages::Tree& tree = trees.emplace_back();
         if (rootsKnown)
             tree = pages.TableTree(table.root);
-        reached.merge(tree.pages);
-        if (!rootsKnown || tree.lost)
-            mayOwn.push_back(&table.shape);
+        tree.sound = rootsKnown && tree.sound && HoldsOnlyItsOwn(pages, tree, table.shape);
     }
-    const auto own = std::find_if(mayOwn.begin(), mayOwn.end(), [wanted](const Shape* shape) {
-        return sqlite3_stricmp(shape->table.c_str(), std::string(wanted).c_str()) == 0;
-    });
-    if (rootsFound) {
-        const auto table = std::find_if(tables.begin(), tables.end(), [wanted](const Table& table) {
-            return sqlite3_stricmp(table.shape.table.c_str(), std::string(wanted).c_str()) == 0;
-        });
-        for (const std::uint32_t page :
-             table == tables.end() ? std::set<std::uint32_t>() : pages.TableTree(table->root).pages)
-            for (const StoredRow& row : pages.LeafRows(page))
-                rows.try_emplace(row.rowid, table->shape.Pick(row, columns));
-    }
-    if (own == mayOwn.end())
-        return;
 
+    const std::set<std::uint32_t> free = pages.FreePages();
     for (std::uint32_t page = 1; page <= pages.Pages(); ++page) {
-        if (reached.contains(page))
+        const std::vector<StoredRow> found = free.contains(page) ? std::vector<StoredRow>() : pages.LeafRows(page);
+        std::vector<std::size_t> fitting;
+        for (std::size_t table = 0; table < tables.size() && !found.empty(); ++table)
+            if (std::all_of(found.begin(), found.end(),
+                            [&](const StoredRow& row) { return tables[table].shape.Fits(row); }))
+                fitting.push_back(table);
+        if (OwnerOf(page, fitting, trees) != wantedAt)
             continue;
-        const std::vector<StoredRow> found = pages.LeafRows(page);
-        const auto fitsAll = [&found](const Shape* shape) {
-            return std::all_of(found.begin(), found.end(), [shape](const StoredRow& row) { return shape->Fits(row); });
-        };
-        if (found.empty() || !fitsAll(*own) || std::count_if(mayOwn.begin(), mayOwn.end(), fitsAll) != 1)
-            continue;
+        const SqlitePages::Tree& tree = trees[wantedAt];
+        const Copy copy = tree.sound && tree.pages.contains(page) ? Copy::kInTree
+                          : pages.FromLog(page)                   ? Copy::kOnLogPage
+                                                                  : Copy::kOnFilePage;
         for (const StoredRow& row : found)
-            rows.try_emplace(row.rowid, (*own)->Pick(row, columns));
+            Keep(rows, row.rowid, {copy, own->shape.Pick(row, columns)});
     }
+    return trees[wantedAt].sound;
 }
 
 } // namespace engine::salvage

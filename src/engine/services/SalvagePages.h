@@ -16,8 +16,40 @@
 namespace engine::salvage {
 
 using Rowid = std::int64_t;
-/// The rows found of a table, each with the values of the columns that `fresh` shares, in its order.
-using Rows = std::map<Rowid, std::vector<StoredValue>>;
+
+/// Where a row was found, as far as that tells whether it is the newest copy of its key: of two copies of a row or of
+/// a key, the later kind wins. A tree that reads soundly reaches the file's own rows, so a copy on a page that no such
+/// tree reaches is older. Of two that none reaches, the write-ahead log's page is newer than the file's.
+enum class Copy {
+    /// As SQLite reads the table or an index of it, whatever page the row is on.
+    kRead,
+    kOnFilePage,
+    kOnLogPage,
+    kInTree,
+};
+
+struct Found {
+    Copy copy = Copy::kRead;
+    /// The values of the columns that `fresh` shares, in its order.
+    std::vector<StoredValue> values;
+};
+/// The rows found of a table.
+using Rows = std::map<Rowid, Found>;
+
+/// Keeps `found` under its rowid, unless a copy of a later kind is there already.
+inline void Keep(Rows& rows, Rowid rowid, Found found)
+{
+    const auto [at, added] = rows.try_emplace(rowid, found);
+    if (!added && found.copy > at->second.copy)
+        at->second = std::move(found);
+}
+
+/// Keeps each of `found` as `Keep` does.
+inline void KeepAll(Rows& rows, Rows found)
+{
+    for (auto& [rowid, copy] : found)
+        Keep(rows, rowid, std::move(copy));
+}
 
 /// A table's columns, as far as a page's cells can show them.
 struct Shape {
@@ -33,11 +65,12 @@ struct Shape {
     std::string table;
     std::vector<Column> columns;
 
-    bool Fits(const StoredRow& row) const
+    /// A row written before columns were added to the table holds only the first ones; it fits as `older`.
+    bool Fits(const StoredRow& row, bool older = false) const
     {
-        if (row.values.size() != columns.size())
+        if (older ? row.values.empty() || row.values.size() > columns.size() : row.values.size() != columns.size())
             return false;
-        for (std::size_t column = 0; column < columns.size(); ++column) {
+        for (std::size_t column = 0; column < row.values.size(); ++column) {
             const int type = row.values[column].type;
             const Column& wanted = columns[column];
             if (wanted.rowid ? type != SQLITE_NULL
@@ -82,15 +115,19 @@ std::optional<std::vector<Table>> TablesOf(sqlite3* database);
 
 /// Whether the fresh file's tables, which stand for those of a file whose schema is lost, begin where they began in
 /// that file, as they do when both were made by the same statements in the same order. It is taken to be so only when
-/// each of their trees reads whole from that page, every row on it has its table's shape, and no two trees share a
+/// each of their trees reads soundly from that page, every row on it has its table's shape, and no two trees share a
 /// page; the schema's own page is the one lost.
 bool RootsStillHold(const SqlitePages& pages, const std::vector<Table>& tables);
 
-/// Adds the rows of `wanted` that stand on pages which no table's tree reaches, as when damage took the table's root
-/// or an interior page, or the schema that tells where each tree begins. Such a page is the table's only when the
-/// table may have lost pages and no other table that may have lost some has the shape of its cells. Pages on the
-/// list of free ones hold only what was deleted.
-void ReadCutOffPages(const SqlitePages& pages, const std::vector<Table>& tables, bool rootsKnown,
-                     std::string_view wanted, const std::vector<std::string>& columns, Rows& rows);
+/// Adds the rows of `wanted` that stand on the file's own pages, each page read for itself: every page that reads as
+/// a leaf of a table, and is not on the list of free ones, which hold only what was deleted. Damage to a pointer of a
+/// tree, or to the schema that tells where each begins, can leave a tree that reads well and still misses a leaf, so
+/// the trees only tell apart the tables whose rows have one shape, and which copy of a row is the newest. A page is
+/// the table's when its rows have the table's shape and no other table's; else when the table's tree is the only one
+/// of those tables' that reaches it; else when the table is the only one of them whose tree does not read soundly,
+/// since a sound tree reaches every page of its own.
+/// Gives whether the table's tree reads soundly, each of its leaves with rows of its shape alone.
+bool ReadEveryPage(const SqlitePages& pages, const std::vector<Table>& tables, bool rootsKnown, std::string_view wanted,
+                   const std::vector<std::string>& columns, Rows& rows);
 
 } // namespace engine::salvage

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <climits>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -161,9 +161,9 @@ private:
 
 /// Puts the newest committed copy of each page that the write-ahead log holds over the file's. As SQLite reads the
 /// log, it ends at the first frame whose salts are not the log's own or whose checksum fails, and the frames after
-/// its last commit are left out. Gives the log's page
-/// size, or 0 when the log gives no commit.
-int PutLogOver(std::string& bytes, std::string_view log)
+/// its last commit are left out. Gives the log's page size, or 0 when the log gives no commit, and adds the pages that
+/// it put over the file's to `logged`.
+int PutLogOver(std::string& bytes, std::string_view log, std::set<std::uint32_t>& logged)
 {
     constexpr std::size_t kLogHeader = 32, kFrameHeader = 24, kSalts = 16, kHeaderSum = 24;
     constexpr std::size_t kFramePage = 0, kCommitPages = 4, kFrameSalts = 8, kFrameSum = 16;
@@ -203,8 +203,10 @@ int PutLogOver(std::string& bytes, std::string_view log)
     const std::size_t most = had + log.size() / size;
     bytes.resize(std::size_t{size} * std::min({std::size_t{pages}, std::max<std::size_t>(had, highest), most}));
     for (const auto& [page, frame] : committed)
-        if (std::size_t{page} * size <= bytes.size())
+        if (std::size_t{page} * size <= bytes.size()) {
             bytes.replace(std::size_t{page - 1} * size, size, log.substr(frame, size));
+            logged.insert(page);
+        }
     return static_cast<int>(size);
 }
 
@@ -228,41 +230,118 @@ struct SqlitePages::Header {
     }
 };
 
+namespace {
+
+constexpr std::size_t kPageSizeAt = 16, kWriteVersionAt = 18, kReadVersionAt = 19, kReservedAt = 20, kFractionsAt = 21;
+constexpr std::size_t kFreeCountAt = 36, kSchemaFormatAt = 47, kEncodingAt = 56;
+constexpr std::string_view kFractionsAlwaysWritten("\x40\x20\x20", 3);
+/// The highest write and read versions, and schema format, that SQLite reads and writes.
+constexpr unsigned char kNewestVersion = 2, kNewestSchemaFormat = 4;
+
+/// The page size that the header gives; the largest page does not fit in its two bytes.
+int StatedSize(std::string_view header)
+{
+    const std::size_t stated = Short(header, kPageSizeAt);
+    return stated == 1 ? kLargestPage : static_cast<int>(stated);
+}
+
+bool IsPageSize(int size)
+{
+    return size >= kSmallestPage && size <= kLargestPage && std::has_single_bit(static_cast<unsigned>(size));
+}
+
+/// `text`, as the file holds it in `encoding`.
+std::string Encoded(std::string_view text, int encoding)
+{
+    std::string bytes;
+    for (const char letter : text) {
+        if (encoding == SQLITE_UTF16BE)
+            bytes += '\0';
+        bytes += letter;
+        if (encoding == SQLITE_UTF16LE)
+            bytes += '\0';
+    }
+    return bytes;
+}
+
+} // namespace
+
 SqlitePages::SqlitePages(std::string bytes, std::string_view log) : m_bytes(std::move(bytes))
 {
-    const int logged = PutLogOver(m_bytes, log);
-    constexpr std::size_t kPageSize = 16, kReserved = 20, kFractions = 21, kEncoding = 56;
-    constexpr std::string_view kFractionsAlwaysWritten("\x40\x20\x20", 3);
-    if (m_bytes.size() >= kFileHeader && std::string_view(m_bytes).starts_with(kMagic) &&
-        std::string_view(m_bytes).substr(kFractions, 3) == kFractionsAlwaysWritten) {
-        const std::size_t stated = Short(m_bytes, kPageSize);
-        // The largest page does not fit in the header's two bytes.
-        const int size = stated == 1 ? kLargestPage : static_cast<int>(stated);
-        const int reserved = static_cast<unsigned char>(m_bytes[kReserved]);
-        const std::uint32_t encoding = Number(m_bytes, kEncoding);
-        if (size >= kSmallestPage && size <= kLargestPage && std::has_single_bit(static_cast<unsigned>(size)) &&
-            size - reserved >= kLeastUsable && encoding <= SQLITE_UTF16BE) {
-            m_bHeaderReads = true;
-            m_nEncoding = encoding == 0 ? SQLITE_UTF8 : static_cast<int>(encoding);
-            UseSize(size, reserved);
-            return;
+    const int logged = PutLogOver(m_bytes, log, m_logged);
+    const std::string_view header(m_bytes);
+    std::vector<std::pair<int, int>> layouts;
+    int statedEncoding = SQLITE_UTF8;
+    if (header.size() >= kFileHeader && header.starts_with(kMagic) &&
+        header.substr(kFractionsAt, 3) == kFractionsAlwaysWritten) {
+        const int size = StatedSize(header);
+        const int reserved = static_cast<unsigned char>(header[kReservedAt]);
+        const std::uint32_t encoding = Number(header, kEncodingAt);
+        if (IsPageSize(size) && size - reserved >= kLeastUsable && encoding <= SQLITE_UTF16BE) {
+            layouts.emplace_back(size, reserved);
+            statedEncoding = encoding == 0 ? SQLITE_UTF8 : static_cast<int>(encoding);
         }
     }
-    if (logged != 0) {
-        UseSize(logged, 0);
-        return;
-    }
-    // Without the header, the size is the one at which the most cells read: at a smaller one the cells' offsets run
-    // past the pages, and at a larger one only some pages begin where a page does.
+    const bool stated = !layouts.empty();
+    if (logged != 0)
+        layouts.emplace_back(logged, 0);
+    // Damage can leave a page size or a count of reserved bytes in the header that reads well and is wrong. The layout
+    // at which the most cells read is the file's: at a smaller page the cells' offsets run past the pages, at a larger
+    // one only some pages begin where a page does, and reserved bytes that the pages do not keep hide the cells at
+    // their ends. Of layouts that read as many, the header's comes first, then the log's.
+    for (int size = kSmallestPage; size <= kLargestPage; size *= 2)
+        layouts.emplace_back(size, 0);
     std::size_t most = 0;
-    int best = 0;
-    for (int size = kSmallestPage; size <= kLargestPage; size *= 2) {
-        if (const std::size_t cells = CellsAtSize(size); cells > most) {
+    std::pair<int, int> best = stated || logged != 0 ? layouts.front() : std::pair(0, 0);
+    for (const auto& [size, reserved] : layouts) {
+        if (const std::size_t cells = CellsAt(size, reserved); cells > most) {
             most = cells;
-            best = size;
+            best = {size, reserved};
         }
     }
-    UseSize(best, 0);
+    UseSize(best.first, best.second);
+    m_bHeaderReads = stated && best == layouts.front();
+    m_nEncoding = SchemaEncoding(statedEncoding);
+}
+
+bool SqlitePages::HeaderRefused(std::string bytes, std::string_view log)
+{
+    std::set<std::uint32_t> logged;
+    PutLogOver(bytes, log, logged);
+    if (bytes.size() < kFileHeader)
+        return false;
+    const std::string_view header(bytes);
+    const int size = StatedSize(header);
+    const auto byte = [header](std::size_t at) { return static_cast<unsigned char>(header[at]); };
+    // SQLite only opens read-only a file written by a newer version, and takes only the last byte of the schema
+    // format.
+    return !header.starts_with(kMagic) || byte(kWriteVersionAt) > kNewestVersion ||
+           byte(kReadVersionAt) > kNewestVersion || !IsPageSize(size) || size - byte(kReservedAt) < kLeastUsable ||
+           header.substr(kFractionsAt, 3) != kFractionsAlwaysWritten || byte(kSchemaFormatAt) > kNewestSchemaFormat;
+}
+
+bool SqlitePages::HeaderRefused(const std::filesystem::path& file)
+{
+    std::optional<std::string> bytes = ReadFile(file);
+    return bytes && HeaderRefused(std::move(*bytes), ReadFile(file.string() + "-wal").value_or(""));
+}
+
+int SqlitePages::SchemaEncoding(int stated) const
+{
+    // The schema's rows begin with what each entry is, in the file's own encoding of text.
+    static constexpr std::string_view kKinds[] = {"table", "index", "view", "trigger"};
+    std::map<int, std::size_t> read;
+    for (const std::uint32_t page : TableTree(1).pages)
+        for (const StoredRow& row : LeafRows(page))
+            for (const int encoding : {SQLITE_UTF8, SQLITE_UTF16LE, SQLITE_UTF16BE})
+                if (!row.values.empty() && row.values[0].type == SQLITE_TEXT &&
+                    std::any_of(std::begin(kKinds), std::end(kKinds), [&row, encoding](std::string_view kind) {
+                        return row.values[0].bytes == Encoded(kind, encoding);
+                    }))
+                    ++read[encoding];
+    const auto most = std::max_element(read.begin(), read.end(),
+                                       [](const auto& one, const auto& other) { return one.second < other.second; });
+    return most == read.end() || read[stated] == most->second ? stated : most->first;
 }
 
 std::optional<SqlitePages> SqlitePages::Read(const std::filesystem::path& file)
@@ -280,9 +359,9 @@ void SqlitePages::UseSize(int size, int reserved)
     m_nPages = size == 0 ? 0 : static_cast<std::uint32_t>(std::min<std::size_t>(m_bytes.size() / size, UINT32_MAX));
 }
 
-std::size_t SqlitePages::CellsAtSize(int size)
+std::size_t SqlitePages::CellsAt(int size, int reserved)
 {
-    UseSize(size, 0);
+    UseSize(size, reserved);
     std::size_t cells = 0;
     for (std::uint32_t page = 1; page <= m_nPages; ++page) {
         const std::optional<Header> header = HeaderOf(page);
@@ -378,39 +457,78 @@ std::vector<StoredRow> SqlitePages::LeafRows(std::uint32_t page) const
     return rows;
 }
 
+std::optional<std::pair<std::uint32_t, std::int64_t>> SqlitePages::Child(std::string_view page, const Header& header,
+                                                                         std::size_t cell) const
+{
+    // A child's page number and then the highest rowid below it.
+    const std::optional<std::size_t> at = header.Cell(page, cell, m_nUsable);
+    const auto end = static_cast<std::size_t>(m_nUsable);
+    if (!at || *at + 4 >= end)
+        return std::nullopt;
+    std::size_t keyAt = *at + 4;
+    const std::optional<std::uint64_t> key = Varint(page, keyAt, end);
+    if (!key)
+        return std::nullopt;
+    return std::pair(Number(page, *at), static_cast<std::int64_t>(*key));
+}
+
 SqlitePages::Tree SqlitePages::TableTree(std::uint32_t root) const
 {
     Tree tree;
-    // All leaves of a tree lie at one depth, so a page lost above it may have had pages below it, and a lost leaf
-    // had none.
+    // Each child holds the rowids from just above the key before its pointer up to its own key: the rowids of a sound
+    // tree rise from leaf to leaf within those bounds, and all its leaves lie at one depth.
+    struct Reached {
+        std::uint32_t page;
+        int depth;
+        std::int64_t from, upTo;
+    };
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
     int leafDepth = -1;
-    int shallowestLoss = INT_MAX;
-    std::vector<std::pair<std::uint32_t, int>> reached{{root, 0}};
+    std::vector<Reached> reached{{root, 0, kLeast, kMost}};
     while (!reached.empty()) {
-        const auto [page, depth] = reached.back();
+        const Reached step = reached.back();
         reached.pop_back();
         // A page reached twice is a damaged pointer.
-        const std::optional<Header> header = tree.pages.insert(page).second ? HeaderOf(page) : std::nullopt;
-        if (!header || (header->type != kTableLeaf && header->type != kTableInterior)) {
-            shallowestLoss = std::min(shallowestLoss, depth);
+        const std::optional<Header> header = tree.pages.insert(step.page).second ? HeaderOf(step.page) : std::nullopt;
+        const unsigned char type = header ? header->type : 0;
+        if (type != kTableLeaf && type != kTableInterior) {
+            tree.sound = false;
             continue;
         }
-        if (header->type == kTableLeaf) {
-            leafDepth = std::max(leafDepth, depth);
+        if (type == kTableLeaf) {
+            const std::vector<StoredRow> rows = LeafRows(step.page);
+            std::int64_t from = step.from;
+            const bool ordered = std::all_of(rows.begin(), rows.end(), [&from](const StoredRow& row) {
+                const bool after = row.rowid >= from;
+                from = row.rowid == kMost ? kMost : row.rowid + 1;
+                return after;
+            });
+            if (rows.size() != header->cells || !ordered || (!rows.empty() && rows.back().rowid > step.upTo) ||
+                (leafDepth >= 0 && leafDepth != step.depth))
+                tree.sound = false;
+            leafDepth = step.depth;
             continue;
         }
-        const std::string_view bytes = Page(page);
+        const std::string_view bytes = Page(step.page);
+        std::int64_t from = step.from;
         for (std::size_t cell = 0; cell < header->cells; ++cell) {
-            const std::optional<std::size_t> at = header->Cell(bytes, cell, m_nUsable);
-            if (at && *at + 4 <= static_cast<std::size_t>(m_nUsable))
-                reached.emplace_back(Number(bytes, *at), depth + 1);
-            else
-                shallowestLoss = std::min(shallowestLoss, depth + 1);
+            const auto child = Child(bytes, *header, cell);
+            if (!child || child->second < from || child->second > step.upTo) {
+                tree.sound = false;
+                continue;
+            }
+            reached.push_back({child->first, step.depth + 1, from, child->second});
+            from = child->second == kMost ? kMost : child->second + 1;
         }
-        reached.emplace_back(header->rightmost, depth + 1);
+        reached.push_back({header->rightmost, step.depth + 1, from, step.upTo});
     }
-    tree.lost = shallowestLoss < (leafDepth < 0 ? INT_MAX : leafDepth);
     return tree;
+}
+
+bool SqlitePages::FromLog(std::uint32_t page) const
+{
+    return m_logged.contains(page);
 }
 
 std::set<std::uint32_t> SqlitePages::FreePages() const
@@ -419,18 +537,25 @@ std::set<std::uint32_t> SqlitePages::FreePages() const
     std::set<std::uint32_t> free;
     if (!m_bHeaderReads || m_nPages == 0)
         return free;
-    // Trunk pages in a chain, each listing leaf pages.
-    for (std::uint32_t trunk = Number(Page(1), kFirstTrunk);
-         trunk >= 2 && trunk <= m_nPages && free.insert(trunk).second;) {
+    // Trunk pages in a chain, each listing leaf pages. A damaged list could name pages that hold rows, so it counts
+    // only where it reads to its end, names no page twice and holds as many pages as the header says.
+    const auto name = [this, &free](std::uint32_t page) {
+        return page >= 2 && page <= m_nPages && free.insert(page).second;
+    };
+    for (std::uint32_t trunk = Number(Page(1), kFirstTrunk); trunk != 0;) {
+        if (!name(trunk))
+            return {};
         const std::string_view bytes = Page(trunk);
         const std::uint32_t leaves = Number(bytes, kLeafCount);
         if (leaves > (static_cast<std::size_t>(m_nUsable) - kLeaves) / 4)
-            break;
+            return {};
         for (std::uint32_t leaf = 0; leaf < leaves; ++leaf)
-            if (const std::uint32_t page = Number(bytes, kLeaves + 4 * leaf); page >= 2 && page <= m_nPages)
-                free.insert(page);
+            if (!name(Number(bytes, kLeaves + 4 * leaf)))
+                return {};
         trunk = Number(bytes, 0);
     }
+    if (free.size() != Number(Page(1), kFreeCountAt))
+        return {};
     return free;
 }
 

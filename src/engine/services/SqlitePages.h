@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -40,6 +41,14 @@ public:
     /// The file with its log beside it; none when the file cannot be read.
     static std::optional<SqlitePages> Read(const std::filesystem::path& file);
 
+    /// Whether the header on the file's first page, as the log's newest committed copy of that page gives it, holds a
+    /// value for which SQLite will not read and write the file: none of a SQLite file at all, a newer version's, a page
+    /// size or count of reserved bytes that no file has, other payload fractions, or a newer schema format. A file too
+    /// short for a header has none to refuse.
+    static bool HeaderRefused(std::string bytes, std::string_view log);
+    /// The same for the file with its log beside it; false when the file cannot be read.
+    static bool HeaderRefused(const std::filesystem::path& file);
+
     /// 0 when neither the header nor the pages tell it.
     int PageSize() const { return m_nPageSize; }
     std::uint32_t Pages() const { return m_nPages; }
@@ -47,13 +56,15 @@ public:
     /// The pages of a table's tree from `root` down, the unreadable ones with them.
     struct Tree {
         std::set<std::uint32_t> pages;
-        /// Whether a page that could not be read may have had more of the tree below it, so that pages which no
-        /// tree reaches may be this one's.
-        bool lost = false;
+        /// Whether every page of it reads whole, as a page of a table's tree, reached once, with its leaves at one
+        /// depth and their rowids in the order that the pages above them give.
+        bool sound = true;
     };
     Tree TableTree(std::uint32_t root) const;
-    /// The pages that the file's list of free pages names, as far as it reads.
+    /// The pages that the file's list of free pages names; none where the list does not read whole.
     std::set<std::uint32_t> FreePages() const;
+    /// Whether the page is the write-ahead log's copy, newer than the file's.
+    bool FromLog(std::uint32_t page) const;
     /// The rows of the cells that read whole on a table's leaf page; none when it is no such page.
     std::vector<StoredRow> LeafRows(std::uint32_t page) const;
 
@@ -62,12 +73,19 @@ private:
     std::optional<Header> HeaderOf(std::uint32_t page) const;
     std::string_view Page(std::uint32_t page) const;
     std::optional<StoredRow> LeafCell(std::string_view page, std::size_t at) const;
+    /// The page number and key of an interior page's cell; none when it does not read.
+    std::optional<std::pair<std::uint32_t, std::int64_t>> Child(std::string_view page, const Header& header,
+                                                                std::size_t cell) const;
     std::optional<std::string> Payload(std::string_view page, std::size_t at, std::uint64_t size) const;
-    /// The number of readable cells that the file's pages would show if they were `size` bytes long.
-    std::size_t CellsAtSize(int size);
+    /// The number of readable cells that the file's pages would show if they were `size` bytes long and kept
+    /// `reserved` bytes at their ends.
+    std::size_t CellsAt(int size, int reserved);
     void UseSize(int size, int reserved);
+    /// The encoding in which the schema's rows read, or `stated` where they read in none or in that one too.
+    int SchemaEncoding(int stated) const;
 
     std::string m_bytes;
+    std::set<std::uint32_t> m_logged;
     int m_nPageSize = 0;
     int m_nUsable = 0;
     std::uint32_t m_nPages = 0;

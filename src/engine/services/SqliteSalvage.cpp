@@ -18,8 +18,10 @@
 namespace engine {
 namespace {
 
+using salvage::Copy;
+using salvage::Found;
 using salvage::HasRowids;
-using salvage::ReadCutOffPages;
+using salvage::ReadEveryPage;
 using salvage::Rowid;
 using salvage::Rows;
 using salvage::Shape;
@@ -172,8 +174,8 @@ void ReadWholeIndexes(sqlite3* damaged, std::string_view table, const std::vecto
         const Statement read = Prepare(damaged, fmt::format("SELECT rowid, {} FROM {} INDEXED BY {}",
                                                             ColumnList(columns), Quoted(table), Quoted(index)));
         while (read && sqlite3_step(read.get()) == SQLITE_ROW)
-            rows.try_emplace(sqlite3_column_int64(read.get(), 0),
-                             ValuesOf(read.get(), 1, static_cast<int>(columns.size())));
+            salvage::Keep(rows, sqlite3_column_int64(read.get(), 0),
+                          {Copy::kRead, ValuesOf(read.get(), 1, static_cast<int>(columns.size()))});
     }
 }
 
@@ -244,10 +246,10 @@ public:
             for (; status == SQLITE_ROW; status = sqlite3_step(m_pRead.get())) {
                 const Rowid rowid = sqlite3_column_int64(m_pRead.get(), 0);
                 if (rowid < from) {
-                    rows.try_emplace(rowid, ValuesOf(m_pRead.get(), 1, m_nColumns));
+                    rows.try_emplace(rowid, Found{Copy::kRead, ValuesOf(m_pRead.get(), 1, m_nColumns)});
                     continue;
                 }
-                rows.insert_or_assign(rowid, ValuesOf(m_pRead.get(), 1, m_nColumns));
+                rows.insert_or_assign(rowid, Found{Copy::kRead, ValuesOf(m_pRead.get(), 1, m_nColumns)});
                 if (rowid == kLastRowid)
                     return;
                 from = rowid + 1;
@@ -322,6 +324,38 @@ void CopyInOrder(sqlite3* damaged, std::string_view table, const std::vector<std
     }
 }
 
+/// Every row of the table with rowids that can still be read from `file`: through SQLite as `damaged`, which is null
+/// where the file's schema does not read, from the file's own pages, and from an index that holds every column.
+Rows ReadRows(sqlite3* damaged, const fs::path& file, const std::vector<Table>& tables, std::string_view table,
+              const std::vector<std::string>& columns)
+{
+    Rows rows, read;
+    if (damaged)
+        RowidReader(damaged, table, columns).ReadAll(read);
+    const std::optional<SqlitePages> pages = SqlitePages::Read(file);
+    const bool pagesRead = pages && pages->Pages() > 0;
+    // SQLite follows whatever pointers the tree holds, and reads the rows of any page that one leads to, the
+    // schema's or another table's too: what it reads is taken where the table's tree reads soundly, or where the
+    // pages cannot be read.
+    if (!pagesRead || ReadEveryPage(*pages, tables, damaged != nullptr, table, columns, rows))
+        KeepAll(rows, std::move(read));
+    if (damaged)
+        ReadWholeIndexes(damaged, table, columns, rows);
+    return rows;
+}
+
+/// A later row of the same key replaces an earlier one, so the copies that are surest to be the newest go last.
+void CopyNewestLast(const Rows& rows, RowWriter& writer)
+{
+    std::vector<std::pair<Copy, Rowid>> order;
+    for (const auto& [rowid, found] : rows)
+        order.emplace_back(found.copy, rowid);
+    std::sort(order.begin(), order.end());
+    for (const auto& [copy, rowid] : order)
+        if (!writer.Copy(rows.at(rowid).values))
+            return;
+}
+
 void RemoveWithJournals(const fs::path& file)
 {
     std::error_code ignored;
@@ -375,16 +409,8 @@ Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesyste
     if (schemaReads && !HasRowids(from.get(), table)) {
         CopyInOrder(from.get(), table, columns, writer);
     } else {
-        Rows rows;
-        if (schemaReads)
-            RowidReader(from.get(), table, columns).ReadAll(rows);
-        if (const std::optional<SqlitePages> pages = SqlitePages::Read(damaged))
-            ReadCutOffPages(*pages, *tables, schemaReads, table, columns, rows);
-        if (schemaReads)
-            ReadWholeIndexes(from.get(), table, columns, rows);
-        for (const auto& [rowid, values] : rows)
-            if (!writer.Copy(values))
-                break;
+        const Rows rows = ReadRows(schemaReads ? from.get() : nullptr, damaged, *tables, table, columns);
+        CopyNewestLast(rows, writer);
     }
 
     const int gained = CountRows(into.get(), table) - before;

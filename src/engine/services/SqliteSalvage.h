@@ -23,17 +23,20 @@ struct Salvaged {
 /// same name in the file `fresh`, which must already hold that table with the columns it wants.
 ///
 /// The rows are read straight from the table, in rowid order and never through an index, and whatever cannot be read
-/// (a damaged page, a run of them, a damaged record) is skipped, the rows after it still copied. Where damage has cut
-/// pages of the table off its tree, or the file's first page and schema are lost, the rows that stand whole on those
-/// pages are read from the pages themselves: a page no tree reaches is the table's when its cells have the table's
-/// shape and no other table that may have lost pages has that shape. Where the schema reads, an index that holds
-/// every copied column for every row, as a key over all of the table's columns does, gives the rows that its own
-/// pages still hold and that the table's pages no longer give. Without the damaged schema, the tables of
-/// `fresh` stand for those of the file; where every one of their trees reads whole from the page on which it begins in
-/// `fresh`, with rows of its own table's shape and no page shared, the file's tables are taken to begin there too, as
-/// they do when the same statements made both. Of two rows with one rowid, the one that the table's tree reaches wins,
-/// and one on the table's pages wins over an index's. The pages are read with the newest committed copy of each that
-/// the file's write-ahead log holds.
+/// (a damaged page, a run of them, a damaged record) is skipped, the rows after it still copied; SQLite follows a
+/// damaged pointer to any page, so what it reads is taken only where the table's tree reads soundly, or where the
+/// file's pages cannot be read at all. Every page of the file is also read for itself, whatever tree reaches it: a
+/// damaged pointer can hide a leaf behind a tree that reads well, and damage can take the file's first page and schema.
+/// The rows that stand whole on a page that reads as a table's leaf, and is not on the list of free pages, are the
+/// table's when they have its shape and no other table's; of tables of one shape, the trees tell whose page it is.
+/// Where the schema reads, an index that holds every copied column for every row, as a key over all of the table's
+/// columns does, gives the rows that its own pages still hold and that the table's pages no longer give. Without the
+/// damaged schema, the tables of `fresh` stand for those of the file; where every one of their trees reads soundly from
+/// the page on which it begins in `fresh`, with rows of its own table's shape and no page shared, the file's tables are
+/// taken to begin there too, as they do when the same statements made both. Of two copies of a row or of a key, the one
+/// on a page that the table's sound tree reaches wins, then one on a page of the write-ahead log, then the later rowid;
+/// one on the table's pages wins over an index's. The pages are read with the newest committed copy of each that the
+/// file's write-ahead log holds, and with the page size, reserved bytes and text encoding at which they read.
 ///
 /// A view, or a table without rowids, is read in its own order as far as it reads. Columns are matched by name: one
 /// that the damaged table lacks takes its default, and one that only the damaged table has is left behind. A row that

@@ -3,6 +3,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Sqlite.h"
 #include "engine/services/SqliteFileLayer.h"
+#include "engine/services/SqlitePages.h"
 #include "engine/services/SqliteSalvage.h"
 
 #include <fmt/format.h>
@@ -258,6 +259,12 @@ int TryToOpen(const fs::path& file, std::unique_ptr<KeyValueStore>& store, const
     int keepsLog = 1;
     if (status == SQLITE_OK)
         status = sqlite3_file_control(handle, "main", SQLITE_FCNTL_PERSIST_WAL, &keepsLog);
+    // SQLite opens a file that names a newer version only to read it, so that every write fails, and stops at a
+    // schema format that it does not know: what the file's own header says keeps it from being a save, as damage
+    // does. The header is read before SQLite locks the file, since closing another handle of it would let go of
+    // the lock.
+    if (status == SQLITE_OK && SqlitePages::HeaderRefused(file))
+        status = SQLITE_CORRUPT;
     if (status == SQLITE_OK)
         status = SetUp(handle);
     if (status == SQLITE_OK)

@@ -3,6 +3,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Sqlite.h"
 #include "engine/services/SqliteFileLayer.h"
+#include "engine/services/SqlitePages.h"
 #include "engine/services/SqliteSalvage.h"
 
 #include <fmt/format.h>
@@ -75,6 +76,12 @@ Look LookAt(const std::filesystem::path& file, std::span<const Database::Table> 
         }
         return Look{Look::kDamaged};
     };
+    // SQLite opens a file that names a newer version only to read it, and stops at a schema format that it does not
+    // know: what the file's own header says keeps it from serving, as damage does. The header is read before SQLite
+    // locks the file, since closing another handle of it would let go of the lock.
+    if (engine::SqlitePages::HeaderRefused(file)) {
+        return damaged();
+    }
     // A damaged index may read well and fail only at some later write.
     const sqlite::Statement check = sqlite::Prepare(database.get(), "PRAGMA integrity_check(1)");
     const int checked = check ? sqlite3_step(check.get()) : sqlite3_errcode(database.get());

@@ -772,6 +772,171 @@ TEST_F(StoreOnDisk, ADamagedPageCostsNoValueThatStandsWhole)
     }
 }
 
+/// Random runs of random bytes over the pages `pages` of the save, each within one page, as a failing disk or a stray
+/// write leaves them; `seed` chooses them all.
+void DamageRuns(const std::filesystem::path& file, const std::vector<int>& pages, unsigned seed, int mostRuns = 4)
+{
+    constexpr int kPage = 4096, kLongestRun = 256;
+    std::mt19937 random(seed);
+    std::string bytes = *ReadFile(file);
+    const int runs = 1 + static_cast<int>(random() % static_cast<unsigned>(mostRuns));
+    for (int run = 0; run < runs; ++run) {
+        const int page = pages[random() % pages.size()];
+        const auto length = 1 + random() % kLongestRun;
+        const auto at = static_cast<std::size_t>(page - 1) * kPage + random() % (kPage - length + 1);
+        for (std::size_t byte = 0; byte < length; ++byte)
+            bytes[at + byte] = static_cast<char>(random());
+    }
+    WriteFile(file, bytes);
+}
+
+/// The values that a launch after the damage keeps, as they were saved, and nothing else.
+std::vector<std::string> ValuesKeptAsSaved(const std::filesystem::path& file)
+{
+    const auto store = OpenStore(file);
+    std::vector<std::string> kept;
+    for (const auto& [key, value] : store ? store->All() : KeyValueStore::Values{})
+        kept.push_back(key + "=" + value);
+    return kept;
+}
+
+std::vector<std::string> EveryValueSaved()
+{
+    std::vector<std::string> values;
+    for (int value = 0; value < kSavedValues; ++value)
+        values.push_back(fmt::format("SavedValue{:03}={}", value, 1'000'000 + value));
+    return values;
+}
+
+TEST_F(StoreOnDisk, APointerOfTheRootThatReadsWellButPointsWrongHidesNoLeaf)
+{
+    MakeSave(m_file);
+    ASSERT_THAT(LeavesOfTheSave(m_file), ElementsAre("4", "5"));
+    const std::string saved = *ReadFile(m_file);
+    // The root's first cell, at its page's end, is the pointer to the first leaf and then the key up to which that
+    // leaf's rowids go.
+    constexpr std::size_t kRoot = 4096, kFirstCell = kRoot + 12;
+    const std::size_t pointerAt = kRoot + (static_cast<unsigned char>(saved[kFirstCell]) << 8 |
+                                           static_cast<unsigned char>(saved[kFirstCell + 1]));
+    ASSERT_EQ(saved.substr(pointerAt, 4), std::string("\0\0\0\4", 4));
+    for (const std::uint32_t pointer : {0U, 1U, 3U, 5U, 9U, 0xffffffffU}) {
+        for (const bool key : {false, true}) {
+            SCOPED_TRACE(fmt::format("page {:#x}{}", pointer, key ? ", and the key" : ""));
+            std::filesystem::remove(m_folder / "save.db.damaged-1");
+            std::string bytes = saved;
+            for (std::size_t byte = 0; byte < 4; ++byte)
+                bytes[pointerAt + byte] = static_cast<char>(pointer >> (24 - 8 * byte));
+            if (key)
+                bytes[pointerAt + 4] ^= '\x5a';
+            WriteFile(m_file, bytes);
+
+            EXPECT_EQ(ValuesKeptAsSaved(m_file), EveryValueSaved());
+        }
+    }
+}
+
+TEST_F(StoreOnDisk, DamageToPagesThatHoldNoValueCostsNone)
+{
+    MakeSave(m_file);
+    const std::string saved = *ReadFile(m_file);
+    // The pages of the schema, the table's root and its key's index.
+    std::vector<int> others;
+    for (const std::string& page :
+         Query(m_file, "SELECT DISTINCT pageno FROM dbstat WHERE NOT (name = 'saved' AND pagetype = 'leaf')"))
+        others.push_back(std::stoi(page));
+    ASSERT_THAT(others, ElementsAre(1, 2, 3));
+    std::vector<unsigned> lost;
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::create_directories(m_folder.Path());
+        WriteFile(m_file, saved);
+        DamageRuns(m_file, others, seed);
+        if (ValuesKeptAsSaved(m_file) != EveryValueSaved())
+            lost.push_back(seed);
+    }
+    EXPECT_THAT(lost, ElementsAre()) << "the seeds of the damage that lost values";
+}
+
+TEST_F(StoreOnDisk, DamageAcrossTwoLeavesKeepsWhatEachKeepsAlone)
+{
+    MakeSave(m_file);
+    const std::string saved = *ReadFile(m_file);
+    // A damaged cell can still read as a row, as SQLite would read it too, with a key or value that the damage
+    // wrote: such a row is not one of the values kept.
+    const std::vector<std::string> every = EveryValueSaved();
+    const auto keptAfter = [this, &saved, &every](const std::function<void()>& damage) {
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::create_directories(m_folder.Path());
+        WriteFile(m_file, saved);
+        damage();
+        const std::vector<std::string> read = ValuesKeptAsSaved(m_file);
+        std::vector<std::string> kept;
+        std::set_intersection(read.begin(), read.end(), every.begin(), every.end(), std::back_inserter(kept));
+        return kept;
+    };
+    // The end of the first leaf and the head of the second, as the case that first showed it; then random runs.
+    const auto endOfFour = [this] {
+        std::string bytes = *ReadFile(m_file);
+        bytes.replace(4 * 4096 - 100, 100, std::string(100, '\x5a'));
+        WriteFile(m_file, bytes);
+    };
+    const auto headOfFive = [this] {
+        std::string bytes = *ReadFile(m_file);
+        bytes.replace(4 * 4096, 8, std::string(8, '\x5a'));
+        WriteFile(m_file, bytes);
+    };
+    struct Case {
+        std::string damage;
+        std::function<void()> first, second;
+    };
+    std::vector<Case> cases{{"100 bytes at the end of one leaf, and the head of the other", endOfFour, headOfFive}};
+    for (unsigned seed = 1; seed <= 20; ++seed)
+        cases.push_back({fmt::format("random runs, seed {}", seed), [this, seed] { DamageRuns(m_file, {4}, seed); },
+                         [this, seed] { DamageRuns(m_file, {5}, seed + 1000); }});
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.damage);
+        const std::vector<std::string> first = keptAfter(test.first);
+        const std::vector<std::string> second = keptAfter(test.second);
+        const std::vector<std::string> both = keptAfter([&test] {
+            test.first();
+            test.second();
+        });
+        std::vector<std::string> eachAlone;
+        std::set_intersection(first.begin(), first.end(), second.begin(), second.end(), std::back_inserter(eachAlone));
+        EXPECT_EQ(both, eachAlone);
+    }
+}
+
+TEST_F(StoreOnDisk, AHeaderThatSQLiteRefusesMakesADamagedSave)
+{
+    for (const auto& [field, at, bytes] : kRefusedHeaders) {
+        SCOPED_TRACE(field);
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::create_directories(m_folder.Path());
+        MakeSave(m_file);
+        std::string damaged = *ReadFile(m_file);
+        damaged.replace(at, bytes.size(), bytes);
+        WriteFile(m_file, damaged);
+
+        m_errors.lines.clear();
+        {
+            const auto store = OpenStore(m_file);
+            ASSERT_NE(store, nullptr);
+            std::vector<std::string> read;
+            for (const auto& [key, value] : store->All())
+                read.push_back(key + "=" + value);
+            EXPECT_EQ(read, EveryValueSaved());
+            EXPECT_EQ(store->Damage() ? store->Damage()->valuesSaved : -1, kSavedValues);
+            EXPECT_TRUE(ReadFile(m_folder / "save.db.damaged-1") == damaged);
+            store->SetInt("Coin", 8000);
+            EXPECT_TRUE(store->Commit());
+        }
+        EXPECT_THAT(m_errors.lines, ElementsAre());
+        EXPECT_EQ(ValuesKeptAsSaved(m_file).size(), std::size_t{kSavedValues} + 1);
+        EXPECT_FALSE(OpenStore(m_file)->Damage());
+    }
+}
+
 TEST_F(StoreOnDisk, DamageFoundOnAFullDiskWaitsForRoomAndThenCostsNoValue)
 {
     namespace fs = std::filesystem;

@@ -251,6 +251,70 @@ TEST_F(Salvage, KeepsTheRowsThatAnIndexOfEveryColumnStillHolds)
     }
 }
 
+TEST_F(Salvage, TakesNoRowOfAPageThatADamagedPointerLeadsTo)
+{
+    FillDamaged();
+    // Rowids that the schema's own rows do not share.
+    Query(m_damaged, "UPDATE things SET rowid = rowid + 1000");
+    const auto root = static_cast<std::size_t>(
+        std::stoi(Query(m_damaged, "SELECT rootpage FROM sqlite_schema WHERE name = 'things'")[0]) - 1);
+    std::string bytes = *ReadFile(m_damaged);
+    const auto byte = [&bytes](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    ASSERT_EQ(byte(root * 4096), 5) << "an interior page";
+    const std::size_t firstChild = root * 4096 + (byte(root * 4096 + 12) << 8 | byte(root * 4096 + 13));
+    // The first child becomes the schema's page, whose rows SQLite then reads as the table's.
+    bytes.replace(firstChild, 4, std::string("\0\0\0\1", 4));
+    WriteFile(m_damaged, bytes);
+
+    EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things").rows, kRows);
+    EXPECT_THAT(Query(m_fresh, "SELECT count(*) FROM things WHERE key NOT LIKE 'key%'"), ElementsAre("0"));
+    EXPECT_EQ(WrongRows(), 0);
+}
+
+TEST_F(Salvage, OfTwoCopiesOfARowOrAKeyTheOneThatTheSoundTreeReachesWins)
+{
+    struct Case {
+        const char* copy;
+        const char* rewrite;
+    };
+    const Case cases[] = {
+        {"the same rowid", "UPDATE things SET value = 'newer'"},
+        {"the same key under a later rowid", "INSERT OR REPLACE INTO things SELECT key, 'newer' FROM things"},
+        {"the same key under an earlier rowid", "UPDATE things SET rowid = -rowid, value = 'newer'"},
+    };
+    const auto number = [](const std::string& bytes, std::size_t at) {
+        return static_cast<unsigned char>(bytes[at]) << 24 | static_cast<unsigned char>(bytes[at + 1]) << 16 |
+               static_cast<unsigned char>(bytes[at + 2]) << 8 | static_cast<unsigned char>(bytes[at + 3]);
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.copy);
+        fs::remove(m_damaged);
+        Query(m_fresh, "DELETE FROM things");
+        FillDamaged();
+        const std::string older = *ReadFile(m_damaged);
+        const std::vector<int> leaves =
+            Pages(m_damaged, "SELECT pageno FROM dbstat WHERE name = 'things' AND pagetype = 'leaf'");
+        Query(m_damaged, test.rewrite);
+
+        // Where a damaged list of free pages no longer tells them, the older copies of the leaves stand on them.
+        std::string bytes = *ReadFile(m_damaged);
+        const auto trunk = static_cast<std::size_t>(number(bytes, 32));
+        const auto page = [](std::size_t number) { return (number - 1) * 4096; };
+        const auto copies = std::min(static_cast<std::size_t>(number(bytes, page(trunk) + 4)), leaves.size());
+        ASSERT_GE(copies, 10u);
+        for (std::size_t leaf = 0; leaf < copies; ++leaf)
+            bytes.replace(page(number(bytes, page(trunk) + 8 + 4 * leaf)), 4096, older,
+                          page(static_cast<std::size_t>(leaves[leaf])), 4096);
+        bytes.replace(page(trunk), 4, "\xff\xff\xff\xff");
+        WriteFile(m_damaged, bytes);
+        ASSERT_NE(Query(m_damaged, "PRAGMA integrity_check(1)")[0], "ok");
+
+        EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things").rows, kRows);
+        EXPECT_THAT(Query(m_fresh, "SELECT count(*) FROM things WHERE value = 'newer'"),
+                    ElementsAre(std::to_string(kRows)));
+    }
+}
+
 TEST_F(Salvage, TakesTheSharedColumnsOfAnyShapeAndTheNewestOfDuplicates)
 {
     struct Case {
