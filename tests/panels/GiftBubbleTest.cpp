@@ -2,6 +2,7 @@
 #include "base/Random.h"
 #include "data/CConfigFileMgr.h"
 #include "harness/PlayerSetup.h"
+#include "panels/failure/GameFailureLayer.h"
 #include "panels/start/ChooseItemLayer.h"
 #include "support/ScreenTest.h"
 #include "ui/Screen.h"
@@ -15,27 +16,38 @@ constexpr int kIdsPerKind = 100;
 
 using LevelStartGift = ScreenTest;
 
+/// Either panel that shows the level: the one before it and the one after a failure.
+panels::LevelBoardPanel& OpenBoard(bool failed)
+{
+    if (failed)
+        return ui::Open<GameFailureLayer>(engine::RunningScene(), 100);
+    return ui::Open<ChooseItemLayer>(engine::RunningScene(), 100);
+}
+
 // A picture that the gift lacks is logged, and the fixture fails on any logged error.
-TEST_F(LevelStartGift, IsOfAColourThatTheLevelPlaysOnEveryLevelAndDraw)
+TEST_F(LevelStartGift, IsOfAColourThatTheLevelPlaysOnEveryLevelAndDrawOnBothPanels)
 {
     constexpr int kDrawsPerLevel = 6;
     CGameRunningDataMgr& running = *CGameRunningDataMgr::instance();
     int gifts = 0;
     for (const auto& [id, level] : CConfigFileMgr::instance()->getStageDatas()) {
         dev::SetReachStage(id);
-        auto& panel = ui::Open<ChooseItemLayer>(engine::RunningScene(), 100);
-        for (int draw = 0; draw < kDrawsPerLevel; ++draw) {
-            Random().Reseed(static_cast<std::uint32_t>(id * kDrawsPerLevel + draw));
-            panel.Gift().ShowAward();
-            for (const int gift : running.getUseItemData()) {
-                ++gifts;
-                EXPECT_TRUE(std::ranges::count(level.BallSeq, gift % kIdsPerKind)) << fmt::format(
-                    "level {}, draw {}: gift {} is of a colour that the level does not play", id, draw, gift);
+        for (const bool failed : {false, true}) {
+            panels::LevelBoardPanel& panel = OpenBoard(failed);
+            for (int draw = 0; draw < kDrawsPerLevel; ++draw) {
+                Random().Reseed(static_cast<std::uint32_t>(id * kDrawsPerLevel + draw));
+                panel.Gift().ShowAward();
+                for (const int gift : running.getUseItemData()) {
+                    ++gifts;
+                    EXPECT_TRUE(std::ranges::count(level.BallSeq, gift % kIdsPerKind)) << fmt::format(
+                        "level {}, draw {}, {} panel: gift {} is of a colour that the level does not play", id, draw,
+                        failed ? "failure" : "level-start", gift);
+                }
+                running.UseChoosedItems();
             }
-            running.UseChoosedItems();
+            panel.RemoveFromParent();
+            m_game.Step();
         }
-        panel.RemoveFromParent();
-        m_game.Step();
     }
     EXPECT_GT(gifts, 0);
 }
