@@ -38,7 +38,8 @@ bool IsOnBareMap()
 void Monkey::Play(double seconds)
 {
     const std::uint64_t end = m_game.FrameCount() + static_cast<std::uint64_t>(seconds * engine::kStepsPerSecond);
-    while (m_game.FrameCount() < end && KeepRunning())
+    // The game is looked at after the last act too, so that a quit by that act is started again like any other.
+    while (KeepRunning() && m_game.FrameCount() < end)
         Act();
 }
 

@@ -14,8 +14,9 @@ class Monkey {
 public:
     Monkey(HeadlessGame& game, std::uint32_t seed) : m_game(game), m_chance(seed) {}
 
-    /// Taps, drags, presses back, jumps the clocks and upsets the stand-ins for so many game seconds. A game that it
-    /// quits is started again. Ends early when an error is logged.
+    /// Taps, drags, presses back, jumps the clocks and upsets the stand-ins for so many game seconds. A game that
+    /// quits by its own choice is started again, whenever that comes, even with the last act. Ends early when an error
+    /// is logged or the game fails.
     void Play(double seconds);
 
     /// Mends the stand-ins and tries, by touches alone, to get to the map with nothing over it.

@@ -8,7 +8,8 @@ using engine::GetAudio;
 void CAudioMgr::PlayBgMusic(const std::string& path, bool loop)
 {
     GameStatus().SetBgMusic(path);
-    if (GameStatus().GetMusicStatus() == 1)
+    // The music switches start the recorded track again, which is empty until a scene has chosen one.
+    if (!path.empty() && GameStatus().GetMusicStatus() == 1)
         GetAudio().PlayMusic(path, loop);
 }
 

@@ -8,7 +8,8 @@
 /// Plays music and effects, obeying the player's two switches. Effects are always played in their MP3 form.
 class CAudioMgr : public Singleton<CAudioMgr> {
 public:
-    /// Remembers the track even while the music is off, so that switching it on can start it.
+    /// Remembers the track even while the music is off, so that switching it on can start it. An empty path, the
+    /// track recorded before any scene chose one, plays nothing.
     void PlayBgMusic(const std::string& path, bool loop);
     void StopCurrentBgMusic(bool release);
     void PauseBgMusic();

@@ -36,6 +36,12 @@ bool ShowsColour(const BlankDes& cell)
     return coloured && !hidden && cell.m_nExist == CellExist::Open && cell.m_nSpecialKind != SpecialKind::ColorBall;
 }
 
+/// Blocks, beans and diamonds stand on cells of colours that no element has, or of one that the level never plays.
+bool PlaysColour(const StageInfo& level, int colour)
+{
+    return IsMatchColor(colour) && (level.BallSeq.empty() || CConfigFileMgr::CheckIntInArray(colour, level.BallSeq));
+}
+
 } // namespace
 
 bool CConfigFileMgr::LoadPackedXml(std::string_view path, const std::function<void(XmlElement)>& read)
@@ -222,8 +228,9 @@ StageInfo& CConfigFileMgr::getStageInfoByStageID(int id)
 
 void CConfigFileMgr::GetStageElementType(int id, std::vector<int>& colours)
 {
-    for (const BlankDes& cell : getStageInfoByStageID(id).InitScene)
-        if (ShowsColour(cell) && !CheckIntInArray(cell.m_nColor, colours))
+    const StageInfo& level = getStageInfoByStageID(id);
+    for (const BlankDes& cell : level.InitScene)
+        if (ShowsColour(cell) && PlaysColour(level, cell.m_nColor) && !CheckIntInArray(cell.m_nColor, colours))
             colours.push_back(cell.m_nColor);
 }
 

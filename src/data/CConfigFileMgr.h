@@ -76,7 +76,8 @@ public:
     StageTable& getStageDatas();
     /// An unknown id gives an empty record, and changes to that one do not last.
     StageInfo& getStageInfoByStageID(int id);
-    /// Appends the colours of the level's initial elements that `colours` does not hold yet.
+    /// Appends the colours of the level's initial elements that `colours` does not hold yet: only those that the level
+    /// plays (its BallSeq, or any colour that matches when it lists none).
     void GetStageElementType(int id, std::vector<int>& colours);
     static bool CheckIntInArray(int value, const std::vector<int>& values);
 

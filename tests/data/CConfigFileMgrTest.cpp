@@ -1,6 +1,8 @@
 #include "data/PackedConfigTest.h"
 #include "support/LoggedErrors.h"
 
+#include <fmt/core.h>
+
 using namespace testing;
 
 namespace {
@@ -37,6 +39,29 @@ TEST_F(ConfigManager, LooksLevelsUpByGameType)
 
     config.SetGameType(1);
     EXPECT_THAT(config.getStageDatas(), IsEmpty());
+}
+
+TEST_F(ConfigManager, TheColoursOfALevelAreOnlyThoseThatItPlays)
+{
+    // Blocks, beans and diamonds stand on cells of colour 8 or more, or of a colour kept for them.
+    constexpr const char* kCells = "1,8,6,37,0|1,11,6,11|1,3,6,23|1,2,6,0|1,0,6,15|1,5,6,0|1,2,6,5";
+    const struct {
+        const char* inPlay;
+        std::vector<int> colours;
+    } cases[] = {{"1,2,5", {2, 5}}, {"2,3", {3, 2}}, {"4", {}}, {"", {3, 2, 5}}};
+    std::string scenes;
+    for (int id = 0; const auto& each : cases)
+        scenes += fmt::format(R"(<Scene id="{}"><BallSeq Value="{}"/><InitScene><Seq num="1" value="{}"/></InitScene>
+            </Scene>)",
+                              ++id, each.inPlay, kCells);
+    Replace("config/GameSceneNormal.xml", "<Scenes>" + scenes + "</Scenes>");
+    ASSERT_TRUE(config.LoadScenesConfig(0));
+
+    for (int id = 0; const auto& [inPlay, colours] : cases) {
+        std::vector<int> found;
+        config.GetStageElementType(++id, found);
+        EXPECT_EQ(found, colours) << "in play: " << inPlay;
+    }
 }
 
 TEST_F(ConfigManager, ReportsAnUnknownBlockSource)
