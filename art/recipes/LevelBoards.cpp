@@ -123,7 +123,8 @@ void Reminder(Book& out)
 
 void Gifts(Book& out)
 {
-    constexpr double kSize = 100;
+    // The gift stands between the targets and the booster slots, in the height that their rows leave free.
+    constexpr double kSize = 40;
     for (int color = 1; color <= kGemColors; ++color) {
         const Tone tone = GemTone(color);
         out.Picture(Numbered("ChooseItemLayer/Gift_Element_line_%d_0.png", color), Charged(LineRocket(kSize, tone)));
@@ -131,7 +132,7 @@ void Gifts(Book& out)
         out.Picture(Numbered("ChooseItemLayer/Gift_Element_triggle_%d.png", color), Charged(ThornBall(kSize, tone)));
     }
     out.Picture("ChooseItemLayer/Gift_Element_Rainbow.png", Charged(RainbowBall(kSize)));
-    out.Picture("ChooseItemLayer/Gift_AddFiveMoves.png", Seal(kSize, "+5\nmoves", kGreen));
+    out.Picture("ChooseItemLayer/Gift_AddFiveMoves.png", Tag(3 * kSize, kSize, "+5 Moves", kGreen));
     out.Animation("ChooseItemLayer/PrizeFX.ExportJson", 240, 240,
                   {Once(0.7, {Flash(240), Burst(Star(30), 10, 130, 0.7)})});
 }

@@ -22,6 +22,9 @@ constexpr int kTagBubbleMenu = 10110113;
 constexpr int kTagGiftBox = 105512;
 constexpr int kTagGiftBoxAnimation = 105513;
 
+/// The sparkle greets the gift as it comes and then dies down: it spreads far wider than the gift, over the targets.
+constexpr float kSparkleSeconds = 1;
+
 enum BubbleMovement : int { BubbleWaiting = 3, BubbleExtraMoves = 4, BubbleExtraTime = 5 };
 
 /// By the kind of gift; the colour is filled in.
@@ -128,7 +131,12 @@ void GiftBubble::ShowAward()
     CGameRunningDataMgr::instance()->ChooseItem(colour + kIdsPerKind * kind);
 
     Sprite& gift = ui::AddSprite(board, fmt::format(fmt::runtime(kGiftPictures[kind]), colour), at, 100);
-    gift.Add<Particles>("GameLayer/actions/rq_sg_xx.plist").At(gift.Center()).Z(3).Scaled(3);
+    gift.Add<Particles>("GameLayer/actions/rq_sg_xx.plist")
+        .At(gift.Center())
+        .Z(3)
+        .Scaled(3)
+        .SetDuration(kSparkleSeconds)
+        .RemoveWhenFinished();
 }
 
 } // namespace panels
