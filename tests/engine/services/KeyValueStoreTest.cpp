@@ -907,6 +907,41 @@ TEST_F(StoreOnDisk, DamageAcrossTwoLeavesKeepsWhatEachKeepsAlone)
     }
 }
 
+TEST_F(StoreOnDisk, ARowidThatDamageTurnsIntoAnothersCostsNoRowThatStandsWhole)
+{
+    MakeSave(m_file);
+    const std::string saved = *ReadFile(m_file);
+    // A row of the table is its cell: the payload's length, the rowid, and then a record of two texts, whose header
+    // is three bytes long. A single byte of a two-byte rowid, changed, can give the row another row's rowid.
+    const auto rowidOf = [&saved](int value) {
+        const std::string record = fmt::format("\x03\x27\x1bSavedValue{:03}{}", value, 1'000'000 + value);
+        const std::size_t at = saved.find(record);
+        EXPECT_NE(at, std::string::npos);
+        EXPECT_EQ(saved.find(record, at + 1), std::string::npos);
+        return at - 2;
+    };
+    struct Case {
+        int damaged, takes;
+    };
+    for (const auto& [damaged, takes] : {Case{150, 130}, Case{130, 150}}) {
+        SCOPED_TRACE(fmt::format("the rowid of SavedValue{} made that of SavedValue{}", damaged, takes));
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::create_directories(m_folder.Path());
+        std::string bytes = saved;
+        const std::size_t rowid = rowidOf(damaged), other = rowidOf(takes);
+        ASSERT_EQ(static_cast<unsigned char>(saved[rowid]) & 0x80, 0x80);
+        bytes.replace(rowid, 2, saved.substr(other, 2));
+        WriteFile(m_file, bytes);
+
+        const std::vector<std::string> kept = ValuesKeptAsSaved(m_file);
+        for (const std::string& value : EveryValueSaved()) {
+            if (!value.starts_with(fmt::format("SavedValue{:03}=", damaged))) {
+                EXPECT_THAT(kept, Contains(value));
+            }
+        }
+    }
+}
+
 TEST_F(StoreOnDisk, AHeaderThatSQLiteRefusesMakesADamagedSave)
 {
     for (const auto& [field, at, bytes] : kRefusedHeaders) {
