@@ -8,12 +8,76 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <tuple>
+#include <utility>
 
 namespace engine::salvage {
 
 using sqlite::Prepare;
 using sqlite::Quoted;
 using sqlite::Statement;
+
+bool Rows::Less::operator()(const Key& one, const Key& other) const
+{
+    const auto fields = [](const StoredValue& value) {
+        return std::tie(value.type, value.integer, value.real, value.bytes, value.encoding);
+    };
+    if (one.first != other.first)
+        return one.first < other.first;
+    return std::lexicographical_compare(
+        one.second.begin(), one.second.end(), other.second.begin(), other.second.end(),
+        [&fields](const StoredValue& a, const StoredValue& b) { return fields(a) < fields(b); });
+}
+
+Rows::Key Rows::KeyOf(Rowid rowid, const std::vector<StoredValue>& values) const
+{
+    if (m_key.empty())
+        return {rowid, {}};
+    Key key;
+    for (const std::size_t column : m_key)
+        key.second.push_back(values.at(column));
+    return key;
+}
+
+void Rows::Keep(Found found)
+{
+    const auto [at, added] = m_rows.try_emplace(KeyOf(found.rowid, found.values), found);
+    if (!added && std::pair(found.copy, found.rowid) > std::pair(at->second.copy, at->second.rowid))
+        at->second = std::move(found);
+}
+
+void Rows::KeepAll(Rows found)
+{
+    for (auto& [key, copy] : found.m_rows)
+        Keep(std::move(copy));
+}
+
+std::vector<const Found*> Rows::NewestLast() const
+{
+    std::vector<const Found*> order;
+    for (const auto& [key, found] : m_rows)
+        order.push_back(&found);
+    std::stable_sort(order.begin(), order.end(), [](const Found* one, const Found* other) {
+        return std::pair(one->copy, one->rowid) < std::pair(other->copy, other->rowid);
+    });
+    return order;
+}
+
+std::vector<std::size_t> KeyAmong(const Shape& shape, const std::vector<std::string>& columns)
+{
+    std::vector<std::size_t> key;
+    for (const Shape::Column& column : shape.columns) {
+        if (!column.key)
+            continue;
+        const auto at = std::find_if(columns.begin(), columns.end(), [&column](const std::string& name) {
+            return sqlite3_stricmp(name.c_str(), column.name.c_str()) == 0;
+        });
+        if (column.rowid || at == columns.end())
+            return {};
+        key.push_back(static_cast<std::size_t>(at - columns.begin()));
+    }
+    return key;
+}
 
 bool HasRowids(sqlite3* database, std::string_view table)
 {
@@ -40,7 +104,8 @@ Shape ShapeOf(sqlite3* database, std::string_view table)
                                  .text = !has("INT") && (has("CHAR") || has("CLOB") || has("TEXT")),
                                  .notNull = sqlite3_column_int(query.get(), 2) != 0,
                                  .rowid = type == "INTEGER" && sqlite3_column_int(query.get(), 3) == 1 &&
-                                          sqlite3_column_int(query.get(), 4) == 1});
+                                          sqlite3_column_int(query.get(), 4) == 1,
+                                 .key = sqlite3_column_int(query.get(), 3) > 0});
     }
     return shape;
 }
@@ -147,7 +212,7 @@ bool ReadEveryPage(const SqlitePages& pages, const std::vector<Table>& tables, b
                           : pages.FromLog(page)                   ? Copy::kOnLogPage
                                                                   : Copy::kOnFilePage;
         for (const StoredRow& row : found)
-            Keep(rows, row.rowid, {copy, own->shape.Pick(row, columns)});
+            rows.Keep({copy, row.rowid, own->shape.Pick(row, columns)});
     }
     return trees[wantedAt].sound;
 }

@@ -19,9 +19,12 @@ using Rowid = std::int64_t;
 
 /// Where a row was found, as far as that tells whether it is the newest copy of its key: of two copies of a row or of
 /// a key, the later kind wins. A tree that reads soundly reaches the file's own rows, so a copy on a page that no such
-/// tree reaches is older. Of two that none reaches, the write-ahead log's page is newer than the file's.
+/// tree reaches is older. Of two that none reaches, the write-ahead log's page is newer than the file's, and any of the
+/// table's own copies is surer than one that only an index holds.
 enum class Copy {
-    /// As SQLite reads the table or an index of it, whatever page the row is on.
+    /// As SQLite reads an index of the table.
+    kInIndex,
+    /// As SQLite reads the table, whatever page the row is on.
     kRead,
     kOnFilePage,
     kOnLogPage,
@@ -30,26 +33,38 @@ enum class Copy {
 
 struct Found {
     Copy copy = Copy::kRead;
+    Rowid rowid = 0;
     /// The values of the columns that `fresh` shares, in its order.
     std::vector<StoredValue> values;
 };
-/// The rows found of a table.
-using Rows = std::map<Rowid, Found>;
 
-/// Keeps `found` under its rowid, unless a copy of a later kind is there already.
-inline void Keep(Rows& rows, Rowid rowid, Found found)
-{
-    const auto [at, added] = rows.try_emplace(rowid, found);
-    if (!added && found.copy > at->second.copy)
-        at->second = std::move(found);
-}
+/// The rows found of a table, one copy of each. Two rows are copies of one when they hold one key: damage can give a
+/// row another's rowid, and that makes no copy of the other. Only a table without a key of its own beside its rowid
+/// tells its copies by their rowids.
+class Rows {
+public:
+    /// `key` holds where the table's key stands among the values of each row; none where the rowid is its key.
+    explicit Rows(std::vector<std::size_t> key = {}) : m_key(std::move(key)) {}
 
-/// Keeps each of `found` as `Keep` does.
-inline void KeepAll(Rows& rows, Rows found)
-{
-    for (auto& [rowid, copy] : found)
-        Keep(rows, rowid, std::move(copy));
-}
+    /// Keeps `found`, unless a copy of its key of a later kind, or of its kind and a later rowid, is there already; of
+    /// two of one kind and rowid, the first stays.
+    void Keep(Found found);
+    /// Keeps each of `found`, whose key must be this one's, as `Keep` does.
+    void KeepAll(Rows found);
+    /// Every row kept, those that are surest to be the newest of their key last.
+    std::vector<const Found*> NewestLast() const;
+
+private:
+    /// The rowid where it is the key, else the key's values, with their types and encodings.
+    using Key = std::pair<Rowid, std::vector<StoredValue>>;
+    struct Less {
+        bool operator()(const Key& one, const Key& other) const;
+    };
+    Key KeyOf(Rowid rowid, const std::vector<StoredValue>& values) const;
+
+    std::vector<std::size_t> m_key;
+    std::map<Key, Found, Less> m_rows;
+};
 
 /// A table's columns, as far as a page's cells can show them.
 struct Shape {
@@ -60,6 +75,8 @@ struct Shape {
         bool notNull = false;
         /// The rowid under a name of its own, which the records hold as a null.
         bool rowid = false;
+        /// A column of the table's primary key.
+        bool key = false;
     };
 
     std::string table;
@@ -97,6 +114,10 @@ struct Shape {
         return values;
     }
 };
+
+/// Where the table's key stands among `columns`, the columns that a salvage copies, as `Rows` takes it: none where the
+/// rowid is the key, the table has none, or a column of it is not copied.
+std::vector<std::size_t> KeyAmong(const Shape& shape, const std::vector<std::string>& columns);
 
 /// A table with rowids and where its tree begins; 0 where that is not known.
 struct Table {

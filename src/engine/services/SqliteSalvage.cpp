@@ -144,7 +144,7 @@ std::vector<StoredValue> ValuesOf(sqlite3_stmt* row, int first, int count)
 
 /// Adds the rows that stand whole in an index of the table holding every one of `columns`, as a key over all of a
 /// table's columns makes one: such an index is read on its own pages alone, so it still gives the rows of a damaged
-/// table page. A rowid that `rows` holds already keeps what the table gave it. An index that holds only some of the
+/// table page. A key that `rows` holds already keeps what the table gave it. An index that holds only some of the
 /// table's rows is passed over, and each is read until it meets damage of its own.
 void ReadWholeIndexes(sqlite3* damaged, std::string_view table, const std::vector<std::string>& columns, Rows& rows)
 {
@@ -174,8 +174,8 @@ void ReadWholeIndexes(sqlite3* damaged, std::string_view table, const std::vecto
         const Statement read = Prepare(damaged, fmt::format("SELECT rowid, {} FROM {} INDEXED BY {}",
                                                             ColumnList(columns), Quoted(table), Quoted(index)));
         while (read && sqlite3_step(read.get()) == SQLITE_ROW)
-            salvage::Keep(rows, sqlite3_column_int64(read.get(), 0),
-                          {Copy::kRead, ValuesOf(read.get(), 1, static_cast<int>(columns.size()))});
+            rows.Keep({Copy::kInIndex, sqlite3_column_int64(read.get(), 0),
+                       ValuesOf(read.get(), 1, static_cast<int>(columns.size()))});
     }
 }
 
@@ -234,8 +234,8 @@ public:
     /// Takes every row that reads, and gives up only where nothing after a damage reads.
     ///
     /// The rowids that a damaged page gives need not rise: a damaged cell can hold a rowid below the last one read.
-    /// Such a row is kept unless one was read under its rowid already, and the next start never moves back to it, so
-    /// that each seek begins past the rows read before and the reading ends however the pages are ordered.
+    /// Such a row is kept as any other, and the next start never moves back to it, so that each seek begins past the
+    /// rows read before and the reading ends however the pages are ordered.
     void ReadAll(Rows& rows)
     {
         if (!m_pRead)
@@ -245,11 +245,9 @@ public:
             int status = SeekFrom(from);
             for (; status == SQLITE_ROW; status = sqlite3_step(m_pRead.get())) {
                 const Rowid rowid = sqlite3_column_int64(m_pRead.get(), 0);
-                if (rowid < from) {
-                    rows.try_emplace(rowid, Found{Copy::kRead, ValuesOf(m_pRead.get(), 1, m_nColumns)});
+                rows.Keep({Copy::kRead, rowid, ValuesOf(m_pRead.get(), 1, m_nColumns)});
+                if (rowid < from)
                     continue;
-                }
-                rows.insert_or_assign(rowid, Found{Copy::kRead, ValuesOf(m_pRead.get(), 1, m_nColumns)});
                 if (rowid == kLastRowid)
                     return;
                 from = rowid + 1;
@@ -325,11 +323,13 @@ void CopyInOrder(sqlite3* damaged, std::string_view table, const std::vector<std
 }
 
 /// Every row of the table with rowids that can still be read from `file`: through SQLite as `damaged`, which is null
-/// where the file's schema does not read, from the file's own pages, and from an index that holds every column.
-Rows ReadRows(sqlite3* damaged, const fs::path& file, const std::vector<Table>& tables, std::string_view table,
-              const std::vector<std::string>& columns)
+/// where the file's schema does not read, from the file's own pages, and from an index that holds every column. The
+/// table's key in `fresh`, into which they go, tells which of them are copies of one row.
+Rows ReadRows(sqlite3* damaged, sqlite3* fresh, const fs::path& file, const std::vector<Table>& tables,
+              std::string_view table, const std::vector<std::string>& columns)
 {
-    Rows rows, read;
+    const std::vector<std::size_t> key = salvage::KeyAmong(ShapeOf(fresh, table), columns);
+    Rows rows(key), read(key);
     if (damaged)
         RowidReader(damaged, table, columns).ReadAll(read);
     const std::optional<SqlitePages> pages = SqlitePages::Read(file);
@@ -338,7 +338,7 @@ Rows ReadRows(sqlite3* damaged, const fs::path& file, const std::vector<Table>& 
     // schema's or another table's too: what it reads is taken where the table's tree reads soundly, or where the
     // pages cannot be read.
     if (!pagesRead || ReadEveryPage(*pages, tables, damaged != nullptr, table, columns, rows))
-        KeepAll(rows, std::move(read));
+        rows.KeepAll(std::move(read));
     if (damaged)
         ReadWholeIndexes(damaged, table, columns, rows);
     return rows;
@@ -347,12 +347,8 @@ Rows ReadRows(sqlite3* damaged, const fs::path& file, const std::vector<Table>& 
 /// A later row of the same key replaces an earlier one, so the copies that are surest to be the newest go last.
 void CopyNewestLast(const Rows& rows, RowWriter& writer)
 {
-    std::vector<std::pair<Copy, Rowid>> order;
-    for (const auto& [rowid, found] : rows)
-        order.emplace_back(found.copy, rowid);
-    std::sort(order.begin(), order.end());
-    for (const auto& [copy, rowid] : order)
-        if (!writer.Copy(rows.at(rowid).values))
+    for (const Found* found : rows.NewestLast())
+        if (!writer.Copy(found->values))
             return;
 }
 
@@ -409,7 +405,7 @@ Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesyste
     if (schemaReads && !HasRowids(from.get(), table)) {
         CopyInOrder(from.get(), table, columns, writer);
     } else {
-        const Rows rows = ReadRows(schemaReads ? from.get() : nullptr, damaged, *tables, table, columns);
+        const Rows rows = ReadRows(schemaReads ? from.get() : nullptr, into.get(), damaged, *tables, table, columns);
         CopyNewestLast(rows, writer);
     }
 

@@ -907,6 +907,103 @@ TEST_F(StoreOnDisk, DamageAcrossTwoLeavesKeepsWhatEachKeepsAlone)
     }
 }
 
+TEST_F(StoreOnDisk, ARowidThatDamageTurnsIntoAnothersCostsNoRowThatStandsWhole)
+{
+    MakeSave(m_file);
+    const std::string saved = *ReadFile(m_file);
+    // A row of the table is its cell: the payload's length, the rowid, and then a record of two texts, whose header
+    // is three bytes long. A single byte of a two-byte rowid, changed, can give the row another row's rowid.
+    const auto rowidOf = [&saved](int value) {
+        const std::string record = fmt::format("\x03\x27\x1bSavedValue{:03}{}", value, 1'000'000 + value);
+        const std::size_t at = saved.find(record);
+        EXPECT_NE(at, std::string::npos);
+        EXPECT_EQ(saved.find(record, at + 1), std::string::npos);
+        return at - 2;
+    };
+    struct Case {
+        int damaged, takes;
+    };
+    for (const auto& [damaged, takes] : {Case{150, 130}, Case{130, 150}}) {
+        SCOPED_TRACE(fmt::format("the rowid of SavedValue{} made that of SavedValue{}", damaged, takes));
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::create_directories(m_folder.Path());
+        std::string bytes = saved;
+        const std::size_t rowid = rowidOf(damaged), other = rowidOf(takes);
+        ASSERT_EQ(static_cast<unsigned char>(saved[rowid]) & 0x80, 0x80);
+        bytes.replace(rowid, 2, saved.substr(other, 2));
+        WriteFile(m_file, bytes);
+
+        const std::vector<std::string> kept = ValuesKeptAsSaved(m_file);
+        for (const std::string& value : EveryValueSaved()) {
+            if (!value.starts_with(fmt::format("SavedValue{:03}=", damaged))) {
+                EXPECT_THAT(kept, Contains(value));
+            }
+        }
+    }
+}
+
+/// Where the cell of a value of the save as MakeSave leaves it holds its key's digits, and its rowid, which takes one
+/// byte or two.
+struct ValueCell {
+    std::size_t digits = 0, rowid = 0, rowidLength = 0;
+};
+ValueCell CellOf(const std::string& saved, int value)
+{
+    const std::string record = fmt::format("\x03\x27\x1bSavedValue{:03}{}", value, 1'000'000 + value);
+    const std::size_t at = saved.find(record);
+    EXPECT_NE(at, std::string::npos);
+    const std::size_t length = (static_cast<unsigned char>(saved[at - 2]) & 0x80) != 0 ? 2 : 1;
+    return {.digits = at + 3 + 10, .rowid = at - length, .rowidLength = length};
+}
+
+TEST_F(StoreOnDisk, DamageThatGivesAValueAnothersRowidOrKeyCostsNoOtherValue)
+{
+    MakeSave(m_file);
+    const std::string saved = *ReadFile(m_file);
+    std::vector<ValueCell> cells;
+    for (int value = 0; value < kSavedValues; ++value)
+        cells.push_back(CellOf(saved, value));
+    for (const bool key : {false, true}) {
+        for (unsigned seed = 0; seed < 30; ++seed) {
+            std::mt19937 random(seed);
+            int damaged = 0, takes = 0;
+            do {
+                damaged = static_cast<int>(random() % kSavedValues);
+                takes = static_cast<int>(random() % kSavedValues);
+            } while (damaged == takes || cells[damaged].rowidLength != cells[takes].rowidLength);
+            SCOPED_TRACE(fmt::format("the {} of SavedValue{:03} made that of SavedValue{:03}", key ? "key" : "rowid",
+                                     damaged, takes));
+            std::filesystem::remove_all(m_folder.Path());
+            std::filesystem::create_directories(m_folder.Path());
+            std::string bytes = saved;
+            if (key)
+                bytes.replace(cells[damaged].digits, 3, saved.substr(cells[takes].digits, 3));
+            else
+                bytes.replace(cells[damaged].rowid, cells[damaged].rowidLength,
+                              saved.substr(cells[takes].rowid, cells[takes].rowidLength));
+            WriteFile(m_file, bytes);
+
+            const std::vector<std::string> kept = ValuesKeptAsSaved(m_file);
+            // Under one rowid, two keys are two values. Two copies of one key are one, which holds either value.
+            std::vector<std::string> expected = EveryValueSaved();
+            if (key) {
+                std::erase_if(expected, [&](const std::string& value) {
+                    return value.starts_with(fmt::format("SavedValue{:03}=", damaged)) ||
+                           value.starts_with(fmt::format("SavedValue{:03}=", takes));
+                });
+                EXPECT_THAT(kept,
+                            Contains(testing::AnyOf(fmt::format("SavedValue{:03}={}", takes, 1'000'000 + takes),
+                                                    fmt::format("SavedValue{:03}={}", takes, 1'000'000 + damaged))));
+                EXPECT_EQ(kept.size(), expected.size() + 1);
+                for (const std::string& value : expected)
+                    EXPECT_THAT(kept, Contains(value));
+            } else {
+                EXPECT_THAT(kept, testing::UnorderedElementsAreArray(expected));
+            }
+        }
+    }
+}
+
 TEST_F(StoreOnDisk, AHeaderThatSQLiteRefusesMakesADamagedSave)
 {
     for (const auto& [field, at, bytes] : kRefusedHeaders) {

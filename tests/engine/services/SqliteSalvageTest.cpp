@@ -9,7 +9,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 
 namespace engine {
 namespace {
@@ -139,12 +141,11 @@ TEST_F(Salvage, EndsWhenADamagedCellGivesARowidBelowTheLastOneRead)
         /// Which cell of the first leaf, from its end, is given the rowid.
         int fromEnd;
         unsigned char rowid;
-        /// The row under a rowid that was read already is lost; one under a rowid of its own is kept.
-        int kept;
     };
+    // The row keeps its key under any rowid, also under one that another row holds.
     const Case cases[] = {
-        {"the last cell, as rowid 0", 1, 0, 1},
-        {"a cell in the middle, as the first row's rowid", 5, 1, 0},
+        {"the last cell, as rowid 0", 1, 0},
+        {"a cell in the middle, as the first row's rowid", 5, 1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.cell);
@@ -172,8 +173,91 @@ TEST_F(Salvage, EndsWhenADamagedCellGivesARowidBelowTheLastOneRead)
         // The next leaf fails, so that the reading seeks again after it.
         DamagePage(m_damaged, leaves[1]);
 
-        EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things").rows, kRows - lost - 1 + test.kept);
+        EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things").rows, kRows - lost);
         EXPECT_EQ(WrongRows(), 0);
+    }
+}
+
+/// Where each cell of the table's leaves holds its rowid, a varint after that of its payload's size, and how long it
+/// is.
+std::vector<std::pair<std::size_t, std::size_t>> RowidsOnLeaves(const fs::path& file, const std::string& table)
+{
+    const std::string bytes = *ReadFile(file);
+    const auto byte = [&bytes](std::size_t at) { return static_cast<unsigned char>(bytes.at(at)); };
+    const auto pastVarint = [&byte](std::size_t at) {
+        while ((byte(at) & 0x80) != 0)
+            ++at;
+        return at + 1;
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> rowids;
+    for (const int leaf :
+         Pages(file, fmt::format("SELECT pageno FROM dbstat WHERE name = '{}' AND pagetype = 'leaf'", table))) {
+        const auto page = static_cast<std::size_t>(leaf - 1) * 4096;
+        for (std::size_t cell = 0; cell < (byte(page + 3) << 8 | byte(page + 4)); ++cell) {
+            const std::size_t at = pastVarint(page + (byte(page + 8 + 2 * cell) << 8 | byte(page + 9 + 2 * cell)));
+            rowids.emplace_back(at, pastVarint(at) - at);
+        }
+    }
+    return rowids;
+}
+
+TEST_F(Salvage, TwoRowsUnderOneRowidAreTwoRowsWhereTheyHoldTwoKeys)
+{
+    struct Case {
+        const char* table;
+        /// The table's columns, and the values of its row `i` of 1 to 400.
+        const char* columns;
+        const char* row;
+        /// Whether the table has a key beside its rowid, so that damage to a rowid costs no row.
+        bool keyed;
+    };
+    const Case cases[] = {
+        {"things", "key TEXT PRIMARY KEY, value TEXT NOT NULL", "printf('key%04d', i), printf('%030d', i)", true},
+        {"pairs", "player, level, PRIMARY KEY (player, level)", "i % 7, i", true},
+        {"numbered", "id INTEGER PRIMARY KEY, value", "i, printf('%030d', i)", false},
+        {"loose", "a, b", "i, printf('%030d', i)", false},
+    };
+    for (const Case& test : cases) {
+        fs::remove(m_damaged);
+        Query(m_damaged, fmt::format("CREATE TABLE {0} ({1}); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                     "FROM n WHERE i < 400) INSERT INTO {0} SELECT {2} FROM n;",
+                                     test.table, test.columns, test.row));
+        const std::string saved = *ReadFile(m_damaged);
+        const std::string rows = fmt::format("SELECT * FROM {} ORDER BY 1, 2", test.table);
+        const std::vector<std::string> every = Query(m_damaged, rows);
+        std::vector<std::string> sorted = every;
+        std::sort(sorted.begin(), sorted.end());
+        const auto rowids = RowidsOnLeaves(m_damaged, test.table);
+        ASSERT_EQ(rowids.size(), 400u);
+        for (unsigned seed = 0; seed < 40; ++seed) {
+            std::mt19937 random(seed);
+            std::size_t damaged = 0, takes = 0;
+            do {
+                damaged = random() % rowids.size();
+                takes = random() % rowids.size();
+            } while (damaged == takes || rowids[damaged].second != rowids[takes].second);
+            SCOPED_TRACE(fmt::format("{}: the rowid of cell {} made that of cell {}", test.table, damaged, takes));
+            std::string bytes = saved;
+            bytes.replace(rowids[damaged].first, rowids[damaged].second,
+                          saved.substr(rowids[takes].first, rowids[takes].second));
+            WriteFile(m_damaged, bytes);
+            fs::remove(m_fresh);
+            Query(m_fresh, fmt::format("CREATE TABLE {} ({});", test.table, test.columns));
+
+            SalvageTable(m_damaged, m_fresh, test.table);
+            std::vector<std::string> kept = Query(m_fresh, rows);
+            if (test.keyed) {
+                EXPECT_EQ(kept, every);
+            } else {
+                // The two are copies of one row: one of them stays, and every other row.
+                EXPECT_EQ(kept.size(), every.size() - 1);
+                std::sort(kept.begin(), kept.end());
+                std::vector<std::string> missing;
+                std::set_difference(sorted.begin(), sorted.end(), kept.begin(), kept.end(),
+                                    std::back_inserter(missing));
+                EXPECT_LE(missing.size(), 2u);
+            }
+        }
     }
 }
 
