@@ -123,6 +123,33 @@ TEST_F(Ending, ABonusThatFindsNoElementToTurnGoesOnToVictoryWithItsMovesLeft)
     m_game.Wait(1);
 }
 
+TEST_F(Ending, ABonusThatTurnsTheLastUncoveredElementsStillGoesOnToVictory)
+{
+    // Three plain elements under covers and six beside them, with nothing to fall in: the bonus's blasts break a
+    // cover while its stars are still on their way, and once no uncovered element is left, its moves are not spent.
+    Play("plain", [](StageInfo& level) {
+        constexpr int kWidth = 7;
+        constexpr std::array kColours{2, 3, 4, 2, 3, 2, 5, 2, 5};
+        level.DropPoints.clear();
+        for (std::size_t index = 0; index < level.InitScene.size(); ++index) {
+            BlankDes& cell = level.InitScene[index];
+            const int row = static_cast<int>(index) / kWidth;
+            const int col = static_cast<int>(index) % kWidth;
+            if (row > 2 || col > 2) {
+                cell.m_nExist = CellExist::Hole;
+                continue;
+            }
+            cell.m_nColor = kColours[static_cast<std::size_t>(row * 3 + col)];
+            if (row == 0)
+                SetLayers(cell, {BlockType::BeeCover});
+        }
+    });
+    Win(20);
+
+    ASSERT_TRUE(Await("GameVictoryLayer", 30)) << dev::BoardText();
+    EXPECT_FALSE(State().m_bSkipPressed);
+}
+
 TEST_F(Ending, SkippingKeepsTheScoreAndFillsThePiggyBank)
 {
     Play("plain");
