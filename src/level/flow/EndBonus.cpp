@@ -36,11 +36,11 @@ void EndBonus::HandleGameOverSpecialItems()
     if (!Get<RoundReferee>().IsWon() || state.m_nButterFlyNum != 0 || state.m_nFireworksNum != 0 ||
         Layer().ChildByTag(kTagLevelClear) || Get<Victory>().HasBegun())
         return;
-    m_bAwaitsRest = false;
     if (!m_bLevelClearShown) {
         ShowLevelClear();
         return;
     }
+    m_bUnderWay = true;
 
     ShowSkip();
     CellList specials;
@@ -53,6 +53,7 @@ void EndBonus::HandleGameOverSpecialItems()
     // Moves that no plain element is left to take are not spent: the bonus is over as it is without them.
     if (state.m_nLeftStep >= 1 && HandleStepErase())
         return;
+    m_bUnderWay = false;
     if (!IsEditorPreview())
         Get<Victory>().AfterBonus();
 }
@@ -133,7 +134,6 @@ void EndBonus::OverItemsScheduleSelector()
 
     const int index = (*next)->Tag();
     m_vOverItems.erase(next);
-    m_bAwaitsRest = true;
     BlankDes& cell = Cell(index);
     Get<SpecialEffects>().DoSpecialErase(Get<SpecialEffects>().BlastOf(cell));
     if (cell.m_nSpecialKind == SpecialKind::SquareBomb)
@@ -146,15 +146,16 @@ bool EndBonus::HandleStepErase()
     const int count = Get<Attempt>().IsTimeLevel() ? (left + kSecondsPerStep - 1) / kSecondsPerStep : left;
     CellList cells;
     Rules().DoStepErase(count, cells);
-    m_bAwaitsRest = !cells.empty();
     Get<SpecialQueue>().BeginStepErase(cells);
-    return m_bAwaitsRest;
+    return !cells.empty();
 }
 
 void EndBonus::GoOnAtRest()
 {
-    // The queue's own timer fires what is left of it first; what flies brings the next step when it lands.
-    if (m_bAwaitsRest && m_vOverItems.empty())
+    // The queue's own timer fires what is left of it first, and what flies holds the board until it lands. Any
+    // step may end without a cascade, or be entered again while its stars fly and find nothing new to start, so
+    // every rest of a bonus under way brings its next step, until the bonus has run out.
+    if (m_bUnderWay && m_vOverItems.empty() && !State().m_bInAction)
         HandleGameOverSpecialItems();
 }
 

@@ -14,7 +14,7 @@ public:
     /// The special has gone off before its turn.
     void Forget(const engine::Sprite& special);
     /// The board has come to rest. A step whose blasts left nothing to fall has no cascade whose end would
-    /// bring the next step, so it comes from here.
+    /// bring the next step, nor has one whose stars land on cells that are gone, so it comes from here.
     void GoOnAtRest();
     void RemoveSkip();
 
@@ -29,5 +29,5 @@ private:
 
     std::vector<engine::Handle<engine::Sprite>> m_vOverItems; ///< Specials waiting for their turn.
     bool m_bLevelClearShown = false;
-    bool m_bAwaitsRest = false; ///< A step has set something off, and the next step waits for its end.
+    bool m_bUnderWay = false; ///< The level-clear word has played and the bonus has not yet run out.
 };

@@ -1,11 +1,14 @@
 #include "FlowTest.h"
 #include "data/CConfigFileMgr.h"
+#include "level/erase/StepFlights.h"
 #include "level/flow/LevelExit.h"
 #include "level/flow/RoundReferee.h"
 #include "level/flow/StarBar.h"
 #include "level/flow/Victory.h"
 #include "ui/Tags.h"
 #include "ui/routes/LevelRoutes.h"
+
+#include <random>
 
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
@@ -121,6 +124,90 @@ TEST_F(Ending, ABonusThatFindsNoElementToTurnGoesOnToVictoryWithItsMovesLeft)
     EXPECT_EQ(State().m_nLeftStep, 2);
     EXPECT_TRUE(std::ranges::none_of(Board().getBlankInfo(), &BlankDes::HasSprite));
     m_game.Wait(1);
+}
+
+TEST_F(Ending, ABonusThatTurnsTheLastUncoveredElementsStillGoesOnToVictory)
+{
+    // Three plain elements under covers and six beside them, with nothing to fall in: the bonus's blasts break a
+    // cover while its stars are still on their way, and once no uncovered element is left, its moves are not spent.
+    Play("plain", [](StageInfo& level) {
+        constexpr int kWidth = 7;
+        constexpr std::array kColours{2, 3, 4, 2, 3, 2, 5, 2, 5};
+        level.DropPoints.clear();
+        for (std::size_t index = 0; index < level.InitScene.size(); ++index) {
+            BlankDes& cell = level.InitScene[index];
+            const int row = static_cast<int>(index) / kWidth;
+            const int col = static_cast<int>(index) % kWidth;
+            if (row > 2 || col > 2) {
+                cell.m_nExist = CellExist::Hole;
+                continue;
+            }
+            cell.m_nColor = kColours[static_cast<std::size_t>(row * 3 + col)];
+            if (row == 0)
+                SetLayers(cell, {BlockType::BeeCover});
+        }
+    });
+    Win(20);
+
+    ASSERT_TRUE(Await("GameVictoryLayer", 30)) << dev::BoardText();
+    EXPECT_FALSE(State().m_bSkipPressed);
+}
+
+TEST_F(Ending, EveryBonusWithMovesLeftGoesOnToVictoryWithoutATap)
+{
+    // Small boards of covers, ice, locks, chocolate and a few specials, half of them time levels, most with nothing
+    // to fall in: stars may land on cells that blasts have emptied, blasts uncover elements while stars fly, and
+    // steps end with no cascade. Moves are left unspent only when no plain element is left to turn.
+    constexpr int kWidth = 7;
+    constexpr std::array kLayers{
+        BlockType::None, BlockType::None,      BlockType::None, BlockType::BeeCover,   BlockType::DoubleBeeCover,
+        BlockType::Ice,  BlockType::DoubleIce, BlockType::Lock, BlockType::Chocolate1, BlockType::StatueCover};
+    constexpr std::array kSpecials{SpecialKind::Line, SpecialKind::Line, SpecialKind::DoubleBomb,
+                                   SpecialKind::TriangleBomb};
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto below = [&random](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+        const int rows = 1 + below(4);
+        const int cols = 1 + below(kWidth);
+        const bool drops = below(4) == 0;
+        const bool timed = seed % 2 == 0;
+        Play("plain", [&](StageInfo& level) {
+            level.TimeMode = timed ? 1 : 0;
+            if (!drops)
+                level.DropPoints.clear();
+            for (std::size_t index = 0; index < level.InitScene.size(); ++index) {
+                BlankDes& cell = level.InitScene[index];
+                if (static_cast<int>(index) / kWidth >= rows || static_cast<int>(index) % kWidth >= cols) {
+                    cell.m_nExist = CellExist::Hole;
+                    continue;
+                }
+                cell.m_nColor = 1 + below(5);
+                if (const int layer = kLayers[static_cast<std::size_t>(below(kLayers.size()))])
+                    SetLayers(cell, {layer});
+                if (below(8) == 0) {
+                    cell.m_nSpecialKind = kSpecials[static_cast<std::size_t>(below(kSpecials.size()))];
+                    cell.m_nDirection = below(2) == 0 ? LineDirection::Row : LineDirection::Column;
+                }
+            }
+        });
+        // A time level turns each ten seconds left into one special, and its clock runs only from the first move.
+        const int specials = 1 + below(15);
+        Win(timed ? kSecondsPerStep * specials - below(kSecondsPerStep) : specials);
+        State().m_bBeginOperate = timed;
+
+        const bool won = Await("GameVictoryLayer", 60);
+        EXPECT_TRUE(won) << dev::BoardText();
+        EXPECT_FALSE(State().m_bSkipPressed);
+        if (won && State().m_nLeftStep > 0) {
+            const auto turnable = [](const BlankDes& cell) {
+                return cell.Exists() && cell.IsAtRest() && !cell.IsSpecial() && cell.m_nColor >= 1 &&
+                       cell.m_nColor <= 7 && cell.IsUncovered();
+            };
+            EXPECT_TRUE(std::ranges::none_of(Board().getBlankInfo(), turnable)) << dev::BoardText();
+        }
+        m_game.Wait(1);
+    }
 }
 
 TEST_F(Ending, SkippingKeepsTheScoreAndFillsThePiggyBank)
