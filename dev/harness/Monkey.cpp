@@ -8,6 +8,8 @@
 #include "harness/NodeSearch.h"
 #include "ui/ModalPanel.h"
 
+#include <optional>
+
 namespace dev {
 namespace {
 
@@ -26,6 +28,18 @@ std::vector<Vec2> ButtonsOnScreen()
             places.push_back(TouchPoint(node));
     });
     return places;
+}
+
+/// The close button of the foremost panel that has one. Not every panel answers the back key, such as the wallet's
+/// pages, and a player leaves those by their close buttons.
+std::optional<Vec2> FrontCloseButton()
+{
+    const engine::Rect window({}, engine::WindowSize());
+    for (const engine::Node* node : FindVisible("*_Close_*")) {
+        if (dynamic_cast<const engine::Button*>(node) && window.Contains(node->WorldBox().Center()))
+            return TouchPoint(*node);
+    }
+    return std::nullopt;
 }
 
 bool IsOnBareMap()
@@ -50,7 +64,7 @@ bool Monkey::FindMap()
     for (int tries = 0; tries < kTriesToFindMap && KeepRunning(); ++tries) {
         if (IsOnBareMap())
             return true;
-        // The back key closes what a tap keeps opening again, such as the wallet's pages over a level.
+        // The back key closes what a tap keeps opening again, such as the panels over a level.
         constexpr std::array kWaysOut{&Monkey::TapButton, &Monkey::TapButton, &Monkey::TapAnywhere, &Monkey::MakeMove,
                                       &Monkey::PressBack};
         if (tries % 100 == 99)
@@ -67,6 +81,11 @@ void Monkey::CloseAndFinishLevel()
     // Taps about a level keep opening panels over it, such as the wallet's, and the bot plays only a bare level.
     for (int presses = 0; presses < kBackPressesToLevel && RunningLevel() && FindShown<ui::ModalPanel>(); ++presses) {
         PressBack();
+        m_game.Wait(1);
+    }
+    // Some answer no back key, such as the wallet's pages, and a player closes them by their close buttons.
+    for (int taps = 0; taps < kBackPressesToLevel && RunningLevel() && FindShown<ui::ModalPanel>(); ++taps) {
+        TapClose();
         m_game.Wait(1);
     }
     FinishLevel();
@@ -104,6 +123,12 @@ void Monkey::TapButton()
     // Those of the panel in front come last, and are the ones that can be pressed.
     const int count = static_cast<int>(buttons.size());
     m_game.Tap(buttons[count - 1 - Below(Below(2) ? std::min(count, 5) : count)]);
+}
+
+void Monkey::TapClose()
+{
+    if (const std::optional<Vec2> close = FrontCloseButton())
+        m_game.Tap(*close);
 }
 
 void Monkey::TapAnywhere()

@@ -25,6 +25,7 @@ public:
 private:
     void Act();
     void TapButton();
+    void TapClose();
     void TapAnywhere();
     void TapTwice();
     void DragAnywhere();

@@ -4,13 +4,19 @@
 #include "core/CGameStatusMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/services/Log.h"
+#include "engine/text/Utf8.h"
 #include "tools/editor/LevelFileWriter.h"
 
 namespace editor {
 namespace {
 
-constexpr std::size_t kLongestFileName = 107;
-constexpr const char* kSaveAsPattern = "config/savefile/{}.xml";
+/// The longest name, in characters, that the window takes.
+constexpr std::size_t kLongestName = 107;
+/// The bytes that common file systems take for one file name, the copy's extension and its draft's suffix included.
+constexpr std::size_t kLongestFileNameBytes = 255;
+constexpr std::string_view kSaveAsPattern = "config/savefile/{}.xml";
+constexpr std::string_view kSaveAsFolder = kSaveAsPattern.substr(0, kSaveAsPattern.find("{}"));
+constexpr std::string_view kSaveAsExtension = kSaveAsPattern.substr(kSaveAsFolder.size() + 2);
 
 StageTable& Levels()
 {
@@ -73,27 +79,31 @@ std::vector<BlankIndexDes> CompletePairs(const FlyPairs& pairs)
 /// A name that would overflow or leave the folder makes no copy.
 bool IsSaveAsPath(std::string_view path)
 {
-    const std::string_view pattern = kSaveAsPattern;
-    const std::string_view folder = pattern.substr(0, pattern.find("{}"));
-    const std::string_view extension = pattern.substr(folder.size() + 2);
-    if (path.size() < folder.size() + extension.size() || !path.starts_with(folder) || !path.ends_with(extension))
+    if (path.size() < kSaveAsFolder.size() + kSaveAsExtension.size() || !path.starts_with(kSaveAsFolder) ||
+        !path.ends_with(kSaveAsExtension))
         return false;
-    return !WhyNotAName(path.substr(folder.size(), path.size() - folder.size() - extension.size()));
+    return !WhyNotAName(
+        path.substr(kSaveAsFolder.size(), path.size() - kSaveAsFolder.size() - kSaveAsExtension.size()));
 }
 
 } // namespace
 
 std::string SaveAsPath(const std::string& name)
 {
-    return fmt::format(kSaveAsPattern, name);
+    return fmt::format("{}{}{}", kSaveAsFolder, name, kSaveAsExtension);
 }
 
 std::optional<std::string> WhyNotAName(std::string_view name)
 {
-    if (name.empty())
+    // A space at either end cannot be seen in the field, yet names another file.
+    if (name.find_first_not_of(' ') == std::string_view::npos)
         return "Type a name for the copy.";
-    if (name.size() > kLongestFileName)
-        return fmt::format("A name has at most {} characters.", kLongestFileName);
+    if (name.front() == ' ' || name.back() == ' ')
+        return "A name cannot begin or end with a space.";
+    if (engine::DecodeUtf8(name).size() > kLongestName)
+        return fmt::format("A name has at most {} characters.", kLongestName);
+    if (name.size() + kSaveAsExtension.size() + kDraftSuffix.size() > kLongestFileNameBytes)
+        return "A name this long makes no file name.";
     if (name.find_first_of("/\\") != std::string::npos)
         return "A name cannot hold / or \\.";
     return std::nullopt;

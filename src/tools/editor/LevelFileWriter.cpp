@@ -219,7 +219,7 @@ std::error_code ReplaceFile(const std::filesystem::path& path, const std::string
     if (error)
         return error;
 
-    const std::filesystem::path draft = path.string() + ".tmp";
+    const std::filesystem::path draft = path.string() + std::string(kDraftSuffix);
     std::ofstream file(draft, std::ios::binary);
     file << content;
     file.close();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace editor {
 
@@ -25,6 +26,9 @@ int GenerateSpecialData(const std::vector<SpecialElementDataDes>& stack, int par
 /// The plain text of a level file; `ParseLevels` reads it back. Unfinished conveyors are left out,
 /// and a short `InitScene` is padded with closed cells.
 std::string LevelFileText(const StageTable& levels);
+
+/// What the draft of a level file adds to the file's name while it is written.
+inline constexpr std::string_view kDraftSuffix = ".tmp";
 
 /// Writes that text, making the folder if it is missing. A failure is logged and leaves any old file whole.
 bool WriteLevelFile(const StageTable& levels, const std::filesystem::path& path);

@@ -73,6 +73,14 @@ protected:
 
 constexpr const char* kNotice = "*game_words_save_all.png";
 
+std::string Repeated(std::string_view text, int times)
+{
+    std::string repeated;
+    while (times-- > 0)
+        repeated += text;
+    return repeated;
+}
+
 } // namespace
 
 TEST_F(GameEditorLayerTest, ALevelWithoutARecordGetsTheDefaultOne)
@@ -210,13 +218,25 @@ TEST_F(GameEditorLayerTest, ANameThatMakesNoCopyIsRefusedInItsWindowAndOnlyASave
         {"", "Type a name for the copy."},
         {"../a", "A name cannot hold / or \\."},
         {"a\\b", "A name cannot hold / or \\."},
+        {" ", "Type a name for the copy."},
+        {"   ", "Type a name for the copy."},
+        {" a", "A name cannot begin or end with a space."},
+        {"a ", "A name cannot begin or end with a space."},
         {std::string(108, 'a'), "A name has at most 107 characters."},
+        {Repeated("\u00e9", 108), "A name has at most 107 characters."},
+        // Characters of three bytes each make a file name longer than a file system takes long before 107.
+        {Repeated("\u3042", 107), "A name this long makes no file name."},
+        {Repeated("\u3042", 83), "A name this long makes no file name."},
     };
     for (const auto& [name, why] : refused) {
         Enter("*Save_as_1.png", name);
         EXPECT_TRUE(dev::IsVisible(why)) << name;
-        EXPECT_TRUE(dev::IsVisible("*Enter_Bg.png")) << name;
         EXPECT_FALSE(dev::IsVisible(kNotice)) << name;
+        if (!dev::IsVisible("*Enter_Bg.png")) {
+            ADD_FAILURE() << "the window took " << name;
+            m_game.Wait(0.6);
+            continue;
+        }
         Tap("*Cancel_1.png");
         EXPECT_FALSE(dev::IsVisible("*Enter_Bg.png")) << name;
     }
@@ -240,6 +260,14 @@ TEST_F(GameEditorLayerTest, ANameThatMakesNoCopyIsRefusedInItsWindowAndOnlyASave
     Tap("*Save_1.png");
     EXPECT_TRUE(dev::IsVisible(kNotice));
     EXPECT_EQ(Contents(editor::kLevelFilePath), SavedText());
+
+    // The limit counts characters, as its words say, and a space inside a name is the designer's own.
+    for (const std::string& name :
+         {Repeated("\u00e9", 107), std::string(107, 'a'), Repeated("\u3042", 82), std::string("a b")}) {
+        Enter("*Save_as_1.png", name);
+        EXPECT_FALSE(dev::IsVisible("*Enter_Bg.png")) << name;
+        EXPECT_EQ(Contents(("config/savefile/" + name + ".xml").c_str()), SavedText()) << name;
+    }
 }
 
 TEST_F(GameEditorLayerTest, EveryInputKeepsItsNumberWithinWhatTheLevelCanHold)
