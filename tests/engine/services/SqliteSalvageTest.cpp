@@ -261,6 +261,60 @@ TEST_F(Salvage, TwoRowsUnderOneRowidAreTwoRowsWhereTheyHoldTwoKeys)
     }
 }
 
+TEST_F(Salvage, OfTwoCopiesOfAKeyThatDamageMakesASoundIndexOverTheKeyNamesTheOneThatWins)
+{
+    Query(m_damaged, "CREATE TABLE things (key TEXT PRIMARY KEY, value TEXT NOT NULL); WITH RECURSIVE n(i) AS "
+                     "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) INSERT INTO things SELECT "
+                     "printf('key%04d', i), printf('%030d', i) FROM n;");
+    const std::string saved = *ReadFile(m_damaged);
+    const std::vector<std::string> every = Query(m_damaged, "SELECT * FROM things ORDER BY key");
+    const std::vector<int> index =
+        Pages(m_damaged, "SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_things_1'");
+    ASSERT_THAT(index, testing::Not(ElementsAre()));
+    // On the table's leaves, a row's record is a header of three bytes, its key of seven letters and its value of 30;
+    // the index's records end in a rowid instead.
+    const auto keyOf = [&saved](int row) {
+        const std::size_t at = saved.find(fmt::format("\x03\x1b\x49key{:04}", row));
+        EXPECT_NE(at, std::string::npos);
+        return at + 3;
+    };
+    for (const bool indexDamaged : {false, true}) {
+        for (unsigned seed = 0; seed < 40; ++seed) {
+            std::mt19937 random(seed);
+            int damaged = 0, takes = 0;
+            do {
+                damaged = static_cast<int>(random() % 400) + 1;
+                takes = static_cast<int>(random() % 400) + 1;
+            } while (damaged == takes);
+            SCOPED_TRACE(fmt::format("the key of row {} made that of row {}{}", damaged, takes,
+                                     indexDamaged ? ", the index damaged" : ""));
+            std::string bytes = saved;
+            bytes.replace(keyOf(damaged), 7, fmt::format("key{:04}", takes));
+            WriteFile(m_damaged, bytes);
+            for (const int page : indexDamaged ? index : std::vector<int>())
+                DamagePage(m_damaged, page);
+            fs::remove(m_fresh);
+            Query(m_fresh, kThings);
+
+            SalvageTable(m_damaged, m_fresh, "things");
+            const std::vector<std::string> kept = Query(m_fresh, "SELECT * FROM things ORDER BY key");
+            std::vector<std::string> expected = every;
+            std::erase(expected, fmt::format("key{:04}|{:030}", damaged, damaged));
+            if (indexDamaged) {
+                // Nothing decides between the two copies then, and either stays.
+                std::erase(expected, fmt::format("key{:04}|{:030}", takes, takes));
+                EXPECT_THAT(kept, testing::Contains(testing::AnyOf(fmt::format("key{:04}|{:030}", takes, takes),
+                                                                   fmt::format("key{:04}|{:030}", takes, damaged))));
+                EXPECT_EQ(kept.size(), expected.size() + 1);
+                for (const std::string& row : expected)
+                    EXPECT_THAT(kept, testing::Contains(row));
+            } else {
+                EXPECT_EQ(kept, expected);
+            }
+        }
+    }
+}
+
 TEST_F(Salvage, GivesNoPageToAnotherTableOfTheSameShape)
 {
     struct Case {
