@@ -57,9 +57,10 @@ void Rows::Keep(Found found)
     if (added)
         return;
     bool newer = std::pair(found.copy, found.rowid) > std::pair(at->second.copy, at->second.rowid);
-    if (const auto decided = m_decided.find(key); decided != m_decided.end() && decided->second) {
-        const bool named = found.rowid == *decided->second;
-        if (named != (at->second.rowid == *decided->second))
+    const auto decided = m_decided.find(key);
+    if (const std::optional<Rowid> rowid = decided == m_decided.end() ? std::nullopt : decided->second) {
+        const bool named = found.rowid == *rowid;
+        if (named != (at->second.rowid == *rowid))
             newer = named;
     }
     if (newer)
