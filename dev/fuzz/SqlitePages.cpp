@@ -74,6 +74,7 @@ void Fuzz(std::string_view input)
     pages.FreePages();
     for (std::uint32_t page = 1; page <= pages.Pages(); ++page) {
         pages.TableTree(page);
+        pages.IndexTree(page);
         pages.LeafRows(page);
     }
 }

@@ -39,10 +39,31 @@ Rows::Key Rows::KeyOf(Rowid rowid, const std::vector<StoredValue>& values) const
     return key;
 }
 
+void Rows::Decide(const std::vector<std::pair<std::vector<StoredValue>, Rowid>>& named)
+{
+    if (m_key.empty())
+        return;
+    for (const auto& [values, rowid] : named) {
+        const auto [at, added] = m_decided.try_emplace(Key{0, values}, rowid);
+        if (!added)
+            at->second.reset();
+    }
+}
+
 void Rows::Keep(Found found)
 {
-    const auto [at, added] = m_rows.try_emplace(KeyOf(found.rowid, found.values), found);
-    if (!added && std::pair(found.copy, found.rowid) > std::pair(at->second.copy, at->second.rowid))
+    const Key key = KeyOf(found.rowid, found.values);
+    const auto [at, added] = m_rows.try_emplace(key, found);
+    if (added)
+        return;
+    bool newer = std::pair(found.copy, found.rowid) > std::pair(at->second.copy, at->second.rowid);
+    const auto decided = m_decided.find(key);
+    if (const std::optional<Rowid> rowid = decided == m_decided.end() ? std::nullopt : decided->second) {
+        const bool named = found.rowid == *rowid;
+        if (named != (at->second.rowid == *rowid))
+            newer = named;
+    }
+    if (newer)
         at->second = std::move(found);
 }
 
@@ -77,6 +98,63 @@ std::vector<std::size_t> KeyAmong(const Shape& shape, const std::vector<std::str
         key.push_back(static_cast<std::size_t>(at - columns.begin()));
     }
     return key;
+}
+
+std::vector<std::pair<std::vector<StoredValue>, Rowid>> RowidsByKey(sqlite3* database, const SqlitePages& pages,
+                                                                    std::string_view table,
+                                                                    const std::vector<std::string>& columns,
+                                                                    const std::vector<std::size_t>& key)
+{
+    if (key.empty())
+        return {};
+    const Statement list = Prepare(database, "SELECT l.name, s.rootpage FROM pragma_index_list(?1) AS l JOIN "
+                                             "sqlite_schema AS s ON s.type = 'index' AND s.name = l.name "
+                                             "WHERE l.partial = 0 AND s.rootpage > 0");
+    if (!list || sqlite::BindText(list.get(), 1, table) != SQLITE_OK)
+        return {};
+    std::vector<std::pair<std::string, std::uint32_t>> indexes;
+    while (sqlite3_step(list.get()) == SQLITE_ROW)
+        indexes.emplace_back(sqlite::ColumnText(list.get(), 0),
+                             static_cast<std::uint32_t>(sqlite3_column_int64(list.get(), 1)));
+
+    for (const auto& [index, root] : indexes) {
+        // Where each of the index's values stands in the key; an index over anything else, or that orders its values
+        // otherwise than byte by byte and ascending, decides nothing.
+        std::vector<std::size_t> order;
+        const Statement info =
+            Prepare(database, "SELECT name, coll, \"desc\" FROM pragma_index_xinfo(?1) WHERE key = 1");
+        if (!info || sqlite::BindText(info.get(), 1, index) != SQLITE_OK)
+            continue;
+        bool fits = true;
+        while (sqlite3_step(info.get()) == SQLITE_ROW) {
+            const std::string name = sqlite::ColumnText(info.get(), 0);
+            const auto column = std::find_if(columns.begin(), columns.end(), [&name](const std::string& other) {
+                return sqlite3_stricmp(name.c_str(), other.c_str()) == 0;
+            });
+            const auto at = std::find(key.begin(), key.end(), static_cast<std::size_t>(column - columns.begin()));
+            fits = fits && sqlite3_column_type(info.get(), 0) != SQLITE_NULL && at != key.end() &&
+                   sqlite3_stricmp(sqlite::ColumnText(info.get(), 1).c_str(), "BINARY") == 0 &&
+                   sqlite3_column_int(info.get(), 2) == 0;
+            order.push_back(fits ? static_cast<std::size_t>(at - key.begin()) : 0);
+        }
+        if (!fits || order.size() != key.size() || std::set(order.begin(), order.end()).size() != key.size())
+            continue;
+        const SqlitePages::Index tree = pages.IndexTree(root);
+        const bool whole = std::all_of(tree.entries.begin(), tree.entries.end(), [&](const auto& entry) {
+            return entry.size() == key.size() + 1 && entry.back().type == SQLITE_INTEGER;
+        });
+        if (!tree.sound || !whole)
+            continue;
+        std::vector<std::pair<std::vector<StoredValue>, Rowid>> named;
+        for (const std::vector<StoredValue>& entry : tree.entries) {
+            std::vector<StoredValue> values(key.size());
+            for (std::size_t value = 0; value < key.size(); ++value)
+                values[order[value]] = entry[value];
+            named.emplace_back(std::move(values), entry.back().integer);
+        }
+        return named;
+    }
+    return {};
 }
 
 bool HasRowids(sqlite3* database, std::string_view table)

@@ -46,8 +46,13 @@ public:
     /// `key` holds where the table's key stands among the values of each row; none where the rowid is its key.
     explicit Rows(std::vector<std::size_t> key = {}) : m_key(std::move(key)) {}
 
+    /// Takes, before any row is kept, the rowid of each key's row as a tree that reads soundly names it, the key's
+    /// values in the order of the key: of two copies of one key, the one of that rowid wins. A key named twice, or
+    /// where the rowid is the key, is decided by nothing.
+    void Decide(const std::vector<std::pair<std::vector<StoredValue>, Rowid>>& named);
     /// Keeps `found`, unless a copy of its key of a later kind, or of its kind and a later rowid, is there already; of
-    /// two of one kind and rowid, the first stays.
+    /// two of one kind and rowid, the first stays. Where the rowid of the key's row is decided, a copy of that rowid
+    /// wins over one of another, whatever their kinds.
     void Keep(Found found);
     /// Keeps each of `found`, whose key must be this one's, as `Keep` does.
     void KeepAll(Rows found);
@@ -64,6 +69,8 @@ private:
 
     std::vector<std::size_t> m_key;
     std::map<Key, Found, Less> m_rows;
+    /// The rowid of each key decided, or none for a key named twice.
+    std::map<Key, std::optional<Rowid>, Less> m_decided;
 };
 
 /// A table's columns, as far as a page's cells can show them.
@@ -118,6 +125,15 @@ struct Shape {
 /// Where the table's key stands among `columns`, the columns that a salvage copies, as `Rows` takes it: none where the
 /// rowid is the key, the table has none, or a column of it is not copied.
 std::vector<std::size_t> KeyAmong(const Shape& shape, const std::vector<std::string>& columns);
+
+/// The rowid of each key of `table`, its values as `Rows::Decide` takes them, as an index of the table over the columns
+/// of `key` alone names it, where `key` gives where they stand among `columns`. The index must read soundly on the
+/// file's own pages from where the schema of `database` says that it begins, and order its values as it is read,
+/// ascending and byte by byte; none where no such index is there.
+std::vector<std::pair<std::vector<StoredValue>, Rowid>> RowidsByKey(sqlite3* database, const SqlitePages& pages,
+                                                                    std::string_view table,
+                                                                    const std::vector<std::string>& columns,
+                                                                    const std::vector<std::size_t>& key);
 
 /// A table with rowids and where its tree begins; 0 where that is not known.
 struct Table {

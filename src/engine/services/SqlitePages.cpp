@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <utility>
@@ -71,6 +72,39 @@ std::optional<std::uint64_t> BodyLength(std::uint64_t type)
     if (type < kFirstBlob)
         return std::nullopt;
     return (type - kFirstBlob) / 2;
+}
+
+/// The order of values in an index: nulls, then numbers, then texts and then blobs, each byte by byte.
+int Compare(const StoredValue& one, const StoredValue& other)
+{
+    const auto rank = [](int type) {
+        return type == SQLITE_NULL                              ? 0
+               : type == SQLITE_INTEGER || type == SQLITE_FLOAT ? 1
+               : type == SQLITE_TEXT                            ? 2
+                                                                : 3;
+    };
+    if (rank(one.type) != rank(other.type))
+        return rank(one.type) < rank(other.type) ? -1 : 1;
+    if (one.type == SQLITE_INTEGER && other.type == SQLITE_INTEGER)
+        return one.integer < other.integer ? -1 : one.integer > other.integer ? 1 : 0;
+    if (rank(one.type) == 1) {
+        const auto number = [](const StoredValue& value) {
+            return value.type == SQLITE_INTEGER ? static_cast<long double>(value.integer)
+                                                : static_cast<long double>(value.real);
+        };
+        return number(one) < number(other) ? -1 : number(one) > number(other) ? 1 : 0;
+    }
+    const int bytes = one.bytes.compare(other.bytes);
+    return bytes < 0 ? -1 : bytes > 0 ? 1 : 0;
+}
+
+/// Whether the entry `next` comes after `last` in an index, whose entries all differ, if only by their rowids.
+bool Rises(const std::vector<StoredValue>& last, const std::vector<StoredValue>& next)
+{
+    for (std::size_t value = 0; value < std::min(last.size(), next.size()); ++value)
+        if (const int order = Compare(last[value], next[value]); order != 0)
+            return order < 0;
+    return last.size() < next.size();
 }
 
 StoredValue Decode(std::uint64_t type, std::string_view body, int encoding)
@@ -399,12 +433,14 @@ std::optional<SqlitePages::Header> SqlitePages::HeaderOf(std::uint32_t page) con
     return header;
 }
 
-std::optional<std::string> SqlitePages::Payload(std::string_view page, std::size_t at, std::uint64_t size) const
+std::optional<std::string> SqlitePages::Payload(std::string_view page, std::size_t at, std::uint64_t size,
+                                                bool index) const
 {
     // How much of a payload stays on its page, as the file format fixes it; the rest runs on through a chain of
     // overflow pages, each beginning with the number of the next.
     const auto usable = static_cast<std::uint64_t>(m_nUsable);
-    const std::uint64_t mostLocal = usable - 35, leastLocal = (usable - 12) * 32 / 255 - 23;
+    const std::uint64_t mostLocal = index ? (usable - 12) * 64 / 255 - 23 : usable - 35;
+    const std::uint64_t leastLocal = (usable - 12) * 32 / 255 - 23;
     const std::uint64_t spread = leastLocal + (size - std::min(size, leastLocal)) % (usable - 4);
     const std::uint64_t local = size <= mostLocal ? size : spread <= mostLocal ? spread : leastLocal;
     if (local > usable - at)
@@ -524,6 +560,74 @@ SqlitePages::Tree SqlitePages::TableTree(std::uint32_t root) const
         reached.push_back({header->rightmost, step.depth + 1, from, step.upTo});
     }
     return tree;
+}
+
+std::optional<std::vector<StoredValue>> SqlitePages::IndexCell(std::string_view page, std::size_t at) const
+{
+    const std::optional<std::uint64_t> size = Varint(page, at, static_cast<std::size_t>(m_nUsable));
+    const std::optional<std::string> payload = size ? Payload(page, at, *size, true) : std::nullopt;
+    return payload ? Record(*payload, m_nEncoding) : std::nullopt;
+}
+
+SqlitePages::Index SqlitePages::IndexTree(std::uint32_t root) const
+{
+    Index index;
+    // An interior page holds entries of its own between its children's: each cell's child holds the entries below
+    // the cell's, and the last child those above the last cell. Read in that order, a sound tree's entries rise.
+    struct Step {
+        std::uint32_t page = 0;
+        int depth = 0;
+        /// An entry of an interior page, read where it stands between its children.
+        std::optional<std::vector<StoredValue>> entry;
+    };
+    std::set<std::uint32_t> reached;
+    int leafDepth = -1;
+    std::vector<Step> steps{{.page = root}};
+    const auto take = [&index](std::vector<StoredValue> entry) {
+        if (!index.entries.empty() && !Rises(index.entries.back(), entry))
+            index.sound = false;
+        index.entries.push_back(std::move(entry));
+    };
+    while (!steps.empty()) {
+        Step step = std::move(steps.back());
+        steps.pop_back();
+        if (step.entry) {
+            take(std::move(*step.entry));
+            continue;
+        }
+        // A page reached twice is a damaged pointer.
+        const std::optional<Header> header = reached.insert(step.page).second ? HeaderOf(step.page) : std::nullopt;
+        const unsigned char type = header ? header->type : 0;
+        if (type != kIndexLeaf && type != kIndexInterior) {
+            index.sound = false;
+            continue;
+        }
+        const std::string_view bytes = Page(step.page);
+        const bool leaf = type == kIndexLeaf;
+        if (leaf && leafDepth >= 0 && leafDepth != step.depth)
+            index.sound = false;
+        if (leaf)
+            leafDepth = step.depth;
+        // Pushed in reverse, so that they are taken in order.
+        std::vector<Step> order;
+        for (std::size_t cell = 0; cell < header->cells; ++cell) {
+            const std::optional<std::size_t> at = header->Cell(bytes, cell, m_nUsable);
+            const std::size_t child = leaf ? 0 : 4;
+            std::optional<std::vector<StoredValue>> entry =
+                at && *at + child < static_cast<std::size_t>(m_nUsable) ? IndexCell(bytes, *at + child) : std::nullopt;
+            if (!entry) {
+                index.sound = false;
+                continue;
+            }
+            if (!leaf)
+                order.push_back({.page = Number(bytes, *at), .depth = step.depth + 1});
+            order.push_back({.entry = std::move(entry)});
+        }
+        if (!leaf)
+            order.push_back({.page = header->rightmost, .depth = step.depth + 1});
+        std::move(order.rbegin(), order.rend(), std::back_inserter(steps));
+    }
+    return index;
 }
 
 bool SqlitePages::FromLog(std::uint32_t page) const

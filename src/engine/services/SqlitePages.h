@@ -61,6 +61,15 @@ public:
         bool sound = true;
     };
     Tree TableTree(std::uint32_t root) const;
+    /// The entries of an index's tree from `root` down, in the order in which the tree holds them, each the record of
+    /// its indexed values and then its rowid.
+    struct Index {
+        std::vector<std::vector<StoredValue>> entries;
+        /// Whether every page of it reads whole, as a page of an index's tree, reached once, with its leaves at one
+        /// depth and its entries rising, as values compare where text compares byte by byte.
+        bool sound = true;
+    };
+    Index IndexTree(std::uint32_t root) const;
     /// The pages that the file's list of free pages names; none where the list does not read whole.
     std::set<std::uint32_t> FreePages() const;
     /// Whether the page is the write-ahead log's copy, newer than the file's.
@@ -76,7 +85,11 @@ private:
     /// The page number and key of an interior page's cell; none when it does not read.
     std::optional<std::pair<std::uint32_t, std::int64_t>> Child(std::string_view page, const Header& header,
                                                                 std::size_t cell) const;
-    std::optional<std::string> Payload(std::string_view page, std::size_t at, std::uint64_t size) const;
+    /// An index's cells keep less of their payloads on their own pages than a table's leaves do.
+    std::optional<std::string> Payload(std::string_view page, std::size_t at, std::uint64_t size,
+                                       bool index = false) const;
+    /// The record of an index's cell at `at`, past the child's page number on an interior page.
+    std::optional<std::vector<StoredValue>> IndexCell(std::string_view page, std::size_t at) const;
     /// The number of readable cells that the file's pages would show if they were `size` bytes long and kept
     /// `reserved` bytes at their ends.
     std::size_t CellsAt(int size, int reserved);

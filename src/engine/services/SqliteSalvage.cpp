@@ -330,10 +330,17 @@ Rows ReadRows(sqlite3* damaged, sqlite3* fresh, const fs::path& file, const std:
 {
     const std::vector<std::size_t> key = salvage::KeyAmong(ShapeOf(fresh, table), columns);
     Rows rows(key), read(key);
-    if (damaged)
-        RowidReader(damaged, table, columns).ReadAll(read);
     const std::optional<SqlitePages> pages = SqlitePages::Read(file);
     const bool pagesRead = pages && pages->Pages() > 0;
+    // A sound index over the key names the rowid of each key's row, and so decides between two copies of one key
+    // that damage to the table's pages made.
+    if (damaged && pagesRead) {
+        const auto named = salvage::RowidsByKey(damaged, *pages, table, columns, key);
+        rows.Decide(named);
+        read.Decide(named);
+    }
+    if (damaged)
+        RowidReader(damaged, table, columns).ReadAll(read);
     // SQLite follows whatever pointers the tree holds, and reads the rows of any page that one leads to, the
     // schema's or another table's too: what it reads is taken where the table's tree reads soundly, or where the
     // pages cannot be read.

@@ -35,10 +35,13 @@ struct Salvaged {
 /// the page on which it begins in `fresh`, with rows of its own table's shape and no page shared, the file's tables are
 /// taken to begin there too, as they do when the same statements made both. Two rows are copies of one where they
 /// hold one key of the table in `fresh`, or one rowid where that is its key or it has none: damage can give a row
-/// another's rowid, and the row that stands whole under it is kept beside it. Of two copies, the one on a page that the
-/// table's sound tree reaches wins, then one on a page of the write-ahead log, then the later rowid; one on the table's
-/// pages wins over an index's. The pages are read with the newest committed copy of each that the
-/// file's write-ahead log holds, and with the page size, reserved bytes and text encoding at which they read.
+/// another's rowid, and the row that stands whole under it is kept beside it. Only a tree that reads soundly decides
+/// between two copies of one key: where an index over the key alone reads soundly on its own pages, the copy of the
+/// rowid that it names for the key wins, since damage that gives a row another's key leaves the index as it was.
+/// Where none decides, the one on a page that the table's sound tree reaches wins, then one on a page of the
+/// write-ahead log, then the later rowid; one on the table's pages wins over an index's. The pages are read with the
+/// newest committed copy of each that the file's write-ahead log holds, and with the page size, reserved bytes and text
+/// encoding at which they read.
 ///
 /// A view, or a table without rowids, is read in its own order as far as it reads. Columns are matched by name: one
 /// that the damaged table lacks takes its default, and one that only the damaged table has is left behind. A row that

@@ -956,6 +956,17 @@ ValueCell CellOf(const std::string& saved, int value)
     return {.digits = at + 3 + 10, .rowid = at - length, .rowidLength = length};
 }
 
+/// The pages of the save's index over its keys, by the kind that each page's header gives.
+std::vector<int> IndexPagesOf(const std::string& saved)
+{
+    constexpr std::size_t kPage = 4096;
+    std::vector<int> pages;
+    for (std::size_t page = 1; page < saved.size() / kPage; ++page)
+        if (const char kind = saved[page * kPage]; kind == '\x02' || kind == '\x0a')
+            pages.push_back(static_cast<int>(page) + 1);
+    return pages;
+}
+
 TEST_F(StoreOnDisk, DamageThatGivesAValueAnothersRowidOrKeyCostsNoOtherValue)
 {
     MakeSave(m_file);
@@ -963,16 +974,20 @@ TEST_F(StoreOnDisk, DamageThatGivesAValueAnothersRowidOrKeyCostsNoOtherValue)
     std::vector<ValueCell> cells;
     for (int value = 0; value < kSavedValues; ++value)
         cells.push_back(CellOf(saved, value));
-    for (const bool key : {false, true}) {
-        for (unsigned seed = 0; seed < 30; ++seed) {
+    const std::vector<int> index = IndexPagesOf(saved);
+    ASSERT_THAT(index, testing::Not(ElementsAre()));
+    enum class Damage { kRowid, kKey, kKeyAndIndex };
+    for (const Damage damage : {Damage::kRowid, Damage::kKey, Damage::kKeyAndIndex}) {
+        for (unsigned seed = 0; seed < 40; ++seed) {
             std::mt19937 random(seed);
             int damaged = 0, takes = 0;
             do {
                 damaged = static_cast<int>(random() % kSavedValues);
                 takes = static_cast<int>(random() % kSavedValues);
             } while (damaged == takes || cells[damaged].rowidLength != cells[takes].rowidLength);
-            SCOPED_TRACE(fmt::format("the {} of SavedValue{:03} made that of SavedValue{:03}", key ? "key" : "rowid",
-                                     damaged, takes));
+            const bool key = damage != Damage::kRowid;
+            SCOPED_TRACE(fmt::format("the {} of SavedValue{:03} made that of SavedValue{:03}{}", key ? "key" : "rowid",
+                                     damaged, takes, damage == Damage::kKeyAndIndex ? ", the index damaged" : ""));
             std::filesystem::remove_all(m_folder.Path());
             std::filesystem::create_directories(m_folder.Path());
             std::string bytes = saved;
@@ -982,11 +997,18 @@ TEST_F(StoreOnDisk, DamageThatGivesAValueAnothersRowidOrKeyCostsNoOtherValue)
                 bytes.replace(cells[damaged].rowid, cells[damaged].rowidLength,
                               saved.substr(cells[takes].rowid, cells[takes].rowidLength));
             WriteFile(m_file, bytes);
+            if (damage == Damage::kKeyAndIndex)
+                for (const int page : index)
+                    DamagePage(m_file, page);
 
             const std::vector<std::string> kept = ValuesKeptAsSaved(m_file);
-            // Under one rowid, two keys are two values. Two copies of one key are one, which holds either value.
+            // Under one rowid, two keys are two values. Of two copies of one key, the one whose rowid the sound index
+            // names is the row that stands whole; without that index, either may stay.
             std::vector<std::string> expected = EveryValueSaved();
-            if (key) {
+            if (damage == Damage::kKey) {
+                std::erase(expected, fmt::format("SavedValue{:03}={}", damaged, 1'000'000 + damaged));
+                EXPECT_THAT(kept, testing::UnorderedElementsAreArray(expected));
+            } else if (damage == Damage::kKeyAndIndex) {
                 std::erase_if(expected, [&](const std::string& value) {
                     return value.starts_with(fmt::format("SavedValue{:03}=", damaged)) ||
                            value.starts_with(fmt::format("SavedValue{:03}=", takes));

@@ -261,6 +261,89 @@ TEST_F(Salvage, TwoRowsUnderOneRowidAreTwoRowsWhereTheyHoldTwoKeys)
     }
 }
 
+TEST_F(Salvage, OfTwoCopiesOfAKeyThatDamageMakesASoundIndexOverTheKeyNamesTheOneThatWins)
+{
+    struct Case {
+        const char* table;
+        const char* columns;
+        /// The values of row `i` of 1 to 400, whose key holds the text `code` gives.
+        const char* row;
+        const char* code;
+        /// How a row reads, from the number in its key, the one in its value, and its player.
+        const char* reads;
+        /// The rows of one player alone share all of a key but its text.
+        bool players;
+    };
+    const Case cases[] = {
+        {"things", "key TEXT PRIMARY KEY, value TEXT NOT NULL", "printf('key%04d', i), printf('%030d', i)", "key{:04}",
+         "key{0:04}|{1:030}", false},
+        // The index orders the key's columns otherwise than the table does.
+        {"gifts", "player, code TEXT, value, PRIMARY KEY (code, player)",
+         "i % 7, printf('code%04d', i), "
+         "printf('%030d', i)",
+         "code{:04}", "{2}|code{0:04}|{1:030}", true},
+    };
+    for (const Case& test : cases) {
+        fs::remove(m_damaged);
+        Query(m_damaged, fmt::format("CREATE TABLE {0} ({1}); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                     "FROM n WHERE i < 400) INSERT INTO {0} SELECT {2} FROM n;",
+                                     test.table, test.columns, test.row));
+        const std::string saved = *ReadFile(m_damaged);
+        const std::string rows = fmt::format("SELECT * FROM {} ORDER BY 1, 2", test.table);
+        const std::vector<std::string> every = Query(m_damaged, rows);
+        const std::vector<int> index =
+            Pages(m_damaged, fmt::format("SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_{}_1'", test.table));
+        ASSERT_THAT(index, testing::Not(ElementsAre()));
+        // Each key's text stands once on the table's leaves and once on the index's pages.
+        const auto textOf = [&](int row) {
+            const std::string text = fmt::format(fmt::runtime(test.code), row);
+            for (std::size_t at = saved.find(text); at != std::string::npos; at = saved.find(text, at + 1))
+                if (std::find(index.begin(), index.end(), static_cast<int>(at / 4096) + 1) == index.end())
+                    return at;
+            ADD_FAILURE() << text << " is on no leaf of the table";
+            return std::size_t{0};
+        };
+        const auto reads = [&test](int key, int value) {
+            return fmt::format(fmt::runtime(test.reads), key, value, key % 7);
+        };
+        for (const bool indexDamaged : {false, true}) {
+            for (unsigned seed = 0; seed < 40; ++seed) {
+                std::mt19937 random(seed);
+                int damaged = 0, takes = 0;
+                do {
+                    damaged = static_cast<int>(random() % 400) + 1;
+                    takes = static_cast<int>(random() % 400) + 1;
+                } while (damaged == takes || (test.players && damaged % 7 != takes % 7));
+                SCOPED_TRACE(fmt::format("{}: the key of row {} made that of row {}{}", test.table, damaged, takes,
+                                         indexDamaged ? ", the index damaged" : ""));
+                std::string bytes = saved;
+                const std::string text = fmt::format(fmt::runtime(test.code), takes);
+                bytes.replace(textOf(damaged), text.size(), text);
+                WriteFile(m_damaged, bytes);
+                for (const int page : indexDamaged ? index : std::vector<int>())
+                    DamagePage(m_damaged, page);
+                fs::remove(m_fresh);
+                Query(m_fresh, fmt::format("CREATE TABLE {} ({});", test.table, test.columns));
+
+                SalvageTable(m_damaged, m_fresh, test.table);
+                const std::vector<std::string> kept = Query(m_fresh, rows);
+                std::vector<std::string> expected = every;
+                std::erase(expected, reads(damaged, damaged));
+                if (indexDamaged) {
+                    // Nothing decides between the two copies then, and either stays.
+                    std::erase(expected, reads(takes, takes));
+                    EXPECT_THAT(kept, testing::Contains(testing::AnyOf(reads(takes, takes), reads(takes, damaged))));
+                    EXPECT_EQ(kept.size(), expected.size() + 1);
+                    for (const std::string& row : expected)
+                        EXPECT_THAT(kept, testing::Contains(row));
+                } else {
+                    EXPECT_EQ(kept, expected);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Salvage, GivesNoPageToAnotherTableOfTheSameShape)
 {
     struct Case {
