@@ -1,22 +1,22 @@
 #include "engine/services/SqlitePages.h"
 
 #include "engine/services/Files.h"
+#include "engine/services/SqliteLog.h"
 
 #include <algorithm>
-#include <bit>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <utility>
 
 namespace engine {
+
+using namespace records;
+
 namespace {
 
 constexpr std::string_view kMagic("SQLite format 3\0", 16);
 /// The file's header comes first on the first page, before that page's own.
 constexpr std::size_t kFileHeader = 100;
-constexpr int kSmallestPage = 512;
-constexpr int kLargestPage = 65536;
 /// The least room a page leaves for cells once its reserved bytes are taken.
 constexpr int kLeastUsable = 480;
 
@@ -26,223 +26,6 @@ enum PageType : unsigned char {
     kIndexLeaf = 10,
     kTableLeaf = 13,
 };
-
-/// The caller has checked that the bytes are there.
-std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t length)
-{
-    std::uint64_t value = 0;
-    for (std::size_t byte = 0; byte < length; ++byte)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + byte]);
-    return value;
-}
-
-std::uint32_t Number(std::string_view bytes, std::size_t at)
-{
-    return static_cast<std::uint32_t>(BigEndian(bytes, at, 4));
-}
-
-std::size_t Short(std::string_view bytes, std::size_t at)
-{
-    return static_cast<std::size_t>(BigEndian(bytes, at, 2));
-}
-
-/// One to nine bytes, seven bits from each but the ninth, which gives all eight. None when it runs past `end`.
-std::optional<std::uint64_t> Varint(std::string_view bytes, std::size_t& at, std::size_t end)
-{
-    constexpr int kLongest = 9;
-    std::uint64_t value = 0;
-    for (int length = 1; at < end; ++length) {
-        const auto byte = static_cast<unsigned char>(bytes[at++]);
-        if (length == kLongest)
-            return value << 8 | byte;
-        value = value << 7 | (byte & 0x7f);
-        if ((byte & 0x80) == 0)
-            return value;
-    }
-    return std::nullopt;
-}
-
-/// How many bytes of a record's body a value of this serial type takes; none for the two that are never written.
-std::optional<std::uint64_t> BodyLength(std::uint64_t type)
-{
-    constexpr std::uint64_t kLengths[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
-    constexpr std::uint64_t kFirstBlob = 12;
-    if (type < std::size(kLengths))
-        return kLengths[type];
-    if (type < kFirstBlob)
-        return std::nullopt;
-    return (type - kFirstBlob) / 2;
-}
-
-/// The order of values in an index: nulls, then numbers, then texts and then blobs, each byte by byte.
-int Compare(const StoredValue& one, const StoredValue& other)
-{
-    const auto rank = [](int type) {
-        return type == SQLITE_NULL                              ? 0
-               : type == SQLITE_INTEGER || type == SQLITE_FLOAT ? 1
-               : type == SQLITE_TEXT                            ? 2
-                                                                : 3;
-    };
-    if (rank(one.type) != rank(other.type))
-        return rank(one.type) < rank(other.type) ? -1 : 1;
-    if (one.type == SQLITE_INTEGER && other.type == SQLITE_INTEGER)
-        return one.integer < other.integer ? -1 : one.integer > other.integer ? 1 : 0;
-    if (rank(one.type) == 1) {
-        const auto number = [](const StoredValue& value) {
-            return value.type == SQLITE_INTEGER ? static_cast<long double>(value.integer)
-                                                : static_cast<long double>(value.real);
-        };
-        return number(one) < number(other) ? -1 : number(one) > number(other) ? 1 : 0;
-    }
-    const int bytes = one.bytes.compare(other.bytes);
-    return bytes < 0 ? -1 : bytes > 0 ? 1 : 0;
-}
-
-/// Whether the entry `next` comes after `last` in an index, whose entries all differ, if only by their rowids.
-bool Rises(const std::vector<StoredValue>& last, const std::vector<StoredValue>& next)
-{
-    for (std::size_t value = 0; value < std::min(last.size(), next.size()); ++value)
-        if (const int order = Compare(last[value], next[value]); order != 0)
-            return order < 0;
-    return last.size() < next.size();
-}
-
-StoredValue Decode(std::uint64_t type, std::string_view body, int encoding)
-{
-    constexpr std::uint64_t kFloat = 7, kZero = 8, kOne = 9, kFirstBlob = 12;
-    StoredValue value;
-    if (type == 0)
-        return value;
-    if (type == kZero || type == kOne) {
-        value.type = SQLITE_INTEGER;
-        value.integer = type == kOne ? 1 : 0;
-    } else if (type == kFloat) {
-        value.type = SQLITE_FLOAT;
-        value.real = std::bit_cast<double>(BigEndian(body, 0, body.size()));
-    } else if (type < kFloat) {
-        // Two's complement in as few bytes as hold it.
-        const auto shift = static_cast<int>(64 - 8 * body.size());
-        value.type = SQLITE_INTEGER;
-        value.integer = static_cast<std::int64_t>(BigEndian(body, 0, body.size()) << shift) >> shift;
-    } else {
-        value.type = (type - kFirstBlob) % 2 == 0 ? SQLITE_BLOB : SQLITE_TEXT;
-        value.bytes = body;
-        value.encoding = encoding;
-    }
-    return value;
-}
-
-/// A record is a header of serial types and then their values, which must fill it to the byte.
-std::optional<std::vector<StoredValue>> Record(std::string_view payload, int encoding)
-{
-    std::size_t at = 0;
-    const std::optional<std::uint64_t> headerLength = Varint(payload, at, payload.size());
-    if (!headerLength || *headerLength < at || *headerLength > payload.size())
-        return std::nullopt;
-    const auto end = static_cast<std::size_t>(*headerLength);
-    std::size_t body = end;
-    std::vector<StoredValue> values;
-    while (at < end) {
-        const std::optional<std::uint64_t> type = Varint(payload, at, end);
-        if (!type)
-            return std::nullopt;
-        const std::optional<std::uint64_t> length = BodyLength(*type);
-        if (!length || *length > payload.size() - body)
-            return std::nullopt;
-        values.push_back(Decode(*type, payload.substr(body, *length), encoding));
-        body += *length;
-    }
-    if (body != payload.size())
-        return std::nullopt;
-    return values;
-}
-
-/// The write-ahead log's own checksum: pairs of 32-bit words, in the byte order that the log's first word names, each
-/// summed into a running pair that goes on from frame to frame.
-class LogChecksum {
-public:
-    explicit LogChecksum(bool bigEndian) : m_bBigEndian(bigEndian) {}
-
-    /// `bytes` is a whole number of word pairs.
-    void Add(std::string_view bytes)
-    {
-        for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
-            m_first += Word(bytes, at) + m_second;
-            m_second += Word(bytes, at + 4) + m_first;
-        }
-    }
-
-    bool Matches(std::string_view bytes, std::size_t at) const
-    {
-        return Number(bytes, at) == m_first && Number(bytes, at + 4) == m_second;
-    }
-
-private:
-    std::uint32_t Word(std::string_view bytes, std::size_t at) const
-    {
-        if (m_bBigEndian)
-            return Number(bytes, at);
-        std::uint32_t word = 0;
-        for (std::size_t byte = 4; byte-- > 0;)
-            word = word << 8 | static_cast<unsigned char>(bytes[at + byte]);
-        return word;
-    }
-
-    bool m_bBigEndian;
-    std::uint32_t m_first = 0;
-    std::uint32_t m_second = 0;
-};
-
-/// Puts the newest committed copy of each page that the write-ahead log holds over the file's. As SQLite reads the
-/// log, it ends at the first frame whose salts are not the log's own or whose checksum fails, and the frames after
-/// its last commit are left out. Gives the log's page size, or 0 when the log gives no commit, and adds the pages that
-/// it put over the file's to `logged`.
-int PutLogOver(std::string& bytes, std::string_view log, std::set<std::uint32_t>& logged)
-{
-    constexpr std::size_t kLogHeader = 32, kFrameHeader = 24, kSalts = 16, kHeaderSum = 24;
-    constexpr std::size_t kFramePage = 0, kCommitPages = 4, kFrameSalts = 8, kFrameSum = 16;
-    constexpr std::uint32_t kLogMagic = 0x377f0682, kLogVersion = 3007000;
-    if (log.size() < kLogHeader || (Number(log, 0) & ~1U) != kLogMagic || Number(log, 4) != kLogVersion)
-        return 0;
-    const std::uint32_t size = Number(log, 8);
-    LogChecksum sum((Number(log, 0) & 1U) != 0);
-    sum.Add(log.substr(0, kHeaderSum));
-    if (size < kSmallestPage || size > kLargestPage || !std::has_single_bit(size) || !sum.Matches(log, kHeaderSum))
-        return 0;
-
-    // Each page's newest frame, first of those that are not yet committed.
-    std::map<std::uint32_t, std::size_t> committed, pending;
-    std::uint32_t pages = 0, highest = 0;
-    for (std::size_t at = kLogHeader; log.size() - at >= kFrameHeader + size; at += kFrameHeader + size) {
-        const std::uint32_t page = Number(log, at + kFramePage);
-        sum.Add(log.substr(at, kFrameSalts));
-        sum.Add(log.substr(at + kFrameHeader, size));
-        if (page == 0 || log.substr(at + kFrameSalts, 8) != log.substr(kSalts, 8) || !sum.Matches(log, at + kFrameSum))
-            break;
-        pending[page] = at + kFrameHeader;
-        if (const std::uint32_t commit = Number(log, at + kCommitPages); commit != 0) {
-            for (const auto& [number, frame] : pending)
-                committed[number] = frame;
-            pending.clear();
-            pages = commit;
-            highest = std::max(highest, committed.rbegin()->first);
-        }
-    }
-    if (pages == 0)
-        return 0;
-    // The commit gives the file's length in pages. Pages past the file's end that no frame holds read as blank, and
-    // hold nothing; a length beyond the file's pages and the log's frames together can only be damage, and is not
-    // taken.
-    const std::size_t had = (bytes.size() + size - 1) / size;
-    const std::size_t most = had + log.size() / size;
-    bytes.resize(std::size_t{size} * std::min({std::size_t{pages}, std::max<std::size_t>(had, highest), most}));
-    for (const auto& [page, frame] : committed)
-        if (std::size_t{page} * size <= bytes.size()) {
-            bytes.replace(std::size_t{page - 1} * size, size, log.substr(frame, size));
-            logged.insert(page);
-        }
-    return static_cast<int>(size);
-}
 
 } // namespace
 
@@ -277,11 +60,6 @@ int StatedSize(std::string_view header)
 {
     const std::size_t stated = Short(header, kPageSizeAt);
     return stated == 1 ? kLargestPage : static_cast<int>(stated);
-}
-
-bool IsPageSize(int size)
-{
-    return size >= kSmallestPage && size <= kLargestPage && std::has_single_bit(static_cast<unsigned>(size));
 }
 
 /// `text`, as the file holds it in `encoding`.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/services/SqliteRecords.h"
+
 #include <sqlite3.h>
 
 #include <cstdint>
@@ -12,23 +14,6 @@
 #include <vector>
 
 namespace engine {
-
-/// One value as a record of the file holds it.
-struct StoredValue {
-    /// SQLITE_NULL, SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT or SQLITE_BLOB.
-    int type = SQLITE_NULL;
-    std::int64_t integer = 0;
-    double real = 0;
-    /// A text's bytes, in `encoding`, or a blob's.
-    std::string bytes;
-    int encoding = SQLITE_UTF8;
-};
-
-/// A row of a table, its values in the order of the table's columns.
-struct StoredRow {
-    std::int64_t rowid = 0;
-    std::vector<StoredValue> values;
-};
 
 /// A SQLite file read page by page on its own, for what SQLite no longer reads of it: the damage may have left
 /// its first page, its schema or the upper pages of a table unreadable, while whole rows still stand on the pages

@@ -73,6 +73,13 @@ TEST(Store, AWriteIsReadableAtOnceAndAnUnchangedOneCostsNothing)
 
 class StoreOnDisk : public testing::Test {
 protected:
+    /// Leaves the folder of the save as a case of its own finds it, with nothing in it.
+    void EmptyFolder()
+    {
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::create_directories(m_folder.Path());
+    }
+
     TempFolder m_folder;
     std::filesystem::path m_file = m_folder / "save.db";
     LoggedErrors m_errors;
@@ -432,8 +439,7 @@ TEST_F(StoreOnDisk, NoDamagedFrameOfTheLogTakesTheSaveBack)
     const fs::path crash = m_folder / "crash";
     for (const Case& test : cases) {
         SCOPED_TRACE(test.then);
-        fs::remove_all(m_folder.Path());
-        fs::create_directories(m_folder.Path());
+        EmptyFolder();
         KeyValueStore::Values saved;
         {
             auto store = OpenStore(m_file);
@@ -753,8 +759,7 @@ TEST_F(StoreOnDisk, ADamagedPageCostsNoValueThatStandsWhole)
 {
     for (const auto& [damage, pages, valuesKept] : kDamagedPages) {
         SCOPED_TRACE(damage);
-        std::filesystem::remove_all(m_folder.Path());
-        std::filesystem::create_directories(m_folder.Path());
+        EmptyFolder();
         MakeSave(m_file);
         ASSERT_EQ(Query(m_file, "SELECT rootpage FROM sqlite_schema ORDER BY name")[0], "2");
         ASSERT_THAT(LeavesOfTheSave(m_file), ElementsAre("4", "5"));
@@ -847,8 +852,7 @@ TEST_F(StoreOnDisk, DamageToPagesThatHoldNoValueCostsNone)
     ASSERT_THAT(others, ElementsAre(1, 2, 3));
     std::vector<unsigned> lost;
     for (unsigned seed = 1; seed <= 400; ++seed) {
-        std::filesystem::remove_all(m_folder.Path());
-        std::filesystem::create_directories(m_folder.Path());
+        EmptyFolder();
         WriteFile(m_file, saved);
         DamageRuns(m_file, others, seed);
         if (ValuesKeptAsSaved(m_file) != EveryValueSaved())
@@ -865,8 +869,7 @@ TEST_F(StoreOnDisk, DamageAcrossTwoLeavesKeepsWhatEachKeepsAlone)
     // wrote: such a row is not one of the values kept.
     const std::vector<std::string> every = EveryValueSaved();
     const auto keptAfter = [this, &saved, &every](const std::function<void()>& damage) {
-        std::filesystem::remove_all(m_folder.Path());
-        std::filesystem::create_directories(m_folder.Path());
+        EmptyFolder();
         WriteFile(m_file, saved);
         damage();
         const std::vector<std::string> read = ValuesKeptAsSaved(m_file);
@@ -925,8 +928,7 @@ TEST_F(StoreOnDisk, ARowidThatDamageTurnsIntoAnothersCostsNoRowThatStandsWhole)
     };
     for (const auto& [damaged, takes] : {Case{150, 130}, Case{130, 150}}) {
         SCOPED_TRACE(fmt::format("the rowid of SavedValue{} made that of SavedValue{}", damaged, takes));
-        std::filesystem::remove_all(m_folder.Path());
-        std::filesystem::create_directories(m_folder.Path());
+        EmptyFolder();
         std::string bytes = saved;
         const std::size_t rowid = rowidOf(damaged), other = rowidOf(takes);
         ASSERT_EQ(static_cast<unsigned char>(saved[rowid]) & 0x80, 0x80);
@@ -988,8 +990,7 @@ TEST_F(StoreOnDisk, DamageThatGivesAValueAnothersRowidOrKeyCostsNoOtherValue)
             const bool key = damage != Damage::kRowid;
             SCOPED_TRACE(fmt::format("the {} of SavedValue{:03} made that of SavedValue{:03}{}", key ? "key" : "rowid",
                                      damaged, takes, damage == Damage::kKeyAndIndex ? ", the index damaged" : ""));
-            std::filesystem::remove_all(m_folder.Path());
-            std::filesystem::create_directories(m_folder.Path());
+            EmptyFolder();
             std::string bytes = saved;
             if (key)
                 bytes.replace(cells[damaged].digits, 3, saved.substr(cells[takes].digits, 3));
@@ -1030,8 +1031,7 @@ TEST_F(StoreOnDisk, AHeaderThatSQLiteRefusesMakesADamagedSave)
 {
     for (const auto& [field, at, bytes] : kRefusedHeaders) {
         SCOPED_TRACE(field);
-        std::filesystem::remove_all(m_folder.Path());
-        std::filesystem::create_directories(m_folder.Path());
+        EmptyFolder();
         MakeSave(m_file);
         std::string damaged = *ReadFile(m_file);
         damaged.replace(at, bytes.size(), bytes);
@@ -1208,8 +1208,7 @@ TEST_F(StoreOnDisk, ATableOfAnotherShapeIsSetAsideWithWhatReads)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.shape);
-        std::filesystem::remove_all(m_folder.Path());
-        std::filesystem::create_directories(m_folder.Path());
+        EmptyFolder();
         Query(m_file, test.sql);
         {
             const auto store = OpenStore(m_file);

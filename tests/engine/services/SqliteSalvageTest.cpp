@@ -50,6 +50,26 @@ protected:
                                                     fmt::format(kValueOf, "CAST(substr(key, 4) AS INTEGER)")))[0]);
     }
 
+    /// Makes the damaged file anew with one table of 400 rows, row `i` of which holds the values that `row` gives of
+    /// it, and gives its bytes.
+    std::string FillOneTable(const char* table, const char* columns, const char* row)
+    {
+        fs::remove(m_damaged);
+        Query(m_damaged, fmt::format("CREATE TABLE {0} ({1}); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                     "FROM n WHERE i < 400) INSERT INTO {0} SELECT {2} FROM n;",
+                                     table, columns, row));
+        return *ReadFile(m_damaged);
+    }
+
+    /// Salvages the table into a fresh file of its shape, and gives what `rows` reads there.
+    std::vector<std::string> SalvageOneTable(const char* table, const char* columns, const std::string& rows)
+    {
+        fs::remove(m_fresh);
+        Query(m_fresh, fmt::format("CREATE TABLE {} ({});", table, columns));
+        SalvageTable(m_damaged, m_fresh, table);
+        return Query(m_fresh, rows);
+    }
+
     TempFolder m_folder;
     fs::path m_damaged = m_folder / "damaged.db";
     fs::path m_fresh = m_folder / "fresh.db";
@@ -218,11 +238,7 @@ TEST_F(Salvage, TwoRowsUnderOneRowidAreTwoRowsWhereTheyHoldTwoKeys)
         {"loose", "a, b", "i, printf('%030d', i)", false},
     };
     for (const Case& test : cases) {
-        fs::remove(m_damaged);
-        Query(m_damaged, fmt::format("CREATE TABLE {0} ({1}); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                                     "FROM n WHERE i < 400) INSERT INTO {0} SELECT {2} FROM n;",
-                                     test.table, test.columns, test.row));
-        const std::string saved = *ReadFile(m_damaged);
+        const std::string saved = FillOneTable(test.table, test.columns, test.row);
         const std::string rows = fmt::format("SELECT * FROM {} ORDER BY 1, 2", test.table);
         const std::vector<std::string> every = Query(m_damaged, rows);
         std::vector<std::string> sorted = every;
@@ -241,11 +257,7 @@ TEST_F(Salvage, TwoRowsUnderOneRowidAreTwoRowsWhereTheyHoldTwoKeys)
             bytes.replace(rowids[damaged].first, rowids[damaged].second,
                           saved.substr(rowids[takes].first, rowids[takes].second));
             WriteFile(m_damaged, bytes);
-            fs::remove(m_fresh);
-            Query(m_fresh, fmt::format("CREATE TABLE {} ({});", test.table, test.columns));
-
-            SalvageTable(m_damaged, m_fresh, test.table);
-            std::vector<std::string> kept = Query(m_fresh, rows);
+            std::vector<std::string> kept = SalvageOneTable(test.table, test.columns, rows);
             if (test.keyed) {
                 EXPECT_EQ(kept, every);
             } else {
@@ -284,11 +296,7 @@ TEST_F(Salvage, OfTwoCopiesOfAKeyThatDamageMakesASoundIndexOverTheKeyNamesTheOne
          "code{:04}", "{2}|code{0:04}|{1:030}", true},
     };
     for (const Case& test : cases) {
-        fs::remove(m_damaged);
-        Query(m_damaged, fmt::format("CREATE TABLE {0} ({1}); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                                     "FROM n WHERE i < 400) INSERT INTO {0} SELECT {2} FROM n;",
-                                     test.table, test.columns, test.row));
-        const std::string saved = *ReadFile(m_damaged);
+        const std::string saved = FillOneTable(test.table, test.columns, test.row);
         const std::string rows = fmt::format("SELECT * FROM {} ORDER BY 1, 2", test.table);
         const std::vector<std::string> every = Query(m_damaged, rows);
         const std::vector<int> index =
@@ -322,11 +330,7 @@ TEST_F(Salvage, OfTwoCopiesOfAKeyThatDamageMakesASoundIndexOverTheKeyNamesTheOne
                 WriteFile(m_damaged, bytes);
                 for (const int page : indexDamaged ? index : std::vector<int>())
                     DamagePage(m_damaged, page);
-                fs::remove(m_fresh);
-                Query(m_fresh, fmt::format("CREATE TABLE {} ({});", test.table, test.columns));
-
-                SalvageTable(m_damaged, m_fresh, test.table);
-                const std::vector<std::string> kept = Query(m_fresh, rows);
+                const std::vector<std::string> kept = SalvageOneTable(test.table, test.columns, rows);
                 std::vector<std::string> expected = every;
                 std::erase(expected, reads(damaged, damaged));
                 if (indexDamaged) {
