@@ -211,8 +211,11 @@ bool Bot::MakeMove(LevelContext& level, MoveJudge& judge)
     else if (level.Stage().IsTimed())
         m_game.Wait(m_options.thinkingSeconds);
     const Move& move = losing ? worst : best;
-    // The sky bonus settles in its corner while the bot thinks, and a drag that starts and ends on it opens its boxes.
-    const std::optional<Gesture> drag = LevelLives() ? SwapGesture(level, move.from, move.to) : std::nullopt;
+    // While the bot thinks, a cascade may end the level, and a drag would then land on what covers the board, such as
+    // the end bonus's mask, which it skips. And the sky bonus settles in its corner, where a drag that starts and ends
+    // on it opens its boxes.
+    const bool inPlay = LevelLives() && !level.State().m_bGameOver && !level.Get<TargetBoard>().AreAllMet();
+    const std::optional<Gesture> drag = inPlay ? SwapGesture(level, move.from, move.to) : std::nullopt;
     if (!drag)
         return false;
     m_game.Drag(drag->from, drag->to, kSwipeSeconds);

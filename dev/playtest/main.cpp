@@ -84,8 +84,9 @@ void Play(const std::vector<Level*>& levels, int runs, const Options& options)
         Level& level = *levels[number / runs];
         level.tally.Add(results[number]);
         if (results[number].outcome == dev::Outcome::Stuck) {
-            fmt::print("STUCK, repeat with {} --runs 1 --seed {}{}: {}", level.selector, trials[number].seed,
-                       options.hasty ? " --hasty" : "", results[number].fault);
+            const std::string& fault = results[number].fault;
+            fmt::print("STUCK, repeat with {} --runs 1 --seed {}{}: {}{}", level.selector, trials[number].seed,
+                       options.hasty ? " --hasty" : "", fault, fault.ends_with('\n') ? "" : "\n");
         }
     }
 }
