@@ -186,6 +186,37 @@ TEST_F(LostKeys, AKeyMissingTakesItsDefaultAndRewritesNoOther)
     }
 }
 
+// Saves of the builds from before the stars and the blue diamonds lack the flags and what came with them, and are
+// still migrated once.
+TEST_F(LostKeys, AnOldBuildsSaveIsStillMigrated)
+{
+    struct Case {
+        std::vector<const char*> missing;
+        std::function<void(const Launched&)> check;
+    };
+    const Case cases[] = {
+        {{"StarStatus", "CurrentStarAwardIndex", "CurrentLevelAwardIndex"},
+         [](const Launched& launched) {
+             for (const int stage : {1, 2, 40})
+                 EXPECT_EQ(launched.left.at(fmt::format("StarNum_{}", stage)), "3") << stage;
+             EXPECT_EQ(launched.left.at("StarStatus"), "1");
+             EXPECT_EQ(launched.left.at("CurrentLevelAwardIndex"), "6");
+         }},
+        {{"FirstEnterGameFlag", "BlueDiamond"},
+         [](const Launched& launched) {
+             EXPECT_EQ(launched.left.at("BlueDiamond"), std::to_string(kReached));
+             EXPECT_EQ(launched.left.at("FirstEnterGameFlag"), "1");
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.missing.front());
+        const auto copy = Copy();
+        for (const char* key : test.missing)
+            Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
+        test.check(LaunchOn(copy->Path()));
+    }
+}
+
 /// Random bytes over the save's file at `at`, as a failing disk or a stray write leaves them; `seed` chooses them.
 void DamageBytes(const fs::path& file, std::size_t at, std::size_t length, unsigned seed)
 {
