@@ -16,10 +16,11 @@ void NoteLaunch(CGameStatusMgr& status)
         CJniCALLMgr::instance()->SendFireBaseEvent(FireBaseEventLaunchFunnel, LaunchStepFirstLaunch, 1);
 }
 
-/// The frontier has not been won, so any stars on it come from an attempt that never finished.
+/// The frontier has not been won, so any stars on it come from an attempt that never finished. A save that lost its
+/// reached level does not say where the frontier is, and its stars stay.
 void ClearFrontierStars(CGameStatusMgr& status)
 {
-    if (status.GetReachStage() == kMaxStage)
+    if (status.GetReachStage() == kMaxStage || !keys::kCurrentStage.IsStored())
         return;
     const int mapStage = status.CaculateCurrentReachBigStage();
     StageRecord& record = *status.GetRecordData(mapStage);

@@ -16,6 +16,11 @@ float ReadValue(const std::string& name, float fallback)
     return engine::GetStore().GetFloat(name, fallback);
 }
 
+bool IsStored(const std::string& name)
+{
+    return engine::GetStore().Has(name);
+}
+
 void WriteValue(const std::string& name, int value, Flush flush)
 {
     engine::GetStore().SetInt(name, value);

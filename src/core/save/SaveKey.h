@@ -9,6 +9,7 @@ enum class Flush { Later, Now };
 
 int ReadValue(const std::string& name, int fallback);
 float ReadValue(const std::string& name, float fallback);
+bool IsStored(const std::string& name);
 void WriteValue(const std::string& name, int value, Flush flush);
 void WriteValue(const std::string& name, float value, Flush flush);
 
@@ -22,6 +23,8 @@ struct Key {
     Value Read() const { return ReadValue(name, fallback); }
     /// For the keys whose default comes from the configuration or the clock.
     Value ReadOr(Value otherFallback) const { return ReadValue(name, otherFallback); }
+    /// Whether the save holds the key, which a new player's, an old build's or a damaged save may not.
+    bool IsStored() const { return keys::IsStored(name); }
     void Write(Value value) const { WriteValue(name, value, flush); }
 };
 

@@ -65,9 +65,11 @@ void LoadWallet(CGameStatusMgr& status, const ItemList& initialAwards)
         status.m_nMoney = Saturate(kRepairCoins + kRepairCoinsPerStage * status.m_nReachStage);
         CUserDataMgr::SaveCurrentCoin(status.m_nMoney);
     }
-    // Levels won before there were blue diamonds earn theirs once.
+    // Levels won before there were blue diamonds earn theirs once. A save that holds blue diamonds has had them, and
+    // its grant, whatever became of the flag.
     if (keys::kFirstEnterGameFlag.Read() == 0) {
-        status.AddBlueDiamond(status.m_nReachStage);
+        if (!keys::kBlueDiamond.IsStored())
+            status.AddBlueDiamond(status.m_nReachStage);
         keys::kFirstEnterGameFlag.Write(1);
     }
 }
@@ -125,6 +127,15 @@ void LoadEvents(CGameStatusMgr& status)
     LoadRange(status.m_mapSpNodeAward, keys::kSpNodeAward, 0, TurntableState::kSpinNodes - 1);
 }
 
+/// Whether the save is from before the stars, whose migration has not run. Without its StarStatus, a save that
+/// holds the star boxes taken, which came with the stars, has lost the flag and keeps its stars and boxes as they are.
+bool IsFromBeforeTheStars()
+{
+    if (keys::kStarStatus.IsStored())
+        return keys::kStarStatus.Read() == 0;
+    return !keys::kCurrentStarAwardIndex.IsStored();
+}
+
 void LoadStages(CGameStatusMgr& status)
 {
     status.m_nCurStage = status.m_nReachStage;
@@ -135,7 +146,7 @@ void LoadStages(CGameStatusMgr& status)
 
     // A save from before the stars gets all three for every level passed. One that already has fewer for a level
     // keeps showing those until the next launch.
-    const bool migrating = keys::kStarStatus.Read() == 0;
+    const bool migrating = IsFromBeforeTheStars();
     for (int stage = kMaxStage; stage >= 0; --stage) {
         const bool migrate = migrating && stage >= 1 && stage < status.m_nReachStage;
         status.m_mapStageRecord[stage] = {.GuideStatus = keys::kGuide(stage).Read(),

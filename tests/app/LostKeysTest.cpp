@@ -1,0 +1,264 @@
+// A save that lost some of its keys, to damage and the salvage or otherwise, loads with every value that it kept.
+#include "app/Game.h"
+#include "core/CGameStatusMgr.h"
+#include "engine/services/Files.h"
+#include "engine/services/KeyValueStore.h"
+#include "harness/HeadlessGame.h"
+#include "harness/NodeSearch.h"
+#include "support/SqliteFiles.h"
+#include "support/TempFolder.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::ReadFile;
+using engine::WriteFile;
+using Values = engine::KeyValueStore::Values;
+
+constexpr int kReached = 42;
+constexpr int kBlueDiamondsLeft = 4;
+constexpr int kStarBoxesTaken = 1;
+constexpr int kLevelBoxesTaken = 1;
+/// The levels that teach the player something, each of whose guides the player has seen.
+constexpr int kLastGuidedLevel = 16;
+constexpr int kDaysPlayed = 8;
+
+/// The stars that the player of the save won on a level: one on the first, as a player learning the game might.
+int StarsWon(int level)
+{
+    return level == 1 ? 1 : 2 + level % 2;
+}
+
+/// A player who won 41 levels over a few days, with a few stars short, the guides seen and boxes and blue diamonds
+/// taken, as the game saves it.
+void MakeSave(const fs::path& home)
+{
+    {
+        dev::HeadlessGame game({.home = home});
+        engine::GetStore().SetInt("ShowPrivacy", 1);
+        int level = 1;
+        for (int day = 0; day < kDaysPlayed; ++day) {
+            if (day > 0) {
+                game.Stop();
+                game.GetClock().Advance(std::chrono::hours(24));
+            }
+            ASSERT_TRUE(game.Launch());
+            ASSERT_TRUE(game.WaitUntil([] { return dev::IsVisible("MainMenuLayer"); }));
+            CGameStatusMgr& status = GameStatus();
+            for (; level < kReached * (day + 1) / kDaysPlayed; ++level) {
+                status.GotoStage(level);
+                status.UpdateStageStarNum(level, StarsWon(level));
+                status.UpdateStageScore(level, 1000 * level);
+                status.UpdatePassStageAward(level, 1);
+                if (level <= kLastGuidedLevel)
+                    status.SetStageGuideStatus(level, 1);
+                ASSERT_TRUE(status.AddStage());
+            }
+        }
+        CGameStatusMgr& status = GameStatus();
+        status.AddBlueDiamond(kBlueDiamondsLeft - status.GetBlueDiamond());
+        status.SaveCurrentStarAwardIndex(kStarBoxesTaken);
+        status.SaveCurrentLevelAwardIndex(kLevelBoxesTaken);
+        game.Wait(1);
+    }
+    // The log was folded into the file at the quit; without it, damage to the file cannot be read over.
+    fs::remove(home / (std::string(Game::kSaveFile) + "-wal"));
+}
+
+/// What a launch of the game leaves in the save, once the splash has passed.
+struct Launched {
+    /// As the store opened it, before the start-up read it.
+    Values opened;
+    Values left;
+    int reached = 0;
+};
+
+constexpr double kPastTheSplash = 3;
+
+Launched LaunchOn(const fs::path& home)
+{
+    Launched launched;
+    dev::HeadlessGame game({.home = home});
+    launched.opened = engine::GetStore().All();
+    EXPECT_TRUE(game.Launch());
+    // Past the splash, which stores the checksum that a save lacks; a save that lost its consent asks for it again.
+    game.Wait(kPastTheSplash);
+    launched.left = engine::GetStore().All();
+    launched.reached = GameStatus().GetReachStage();
+    return launched;
+}
+
+class LostKeys : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_saved = new TempFolder;
+        MakeSave(s_saved->Path());
+        s_intact = new Launched(LaunchOn(Copy()->Path()));
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_intact;
+        delete s_saved;
+    }
+
+    /// A copy of the save, to be damaged.
+    static std::unique_ptr<TempFolder> Copy()
+    {
+        auto copy = std::make_unique<TempFolder>();
+        fs::copy_file(s_saved->Path() / Game::kSaveFile, copy->Path() / Game::kSaveFile);
+        return copy;
+    }
+
+    static const Values& Saved() { return s_intact->opened; }
+
+    /// The values of the save that a launch on it whole leaves as they were and that `after` changed, each as
+    /// "KEY: saved -> after" ("-" for none), leaving out those in `lost`.
+    static std::vector<std::string> Rewritten(const Values& after, const Values& lost)
+    {
+        std::vector<std::string> rewritten;
+        for (const auto& [key, value] : Saved()) {
+            const auto left = s_intact->left.find(key);
+            if (lost.contains(key) || left == s_intact->left.end() || left->second != value)
+                continue;
+            const auto now = after.find(key);
+            if (now == after.end() || now->second != value)
+                rewritten.push_back(fmt::format("{}: {} -> {}", key, value, now == after.end() ? "-" : now->second));
+        }
+        return rewritten;
+    }
+
+    static inline TempFolder* s_saved = nullptr;
+    static inline Launched* s_intact = nullptr;
+};
+
+TEST_F(LostKeys, TheSaveIsThatOfAPlayerWhoseBoxesAndStarsTheRulesWouldChange)
+{
+    EXPECT_EQ(Saved().at("CurrentStage"), std::to_string(kReached));
+    EXPECT_EQ(Saved().at("StarNum_1"), "1");
+    EXPECT_EQ(Saved().at("BlueDiamond"), std::to_string(kBlueDiamondsLeft));
+    EXPECT_EQ(Saved().at("CurrentStarAwardIndex"), std::to_string(kStarBoxesTaken));
+    EXPECT_EQ(Saved().at("CurrentLevelAwardIndex"), std::to_string(kLevelBoxesTaken));
+    EXPECT_EQ(Saved().at("StarStatus"), "1");
+    EXPECT_EQ(Saved().at("FirstEnterGameFlag"), "1");
+    EXPECT_EQ(s_intact->reached, kReached);
+    EXPECT_THAT(Rewritten(s_intact->left, {}), testing::IsEmpty());
+}
+
+// Each key whose absence the load or the first launch once took for a new player or an old save, as damage leaves it
+// missing from a save that has every other.
+TEST_F(LostKeys, AKeyMissingTakesItsDefaultAndRewritesNoOther)
+{
+    struct Case {
+        const char* key;
+        /// What the loaded game shows of the missing key.
+        std::function<void(const Launched&)> check;
+    };
+    const auto writtenAsAtEveryLaunch = [](const char* key) {
+        return [key](const Launched& launched) { EXPECT_EQ(launched.left.at(key), s_intact->left.at(key)); };
+    };
+    const Case cases[] = {
+        {"StarStatus", writtenAsAtEveryLaunch("StarStatus")},
+        {"FirstEnterGameFlag", writtenAsAtEveryLaunch("FirstEnterGameFlag")},
+        {"CurrentStage", [](const Launched& launched) { EXPECT_EQ(launched.reached, 1); }},
+        {"First_Enter_Zumbo", writtenAsAtEveryLaunch("First_Enter_Zumbo")},
+        {"PlayerEnterTimeValue", writtenAsAtEveryLaunch("PlayerEnterTimeValue")},
+        {"BlueDiamond", [](const Launched&) { EXPECT_EQ(GameStatus().GetBlueDiamond(), 0); }},
+        {"CurrentStarAwardIndex", [](const Launched&) { EXPECT_EQ(GameStatus().m_nCurrentStarAwardIndex, 0); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.key);
+        ASSERT_TRUE(Saved().contains(test.key));
+        const auto copy = Copy();
+        Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", test.key));
+        const Launched launched = LaunchOn(copy->Path());
+        ASSERT_FALSE(launched.opened.contains(test.key));
+        EXPECT_THAT(Rewritten(launched.left, {{test.key, ""}}), testing::IsEmpty());
+        test.check(launched);
+    }
+}
+
+// Saves of the builds from before the stars and the blue diamonds lack the flags and what came with them, and are
+// still migrated once.
+TEST_F(LostKeys, AnOldBuildsSaveIsStillMigrated)
+{
+    struct Case {
+        std::vector<const char*> missing;
+        std::function<void(const Launched&)> check;
+    };
+    const Case cases[] = {
+        {{"StarStatus", "CurrentStarAwardIndex", "CurrentLevelAwardIndex"},
+         [](const Launched& launched) {
+             for (const int stage : {1, 2, 40})
+                 EXPECT_EQ(launched.left.at(fmt::format("StarNum_{}", stage)), "3") << stage;
+             EXPECT_EQ(launched.left.at("StarStatus"), "1");
+             EXPECT_EQ(launched.left.at("CurrentLevelAwardIndex"), "6");
+         }},
+        {{"FirstEnterGameFlag", "BlueDiamond"},
+         [](const Launched& launched) {
+             EXPECT_EQ(launched.left.at("BlueDiamond"), std::to_string(kReached));
+             EXPECT_EQ(launched.left.at("FirstEnterGameFlag"), "1");
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.missing.front());
+        const auto copy = Copy();
+        for (const char* key : test.missing)
+            Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
+        test.check(LaunchOn(copy->Path()));
+    }
+}
+
+/// Random bytes over the save's file at `at`, as a failing disk or a stray write leaves them; `seed` chooses them.
+void DamageBytes(const fs::path& file, std::size_t at, std::size_t length, unsigned seed)
+{
+    std::string bytes = *ReadFile(file);
+    std::mt19937 random(seed);
+    for (std::size_t byte = 0; byte < length; ++byte)
+        bytes.at(at + byte) = static_cast<char>(random());
+    WriteFile(file, bytes);
+}
+
+/// The page, the first being 1, of the table's leaf that holds the key; 0 for none. The key index holds the key too.
+std::size_t TableLeafOf(const std::string& file, const std::string& key)
+{
+    constexpr std::size_t kPage = 4096;
+    constexpr char kTableLeaf = '\x0d';
+    for (std::size_t at = file.find(key); at != std::string::npos; at = file.find(key, at + 1))
+        if (file[at / kPage * kPage] == kTableLeaf)
+            return at / kPage + 1;
+    return 0;
+}
+
+TEST_F(LostKeys, DamageToTheLeafOfTheStarStatusCostsOnlyTheValuesThatDoNotStandWhole)
+{
+    // From the second byte of the leaf's page on: its count of cells and the pointers to the first of them.
+    constexpr std::size_t kPage = 4096, kDamagedAt = 12289, kDamaged = 77;
+    constexpr unsigned kSeed = 50055;
+    const auto copy = Copy();
+    const fs::path file = copy->Path() / Game::kSaveFile;
+    ASSERT_EQ(TableLeafOf(*ReadFile(file), "StarStatus"), kDamagedAt / kPage + 1);
+    DamageBytes(file, kDamagedAt, kDamaged, kSeed);
+
+    const Launched launched = LaunchOn(copy->Path());
+    Values lost;
+    for (const auto& [key, value] : Saved())
+        if (const auto kept = launched.opened.find(key); kept == launched.opened.end() || kept->second != value)
+            lost.emplace(key, value);
+    ASSERT_TRUE(lost.contains("StarStatus"));
+    EXPECT_THAT(Rewritten(launched.left, lost), testing::IsEmpty());
+    // The stars of a level whose key was lost are its default, none, and are not made up.
+    for (const auto& [key, value] : lost)
+        if (key.starts_with("StarNum_"))
+            EXPECT_FALSE(launched.left.contains(key)) << key;
+}
+
+} // namespace
