@@ -22,6 +22,13 @@ Picture ElementPicture(int kind, int color, int direction)
     return Picture::Frame(ElementFrame(kind, color, direction));
 }
 
+std::string ElementFrameOf(const BlankDes& cell)
+{
+    if (cell.m_nSlotBlockType != BlockType::None || (!cell.IsSpecial() && !IsMatchColor(cell.m_nColor)))
+        return {};
+    return ElementFrame(cell.m_nSpecialKind, cell.m_nColor, cell.m_nDirection);
+}
+
 int RandomLineDirection()
 {
     return Random().Below(2) == 1 ? LineDirection::Column : LineDirection::Row;

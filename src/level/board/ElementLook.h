@@ -18,6 +18,8 @@ void StopFidgeting(engine::Node& element);
 
 /// The colour counts only for a plain element, the direction only for a line.
 engine::Picture ElementPicture(int kind, int color, int direction = LineDirection::Column);
+/// The frame that the cell's record gives its element; empty where a block or an obstacle decides the picture.
+std::string ElementFrameOf(const BlankDes& cell);
 int RandomLineDirection();
 
 /// A plain element that can match: no special, no slot block, a real colour.
