@@ -17,6 +17,18 @@ void StopFidgeting(Node& element)
     }
 }
 
+bool IsFidgeting(const Node& element)
+{
+    return element.HasAction(kActionBounce) || element.HasAction(kActionRefusedSwap);
+}
+
+void SlideHome(Node& element, const BlankDes& cell)
+{
+    constexpr float kSlideHomeTime = 0.2f;
+    StopFidgeting(element);
+    element.Run(MoveTo(kSlideHomeTime, RestPosition(cell)), kActionBounce);
+}
+
 Picture ElementPicture(int kind, int color, int direction)
 {
     return Picture::Frame(ElementFrame(kind, color, direction));
