@@ -49,7 +49,8 @@ const char* Words(Breach breach)
     case Breach::ForeignTag: return "its sprite has another cell's tag";
     case Breach::SpriteElsewhere: return "its sprite is elsewhere";
     case Breach::Unseen: return "its sprite cannot be seen";
-    case Breach::WrongScale: return "its sprite is drawn at scale {:.2f}, not the board's {:.2f}";
+    case Breach::WrongScale: return "its sprite is drawn at scale {0:.2f}, not the board's {1:.2f}";
+    case Breach::WrongPicture: return "its sprite shows {2}, not its record's {3}";
     }
     return "";
 }
@@ -58,11 +59,13 @@ const char* Words(Breach breach)
 
 NodeLook LookOf(const Node& node)
 {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
     return {.tag = node.Tag(),
             .position = node.Position(),
             .scale = {node.ScaleX(), node.ScaleY()},
             .visible = node.IsVisible(),
             .opacity = node.Opacity(),
+            .picture = sprite ? std::string_view(sprite->GetPicture().Name()) : std::string_view(),
             .busy = node.ActionCount() > 0 || node.ChildByTag(kTagIdleEffect)};
 }
 
@@ -89,6 +92,10 @@ Breach FindBreach(const BlankDes& cell, const NodeLook* layer, const NodeLook* s
         return Breach::ForeignTag;
     if (IsAstray(*sprite, RestPosition(cell)))
         return Breach::SpriteElsewhere;
+    // No motion puts a picture right, so a busy sprite shows its record's too.
+    if (const std::string frame = ElementFrameOf(cell);
+        !sprite->picture.empty() && !frame.empty() && sprite->picture != frame)
+        return Breach::WrongPicture;
     if (sprite->busy)
         return Breach::None;
     if (!sprite->visible || sprite->opacity == 0 || IsShrunk(*sprite, elementScale))
@@ -105,6 +112,7 @@ Mend MendFor(Breach breach, const BlankDes& cell)
     case Breach::None: return Mend::None;
     case Breach::LayerElsewhere: return Mend::PlaceLayer;
     case Breach::BlockUndrawn: return Mend::DrawBlock;
+    case Breach::WrongPicture: return Mend::Redress;
     default: return IsSpentSpecial(cell) ? Mend::Break : Mend::Reshow;
     }
 }
@@ -160,8 +168,10 @@ std::string BoardCheck::Describe(const BlankDes& cell, Breach breach) const
     const Sprite* sprite = cell.m_pElementSprite.Get();
     const Vec2 off = sprite ? sprite->Position() - PositionOf(cell) : Vec2();
     const float scale = sprite ? sprite->Scale() : 0;
+    const std::string_view picture = sprite ? std::string_view(sprite->GetPicture().Name()) : std::string_view();
     return fmt::format("cell ({}, {}): {} (sprite at {:+.0f}, {:+.0f})", row, col,
-                       fmt::format(fmt::runtime(Words(breach)), scale, GetResScale()), off.x, off.y);
+                       fmt::format(fmt::runtime(Words(breach)), scale, GetResScale(), picture, ElementFrameOf(cell)),
+                       off.x, off.y);
 }
 
 void BoardCheck::MendCell(BlankDes& cell, Breach breach)
@@ -171,6 +181,7 @@ void BoardCheck::MendCell(BlankDes& cell, Breach breach)
     case Mend::PlaceLayer: cell.m_pFixedBlockNode->SetPosition(PositionOf(cell)); break;
     case Mend::DrawBlock: DrawBlock(cell); break;
     case Mend::Reshow: Reshow(cell); break;
+    case Mend::Redress: DressElement(*cell.m_pElementSprite, cell); break;
     case Mend::Break:
         cell.m_pElementSprite->SetTag(cell.m_nIndex);
         // As when the special went off: its own cell's break takes it, unless a cover would take that hit.

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 /// Blasts and swaps leave a sprite a few points off its cell's centre. Further off, it is elsewhere.
 inline constexpr float kDrift = 20;
@@ -17,6 +18,7 @@ enum class Breach {
     SpriteElsewhere, ///< The sprite stands off its cell.
     Unseen,          ///< The sprite is hidden, transparent or shrunk to nothing.
     WrongScale,      ///< An element drawn larger or smaller than the board's elements.
+    WrongPicture,    ///< The sprite shows another kind, colour or direction than the record gives the element.
 };
 
 /// How the player's game puts a breach right, toward what the cell's record says.
@@ -24,8 +26,9 @@ enum class Mend {
     None,
     PlaceLayer,
     DrawBlock,
-    Reshow, ///< The sprite of a live element is shown again, at its scale, in its cell, with its tag.
-    Break,  ///< A spent special whose break never came gets it now, with its score.
+    Reshow,  ///< The sprite of a live element is shown again, at its scale, in its cell, with its tag.
+    Break,   ///< A spent special whose break never came gets it now, with its score.
+    Redress, ///< The sprite is given the picture of the element that the record holds.
 };
 
 /// What the check takes of a node, so that its decisions need none.
@@ -35,6 +38,8 @@ struct NodeLook {
     engine::Vec2 scale{1, 1};
     bool visible = true;
     int opacity = 255;
+    /// The name of the picture that a sprite shows; empty for another node.
+    std::string_view picture;
     /// An action or an idle effect still runs on it, and will put it where it belongs.
     bool busy = false;
 };

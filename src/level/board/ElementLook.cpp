@@ -17,9 +17,28 @@ void StopFidgeting(Node& element)
     }
 }
 
+bool IsFidgeting(const Node& element)
+{
+    return element.HasAction(kActionBounce) || element.HasAction(kActionRefusedSwap);
+}
+
+void SlideHome(Node& element, const BlankDes& cell)
+{
+    constexpr float kSlideHomeTime = 0.2f;
+    StopFidgeting(element);
+    element.Run(MoveTo(kSlideHomeTime, RestPosition(cell)), kActionBounce);
+}
+
 Picture ElementPicture(int kind, int color, int direction)
 {
     return Picture::Frame(ElementFrame(kind, color, direction));
+}
+
+std::string ElementFrameOf(const BlankDes& cell)
+{
+    if (cell.m_nSlotBlockType != BlockType::None || (!cell.IsSpecial() && !IsMatchColor(cell.m_nColor)))
+        return {};
+    return ElementFrame(cell.m_nSpecialKind, cell.m_nColor, cell.m_nDirection);
 }
 
 int RandomLineDirection()

@@ -15,9 +15,14 @@ inline constexpr int kActionRefusedSwap = 103;
 
 /// Ends those actions. Moves add up, so what was left of them would carry the element's next move off its mark.
 void StopFidgeting(engine::Node& element);
+bool IsFidgeting(const engine::Node& element);
+/// Brings a resting element that stands off its place back to it, as a fidget, so that a fall ends it.
+void SlideHome(engine::Node& element, const BlankDes& cell);
 
 /// The colour counts only for a plain element, the direction only for a line.
 engine::Picture ElementPicture(int kind, int color, int direction = LineDirection::Column);
+/// The frame that the cell's record gives its element; empty where a block or an obstacle decides the picture.
+std::string ElementFrameOf(const BlankDes& cell);
 int RandomLineDirection();
 
 /// A plain element that can match: no special, no slot block, a real colour.

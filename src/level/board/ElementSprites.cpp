@@ -183,8 +183,6 @@ void ElementSprites::CheckElements()
             continue;
         inUse.push_back(cell.m_pElementSprite.Get());
         inUse.push_back(cell.m_pFixedBlockNode.Get());
-        if (cell.IsAtRest() && cell.HasSprite() && HoldsPlainElement(cell))
-            DressElement(*cell.m_pElementSprite, cell);
     }
     std::ranges::sort(inUse);
 

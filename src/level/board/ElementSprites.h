@@ -12,7 +12,7 @@ public:
     void GameInit();
     /// Puts the sprite under the eye of `CheckElements`.
     void Track(engine::Sprite& sprite);
-    /// Removes at most one stray sprite, and shows plain elements in their cells' colours.
+    /// Removes at most one stray sprite.
     void CheckElements();
     void StopDropEffectAndCheckElements(int effectId);
     bool CheckSomeBlankHaveSpecialType(int index, int type) const { return Cell(index).HasBlock(type); }

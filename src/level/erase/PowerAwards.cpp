@@ -4,6 +4,7 @@
 #include "data/records/StageInfo.h"
 #include "level/ActionLock.h"
 #include "level/LevelNodes.h"
+#include "level/board/ElementLook.h"
 #include "level/erase/EnergyBar.h"
 #include "level/erase/SpecialLook.h"
 #include "level/flow/Tutorial.h"
@@ -92,7 +93,12 @@ bool PowerAwards::Redirect(Node& piece)
     CellList other;
     if (Rules().DoStepErase(1, other) == 0)
         return false;
-    const BlankDes& cell = Cell(other.front());
+    BlankDes& cell = Cell(other.front());
+    // The pick makes the cell a line or a bomb at once, and it stays one if it too is busy when the piece arrives.
+    if (cell.HasSprite()) {
+        DressElement(*cell.m_pElementSprite, cell);
+        PlayTransformation(*cell.m_pElementSprite);
+    }
     const float seconds = piece.Position().DistanceTo(PositionOf(cell)) / kRedirectSpeed;
     piece.SetTag(cell.m_nIndex);
     piece.Run(Sequence(MoveTo(seconds, PositionOf(cell)), Call([this](Node& node) { PowerToElementCallBack(node); })));

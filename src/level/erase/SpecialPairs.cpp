@@ -1,6 +1,7 @@
 #include "level/erase/SpecialPairs.h"
 
 #include "data/CConfigFileMgr.h"
+#include "level/board/ElementLook.h"
 #include "level/erase/Butterflies.h"
 #include "level/erase/ColourBallBlast.h"
 #include "level/erase/EffectRules.h"
@@ -42,6 +43,10 @@ void SpecialPairs::DoSpecialItemErases(int indexA, int indexB)
             continue;
         cell->m_nStatus = CellState::AtRest;
         State().m_vHandledSpecials.push_back(cell->m_nIndex);
+        // Only one of a meeting pair slides, and the records have changed places: the survivor's sprite may stand in
+        // its partner's cell.
+        if (taken && cell->HasSprite())
+            SlideHome(*cell->m_pElementSprite, *cell);
     }
     State().m_nCombinationCell = indexB;
 

@@ -75,8 +75,17 @@ void BoosterEffects::HandleMagicItem(int row, int col)
 
     cell.m_nSpecialKind = Random().Below(SpecialKind::Butterfly);
     cell.m_nDirection = Random().Below(2) == 1 ? LineDirection::Column : LineDirection::Row;
-    if (Sprite* sprite = cell.m_pElementSprite.Get())
-        sprite->Run(Sequence(Delay(kWandSeconds), Call([this, sprite] { MagicOverCallBack(*sprite); })));
+    if (Sprite* sprite = cell.m_pElementSprite.Get()) {
+        // The record is a special already: until the wand has drawn it, the board is not at rest.
+        Node& marker = Layer().Add<Node>();
+        Get<ActionLock>().Take(marker);
+        marker.Run(Sequence(Delay(kWandSeconds), Call([this, element = Handle<Sprite>(sprite)](Node& self) {
+                                if (element)
+                                    MagicOverCallBack(*element);
+                                Get<ActionLock>().Release(self);
+                            }),
+                            RemoveSelf()));
+    }
 }
 
 void BoosterEffects::MagicOverCallBack(Sprite& sprite)
@@ -130,10 +139,12 @@ void BoosterEffects::HandleEraseBombItem()
     for (BlankDes& cell : Board().getBlankInfo()) {
         if (!cell.Exists() || cell.m_nSlotBlockType != BlockType::TimeBomb)
             continue;
-        cell.m_nSlotBlockType = BlockType::None;
+        // A bomb stays one until its sprite has gone with it.
         if (cell.HasSprite()) {
             cell.m_pElementSprite->Run(Sequence(Delay(delay), ScaleTo(0.3f, 0.01f),
                                                 Call([this](Node& bomb) { BombEraseOverCallBack(bomb); })));
+        } else {
+            cell.m_nSlotBlockType = BlockType::None;
         }
         delay += 0.1f;
     }
@@ -142,6 +153,7 @@ void BoosterEffects::HandleEraseBombItem()
 void BoosterEffects::BombEraseOverCallBack(Node& bomb)
 {
     BlankDes& cell = Cell(bomb.Tag());
+    cell.m_nSlotBlockType = BlockType::None;
     cell.m_nStatus = CellState::Empty;
     cell.m_nColor = ElementColor::None;
     cell.m_pElementSprite.Reset();

@@ -46,14 +46,17 @@ void IdleHint::Tick(float seconds, bool settled)
     const BlankDes& second = Cell(moves.front().m_nCol);
     if (state.m_fNoticeTime < kIdleSeconds || !first.HasSprite() || !second.HasSprite())
         return;
+    // Moves add up: a swing begun while a refused swap or a bounce still carries an element would end off its mark.
+    if (IsFidgeting(*first.m_pElementSprite) || IsFidgeting(*second.m_pElementSprite))
+        return;
 
     state.m_fNoticeTime = 0;
-    Nudge(first, second.m_pElementSprite->Position(), state.m_pNoticeSprite1);
-    Nudge(second, first.m_pElementSprite->Position(), state.m_pNoticeSprite2);
+    Nudge(first, second, state.m_pNoticeSprite1);
+    Nudge(second, first, state.m_pNoticeSprite2);
     PlaySound("sound/NoticeReChange.mp3");
 }
 
-void IdleHint::Nudge(const BlankDes& cell, Vec2 towards, Handle<Sprite>& hinted)
+void IdleHint::Nudge(const BlankDes& cell, const BlankDes& partner, Handle<Sprite>& hinted)
 {
     Sprite& element = *cell.m_pElementSprite;
     hinted = element;
@@ -61,7 +64,9 @@ void IdleHint::Nudge(const BlankDes& cell, Vec2 towards, Handle<Sprite>& hinted)
     if (HoldsPlainElement(cell) && !HasSlime(element))
         RemoveAllChildCallBack(element);
 
-    const Vec2 home = element.Position();
+    // The swing starts and ends where the element rests, wherever it stands now.
+    const Vec2 home = RestPosition(cell);
+    const Vec2 towards = PositionOf(partner) + RestOffset(cell);
     Action swing = Sequence(MoveTo(0.25f, Lerp(home, towards, 0.25f)), MoveTo(0.25f, home));
     const auto NoticeOverCallBack = [&hinted] { hinted.Reset(); };
     element.Run(Sequence(Repeat(std::move(swing), 2), Call(NoticeOverCallBack)), kActionHint);

@@ -10,7 +10,7 @@ public:
     void Tick(float seconds, bool settled);
 
 private:
-    void Nudge(const BlankDes& cell, engine::Vec2 towards, engine::Handle<engine::Sprite>& hinted);
+    void Nudge(const BlankDes& cell, const BlankDes& partner, engine::Handle<engine::Sprite>& hinted);
 
     int m_nReshufflesWithoutMove = 0;
 };

@@ -57,6 +57,11 @@ TEST(BoardCheck, FindsWhereTheSpritesOfABoardAtRestBreakTheRecordsAndHowThePlaye
     constexpr NodeLook kTransparent{.tag = kIndex, .scale = kSize, .opacity = 0};
     constexpr NodeLook kShrunk{.tag = kIndex, .scale = {0.01f, 0.01f}};
     constexpr NodeLook kSquashed{.tag = kIndex, .scale = {0.81f, 1.0f}};
+    constexpr NodeLook kColour2{.tag = kIndex, .scale = kSize, .picture = "Element_2.png"};
+    constexpr NodeLook kColour3{.tag = kIndex, .scale = kSize, .picture = "Element_3.png"};
+    constexpr NodeLook kColumnLine{.tag = kIndex, .scale = kSize, .picture = "Element_line_1_0.png"};
+    constexpr NodeLook kRowLine{.tag = kIndex, .scale = kSize, .picture = "Element_line_1_1.png"};
+    constexpr NodeLook kSwingingColour2{.tag = kIndex, .scale = kSize, .picture = "Element_2.png", .busy = true};
 
     enum Record { Plain, Special, Spent, Block };
     const struct {
@@ -84,6 +89,18 @@ TEST(BoardCheck, FindsWhereTheSpritesOfABoardAtRestBreakTheRecordsAndHowThePlaye
         {"a spent special with another cell's tag", Spent, {}, kFirstCells, Breach::ForeignTag, Mend::Break},
         {"an element regrown to a scale of 1", Plain, {}, kFullSize, Breach::WrongScale, Mend::Reshow},
         {"a special left squashed by its fall", Special, {}, kSquashed, Breach::WrongScale, Mend::Reshow},
+        {"an element in its own colour", Plain, {}, kColour2, Breach::None, Mend::None},
+        {"a line special drawn as one", Special, {}, kColumnLine, Breach::None, Mend::None},
+        {"a block, which has pictures of its own", Block, {}, kColour3, Breach::None, Mend::None},
+        {"an element drawn in another colour", Plain, {}, kColour3, Breach::WrongPicture, Mend::Redress},
+        {"a special drawn as a plain element", Special, {}, kColour2, Breach::WrongPicture, Mend::Redress},
+        {"a line drawn across its direction", Special, {}, kRowLine, Breach::WrongPicture, Mend::Redress},
+        {"a special drawn plain while the hint swings it",
+         Special,
+         {},
+         kSwingingColour2,
+         Breach::WrongPicture,
+         Mend::Redress},
     };
     for (const auto& [what, record, layer, sprite, breach, mend] : kCases) {
         SCOPED_TRACE(what);

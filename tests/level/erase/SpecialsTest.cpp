@@ -289,6 +289,38 @@ TEST_F(SpecialsTest, NoRoundEndsWhileAPairSlidesTogether)
     EXPECT_FALSE(Get<RoundReferee>().CheckGameStatusNomal(true));
 }
 
+TEST_F(SpecialsTest, AnAwardWhoseCellIsBusyWhenItArrivesShowsTheSpecialThatItsNewCellBecomes)
+{
+    PlayBlank([](StageInfo& level) {
+        level.PowerAward = Butterfly;
+        level.PowerValue = 40;
+    });
+    Get<EnergyBar>().AddPower(Plain, EraseSequence::Band, PositionOf(Cell(4, 4)));
+    // The award flies over the top bar.
+    engine::Node* piece = nullptr;
+    ASSERT_TRUE(m_game.WaitUntil([&] {
+        const auto& children = Level().Layer().Children();
+        const auto flying = std::ranges::find_if(children, [](const engine::Node* node) {
+            return node->ZOrder() == kZOverTopBar && node->Tag() != kNoCell;
+        });
+        piece = flying != children.end() ? *flying : nullptr;
+        return piece != nullptr;
+    }));
+    // As an element that has begun to fall when the award arrives.
+    BlankDes& target = Board().At(Board().CellOf(piece->Tag()));
+    target.m_nStatus = CellState::Moving;
+    const auto redirected = [] {
+        return std::ranges::any_of(Board().getBlankInfo(), [](const BlankDes& cell) {
+            return cell.m_nSpecialKind == Line || cell.m_nSpecialKind == SquareBomb;
+        });
+    };
+    ASSERT_TRUE(m_game.WaitUntil(redirected, 3));
+    target.m_nStatus = CellState::AtRest;
+    EXPECT_EQ(dev::BoardFault(), "");
+    Settle();
+    EXPECT_EQ(std::ranges::count(Board().getBlankInfo(), Butterfly, &BlankDes::m_nSpecialKind), 1);
+}
+
 TEST_F(SpecialsTest, TwoButterfliesSendThreeToDifferentCells)
 {
     PlayBlank();
