@@ -1,4 +1,4 @@
-// The cards that stand in for videos, purchases and legal pages on a desktop.
+// The cards that stand in for videos, purchases, legal pages and the exit dialog on a desktop.
 #include "kit/Kit.h"
 
 namespace art {
@@ -49,6 +49,16 @@ void Purchase(Book& book)
     book.Button("Desktop/Confirm_0.png", Button(210, 80, kGreen, "Confirm"));
 }
 
+void Exit(Book& book)
+{
+    const Drawing wave = Rays(230).With(Emoji("waving-hand", 130));
+    const char* note = "Leave the islands for now?\nYour progress is saved.";
+    book.Picture("Desktop/Exit.png",
+                 Board(kWidth, 560, "Quit").AtHeight(350, wave).AtHeight(195, Paragraph(note, kTextWidth, 100, 34)));
+    book.Button("Desktop/PlayOn_0.png", Button(210, 80, kGreen, "Play on"));
+    book.Button("Desktop/Quit_0.png", Button(210, 80, kRed, "Quit"));
+}
+
 Drawing LegalPage(const std::string& title, const std::string& icon, const std::string& text)
 {
     return Board(kWidth, 820, title)
@@ -80,7 +90,7 @@ void Shared(Book& book)
     book.Picture("Desktop/Avatar.png", Box(96, 96, 0, kTeal).With(Emoji("fox", 74)));
 }
 
-const Recipes kRecipes{Video, Purchase, LegalPages, Shared};
+const Recipes kRecipes{Video, Purchase, Exit, LegalPages, Shared};
 
 } // namespace
 } // namespace art

@@ -115,8 +115,8 @@ void RecordPage(Book& out)
                                                               .At(66, 115, Caption("Device", 68, 22, kPlainText))
                                                               .At(316, 115, Caption("Version", 68, 22, kPlainText))
                                                               .AtHeight(80, Box(478, 2, 1, kViolet.dark))
-                                                              .At(372, 44, Box(230, 40, 14, kCream))
-                                                              .At(66, 43, Caption("Help", 68, 22, kPlainText)));
+                                                              .At(372, 44, Box(230, 40, 14, kCream)));
+    out.Picture("NewRedEnvelope/Wallet_Record_Help.png", Caption("Help", 68, 22, kPlainText));
     out.Picture("NewRedEnvelope/Wallet_Record_Mask.png", Box(520, 354, 12, kWhite));
     out.Picture("NewRedEnvelope/Wallet_Record_ListPanel.png",
                 Card(484, 100).On(500, 100).At(92, 70, Caption("Cash-out", 120, 30)));

@@ -38,5 +38,5 @@ public:
     std::string m_channel = "zelu";
     int m_nVersionCode = 600000065;
     std::string m_packageName = "org.glimmix.game";
-    std::string m_supportContact = "See README";
+    std::string m_supportContact; ///< Empty: the cash record page offers no help line.
 };

@@ -8,7 +8,7 @@
 
 namespace {
 
-// The game quits by its own choice when the back key is pressed on the title. Whether that came from the monkey's first
+// The game quits by its own choice when the player asks to on the title. Whether that came from the monkey's first
 // act, one in between or its last, the run goes on; a failed exit or a logged error still ends it.
 TEST(Monkey, AQuitOfTheGamesOwnChoiceEndsNoRunWheneverItComes)
 {
@@ -23,9 +23,12 @@ TEST(Monkey, AQuitOfTheGamesOwnChoiceEndsNoRunWheneverItComes)
         engine::GetStore().SetInt("ShowPrivacy", 1);
         ASSERT_TRUE(game.Launch());
         ASSERT_TRUE(game.WaitUntil([] { return dev::IsVisible("MainMenuLayer/Main_StartGame_0.png"); }));
-        if (trouble == Trouble::Quit)
+        if (trouble == Trouble::Quit) {
             game.PressBack();
-        else if (trouble == Trouble::FailedExit)
+            ASSERT_TRUE(game.WaitUntil([] { return dev::IsVisible("Desktop/Quit_0.png"); }));
+            game.Wait(0.5);
+            game.Tap(dev::TouchPoint(*dev::FindVisible("Desktop/Quit_0.png").front()));
+        } else if (trouble == Trouble::FailedExit)
             engine::Director::Current().Quit(EXIT_FAILURE);
         else
             engine::LogError("a check failed");

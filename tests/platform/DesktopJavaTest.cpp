@@ -14,7 +14,8 @@ struct FakeScreens : Screens {
     void ShowVideo(Outcome outcome) override { Show("video", std::move(outcome)); }
     void AskToPurchase(Outcome outcome) override { Show("purchase", std::move(outcome)); }
     void ShowLegalPage(LegalPage page) override { shown.emplace_back(page == LegalPagePrivacy ? "privacy" : "terms"); }
-    void Quit() override {}
+    void AskToQuit(Outcome outcome) override { Show("exit", std::move(outcome)); }
+    void Quit() override { ++quits; }
 
     void Show(const char* name, Outcome outcome)
     {
@@ -24,6 +25,7 @@ struct FakeScreens : Screens {
 
     std::vector<std::string> shown;
     Outcome answer;
+    int quits = 0;
 };
 
 class DesktopJavaTest : public testing::Test {
@@ -73,6 +75,18 @@ TEST_F(DesktopJavaTest, APurchaseThatNobodyPollsLapses)
     clock.Advance(600ms);
     EXPECT_EQ(Ads(AdsEventLegalPage, LegalPageAgreement), PurchaseFailed);
     EXPECT_THAT(screens.shown, ElementsAre("privacy", "terms"));
+}
+
+TEST_F(DesktopJavaTest, TheExitDialogQuitsOnlyWhenThePlayerChoosesTo)
+{
+    for (const bool quits : {false, true}) {
+        screens.shown.clear();
+        Ads(AdsEventExitDialog);
+        EXPECT_THAT(screens.shown, ElementsAre("exit"));
+        EXPECT_EQ(screens.quits, 0);
+        screens.answer(quits);
+        EXPECT_EQ(screens.quits, quits ? 1 : 0);
+    }
 }
 
 TEST_F(DesktopJavaTest, SwitchesDecideWithoutACard)

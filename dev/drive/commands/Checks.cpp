@@ -71,6 +71,21 @@ void ExpectEvent(dev::HeadlessGame& game, const std::string& pattern, bool wante
         throw Failure("\"{}\" has {} since the last `events`", pattern, wanted ? "not happened" : "happened");
 }
 
+/// The lower edge of the foremost of one above the upper edge of the foremost of the other: the two stand apart.
+void ExpectAbove(const std::string& upper, const std::string& lower)
+{
+    const auto boxOf = [](const std::string& what) {
+        const std::vector<engine::Node*> found = dev::FindVisible(what);
+        if (found.empty())
+            throw Failure("\"{}\" is not visible", what);
+        return found.front()->WorldBox();
+    };
+    const engine::Rect top = boxOf(upper);
+    const engine::Rect bottom = boxOf(lower);
+    if (top.y < bottom.y + bottom.height)
+        throw Failure("\"{}\" reaches down to {}, and \"{}\" up to {}", upper, top.y, lower, bottom.y + bottom.height);
+}
+
 void Expect(Session& session, Arguments& arguments)
 {
     if (arguments.Accept("error"))
@@ -88,6 +103,8 @@ void Expect(Session& session, Arguments& arguments)
     if (arguments.Accept("music"))
         return ExpectMusic(arguments, wanted);
     const std::string what = arguments.Text();
+    if (wanted && arguments.Accept("above"))
+        return ExpectAbove(what, arguments.Text());
     if (dev::IsVisible(what) != wanted)
         throw Failure("\"{}\" is {}", what, wanted ? "not visible" : "visible");
 }
@@ -96,7 +113,8 @@ const Commands kCommands{
     {"until", "[not] WHAT [SECONDS]: step until it is visible, or gone", When::WhileRunning, Until},
     {"if", "[not] WHAT COMMAND: run the command only if it is visible, or is not", When::WhileRunning, If},
     {"expect",
-     "[not] WHAT | [not] key KEY [VALUE] | [not] music [PATH] | [not] event TEXT | error TEXT | exit N: check",
+     "[not] WHAT | WHAT above WHAT | [not] key KEY [VALUE] | [not] music [PATH] | [not] event TEXT | error TEXT | exit "
+     "N: check",
      When::Always, Expect},
 };
 

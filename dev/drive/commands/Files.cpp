@@ -49,12 +49,21 @@ void Delete(const fs::path& path)
         fs::remove(path.string() + companion, error);
 }
 
+/// A file that the player writes by hand, such as settings.toml.
+void Write(const fs::path& path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file.write(text.data(), static_cast<std::streamsize>(text.size())) || !file.flush())
+        throw Failure("cannot write {}", path.string());
+}
+
 void File(Session& session, Arguments& arguments)
 {
     const bool exists = arguments.Accept("exists");
-    const bool damage = !exists && arguments.Accept("damage");
-    if (!exists && !damage && !arguments.Accept("delete"))
-        throw Failure("a file is deleted, damaged or looked for");
+    const bool write = !exists && arguments.Accept("write");
+    const bool damage = !exists && !write && arguments.Accept("damage");
+    if (!exists && !write && !damage && !arguments.Accept("delete"))
+        throw Failure("a file is written, deleted, damaged or looked for");
     const fs::path path = session.game.Options().home / arguments.Text();
     if (exists) {
         if (!fs::exists(path))
@@ -63,12 +72,16 @@ void File(Session& session, Arguments& arguments)
     }
     if (session.game.IsRunning())
         throw Failure("stop the game first");
+    const std::string text = write ? arguments.Text() : "";
     const int page = damage ? arguments.Int() : 0;
-    // Thrown once the game stands ready again.
+    // Thrown once the game stands ready again, which has read the settings anew.
     std::exception_ptr failure;
     session.game.Stop([&] {
         try {
-            damage ? DamagePage(path, page) : Delete(path);
+            if (write)
+                Write(path, text);
+            else
+                damage ? DamagePage(path, page) : Delete(path);
         } catch (const Failure&) {
             failure = std::current_exception();
         }
@@ -79,8 +92,8 @@ void File(Session& session, Arguments& arguments)
 
 const Commands kCommands{
     {"file",
-     "delete NAME | damage NAME PAGE | exists NAME: change a file of the home folder while the game is stopped, "
-     "or look for one",
+     "write NAME TEXT | delete NAME | damage NAME PAGE | exists NAME: change a file of the home folder while the game "
+     "is stopped, or look for one",
      When::Always, File},
 };
 

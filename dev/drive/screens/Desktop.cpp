@@ -21,10 +21,16 @@ void OpenLegalPage(Session&, Arguments& arguments)
     CJniCALLMgr::instance()->SendAdsEvent(AdsEventLegalPage, page);
 }
 
+void OpenExit(Session&, Arguments&)
+{
+    CJniCALLMgr::instance()->SendAdsEvent(AdsEventExitDialog);
+}
+
 const Screens kScreens{
     {"VideoCard", {""}, OpenVideo},
     {"PurchaseCard", {""}, OpenPurchase},
     {"LegalCard", {"agreement", "privacy"}, OpenLegalPage},
+    {"ExitCard", {""}, OpenExit},
 };
 
 } // namespace

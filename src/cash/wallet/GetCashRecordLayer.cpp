@@ -10,6 +10,8 @@
 #include "ui/ConsentPanel.h"
 #include "ui/Ui.h"
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -70,13 +72,16 @@ bool GetCashRecordLayer::init()
 void GetCashRecordLayer::AddIdentity()
 {
     const std::string nickname = cash::IsBound() ? cash::Nickname() : "";
-    const std::pair<Vec2, std::string> lines[] = {
+    std::vector<std::pair<Vec2, std::string>> lines = {
         {{105, 152}, nickname.empty() ? "??????" : nickname},
         {{355, 152}, std::to_string(GameStatus().m_nPlayerID)},
         {{105, 115}, std::to_string(CJniCALLMgr::instance()->SendAdsEvent(AdsEventDeviceNumber))},
         {{355, 115}, Settings::instance()->VersionName()},
-        {{105, 43}, Settings::instance()->m_supportContact},
     };
+    if (const std::string& contact = Settings::instance()->m_supportContact; !contact.empty()) {
+        ui::AddSprite(Board(), "NewRedEnvelope/Wallet_Record_Help.png", {66, 43});
+        lines.emplace_back(Vec2{105, 43}, contact);
+    }
     for (const auto& [at, text] : lines) {
         TtfLabel& label = Board().Add<TtfLabel>("fonts/msyh.ttf", 20.0f, text).SetBold();
         label.At(at).Anchored(kLeftMiddle).Tinted({130, 164, 223}).FitWidth(150);

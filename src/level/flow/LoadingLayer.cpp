@@ -101,11 +101,7 @@ void LoadingLayer::PlayGoBackCallBack()
         return;
     }
     CAudioMgr::instance()->PlayBgMusic("sound/MainMenuBg.mp3", true);
-    const int gameType = GameStatus().m_nGameType;
-    if (gameType == GameTypeLightSky || gameType == GameTypeSkyArena)
-        RemoveFromParent();
-    else
-        routes::GoToMap();
+    routes::GoToMap();
 }
 
 void LoadingLayer::VisitFriend()

@@ -161,8 +161,8 @@ void BuyItemLayer::AddStoreLayout()
     m_pCoinCounter->RefreshEvery(0.1f);
     Sprite& board = Board();
     const float middle = board.Width() / 2;
-    ui::AddSprite(board, panels::BoosterDescription(m_nItemId), {middle, 172}, 1);
-    ui::AddSprite(board, panels::BoosterDetail(m_nItemId), {middle, 256}, 1);
+    ui::AddSprite(board, panels::BoosterDescription(m_nItemId), {middle, 266}, 1);
+    ui::AddSprite(board, panels::BoosterDetail(m_nItemId), {middle, 180}, 1);
 
     Menu& menu = ui::AddMenu(board);
     const auto add = [this, &menu](const char* picture, float x, int tag, void (BuyItemLayer::*action)()) -> Button& {

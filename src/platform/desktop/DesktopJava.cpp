@@ -61,11 +61,20 @@ int DesktopJava::HandleAdsMessage(int type, int a, int b)
     case AdsEventStartPurchase: StartPurchase(); break;
     case AdsEventStartUpdate: m_updateStart = Now(); break;
     case AdsEventOpenChannelCentre: m_bChannelCentreOpened = true; break;
-    case AdsEventExitDialog: m_screens.Quit(); break;
+    case AdsEventExitDialog: AskToQuit(); break;
     default: break;
     }
     // Also: no safe-area inset, the sky bonus may be offered, and there is no splash to wait for.
     return 0;
+}
+
+void DesktopJava::AskToQuit()
+{
+    m_screens.AskToQuit([this](bool quits) {
+        if (quits) {
+            m_screens.Quit();
+        }
+    });
 }
 
 void DesktopJava::StartVideo()

@@ -19,6 +19,8 @@ public:
     virtual void ShowVideo(Outcome outcome) = 0;
     virtual void AskToPurchase(Outcome outcome) = 0;
     virtual void ShowLegalPage(LegalPage page) = 0;
+    /// True for the player's choice to quit.
+    virtual void AskToQuit(Outcome outcome) = 0;
     virtual void Quit() = 0;
 };
 
@@ -65,6 +67,7 @@ private:
     /// Accepts a call; the observer hears it.
     int Accept(const char* channel, std::initializer_list<int> arguments) const;
 
+    void AskToQuit();
     void StartVideo();
     int PollVideo();
     void StartPurchase();

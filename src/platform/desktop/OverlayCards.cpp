@@ -13,7 +13,7 @@ constexpr float kVideoSeconds = 3.0f;
 constexpr Size kRoomNeeded{640, 900};
 constexpr float kButtonHeight = 84;
 
-enum CardTag : int { kTagVideo = 1, kTagPurchase, kTagLegalPage };
+enum CardTag : int { kTagVideo = 1, kTagPurchase, kTagLegalPage, kTagExit };
 
 /// A board over a dimmed game. It takes every touch and key; its close button and the back key decline.
 class Card : public ColorLayer {
@@ -81,6 +81,14 @@ void AddFilm(Node& board)
         .Run(Forever(bob));
 }
 
+/// A question with two answers side by side, the one that declines on the left.
+void AddChoice(Card& card, const std::string& declines, const std::string& accepts)
+{
+    const float middle = card.Board().Width() / 2;
+    card.AddButton(declines, {middle - 115, kButtonHeight}, false);
+    card.AddButton(accepts, {middle + 115, kButtonHeight}, true);
+}
+
 } // namespace
 
 void OverlayCards::ShowVideo(Outcome outcome)
@@ -97,9 +105,14 @@ void OverlayCards::ShowVideo(Outcome outcome)
 void OverlayCards::AskToPurchase(Outcome outcome)
 {
     if (Card* card = Show(kTagPurchase, "Desktop/Purchase.png", std::move(outcome))) {
-        const float middle = card->Board().Width() / 2;
-        card->AddButton("Desktop/Cancel", {middle - 115, kButtonHeight}, false);
-        card->AddButton("Desktop/Confirm", {middle + 115, kButtonHeight}, true);
+        AddChoice(*card, "Desktop/Cancel", "Desktop/Confirm");
+    }
+}
+
+void OverlayCards::AskToQuit(Outcome outcome)
+{
+    if (Card* card = Show(kTagExit, "Desktop/Exit.png", std::move(outcome))) {
+        AddChoice(*card, "Desktop/PlayOn", "Desktop/Quit");
     }
 }
 

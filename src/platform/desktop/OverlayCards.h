@@ -10,6 +10,7 @@ public:
     void ShowVideo(Outcome outcome) override;
     void AskToPurchase(Outcome outcome) override;
     void ShowLegalPage(LegalPage page) override;
+    void AskToQuit(Outcome outcome) override;
     void Quit() override;
 };
 
