@@ -49,12 +49,22 @@ void Delete(const fs::path& path)
         fs::remove(path.string() + companion, error);
 }
 
+/// A copy of a file under another name, as a player keeps one or puts one back; whatever has that name is replaced.
+void Copy(const fs::path& path, const fs::path& to)
+{
+    std::error_code error;
+    fs::copy_file(path, to, fs::copy_options::overwrite_existing, error);
+    if (error)
+        throw Failure("cannot copy {} to {}: {}", path.string(), to.string(), error.message());
+}
+
 void File(Session& session, Arguments& arguments)
 {
     const bool exists = arguments.Accept("exists");
     const bool damage = !exists && arguments.Accept("damage");
-    if (!exists && !damage && !arguments.Accept("delete"))
-        throw Failure("a file is deleted, damaged or looked for");
+    const bool copy = !exists && !damage && arguments.Accept("copy");
+    if (!exists && !damage && !copy && !arguments.Accept("delete"))
+        throw Failure("a file is deleted, damaged, copied or looked for");
     const fs::path path = session.game.Options().home / arguments.Text();
     if (exists) {
         if (!fs::exists(path))
@@ -64,11 +74,15 @@ void File(Session& session, Arguments& arguments)
     if (session.game.IsRunning())
         throw Failure("stop the game first");
     const int page = damage ? arguments.Int() : 0;
+    const fs::path to = copy ? session.game.Options().home / arguments.Text() : fs::path();
     // Thrown once the game stands ready again.
     std::exception_ptr failure;
     session.game.Stop([&] {
         try {
-            damage ? DamagePage(path, page) : Delete(path);
+            if (copy)
+                Copy(path, to);
+            else
+                damage ? DamagePage(path, page) : Delete(path);
         } catch (const Failure&) {
             failure = std::current_exception();
         }
@@ -79,8 +93,8 @@ void File(Session& session, Arguments& arguments)
 
 const Commands kCommands{
     {"file",
-     "delete NAME | damage NAME PAGE | exists NAME: change a file of the home folder while the game is stopped, "
-     "or look for one",
+     "delete NAME | damage NAME PAGE | copy NAME TO | exists NAME: change a file of the home folder while the game is "
+     "stopped, or look for one",
      When::Always, File},
 };
 
