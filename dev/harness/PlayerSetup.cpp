@@ -12,6 +12,17 @@ void SetReachStage(int stage)
     status.SetCurSmallStage(status.ChangeToReachStage());
 }
 
+void SetPlayedStages(int last)
+{
+    constexpr int kStars = 3, kScore = 10000, kAwarded = 1;
+    CGameStatusMgr& status = GameStatus();
+    for (int stage = 1; stage <= last; ++stage) {
+        status.UpdateStageStarNum(stage, kStars);
+        status.UpdateStageScore(stage, kScore + stage);
+        status.UpdatePassStageAward(stage, kAwarded);
+    }
+}
+
 void SetCoins(int coins)
 {
     // Not through AddMoney, which would count the difference as spent.

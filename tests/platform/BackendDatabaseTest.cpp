@@ -174,6 +174,32 @@ TEST_F(BackendDatabaseTest, ADamagedFileIsSetAsideAsItWasFoundWithItsLog)
     EXPECT_TRUE(engine::ReadFile(file.string() + ".damaged-1-wal") == written);
 }
 
+TEST_F(BackendDatabaseTest, TheLogOfAnotherFileIsSetAsideAndTheFilesOwnRowsStand)
+{
+    // Another back-end's file in the middle of its run, as a kill leaves its log.
+    const std::filesystem::path other = home / "other" / "backend.db";
+    std::optional<std::string> log;
+    std::filesystem::create_directories(other.parent_path());
+    {
+        Service service(other);
+        for (int player = 0; player < kPlayers; ++player) {
+            const int id =
+                Json::Parse(service.Answer(Json::Parse(R"({"action":"login","playerid":0})"), kNow))["playerid"]
+                    .Int()
+                    .value_or(0);
+            Ask(service, id, "updateplayerdata", R"("info":"{\"maxlevel\":9,\"totalcash\":99}",)");
+        }
+        log = engine::ReadFile(other.string() + "-wal");
+    }
+    ASSERT_TRUE(log && !log->empty());
+    engine::WriteFile(file.string() + "-wal", *log);
+
+    EXPECT_THAT(Reopened(), ElementsAre("175 1 1", "275 1 1", "375 1 1"));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("was not written over the file")));
+    EXPECT_TRUE(engine::ReadFile(file.string() + ".damaged-1-wal") == log);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+}
+
 TEST_F(BackendDatabaseTest, AKillBeforeTheSalvageTakesTheFilesPlaceCostsNothingOfItsLog)
 {
     const int envelopes = RootPage("envelopes");

@@ -57,13 +57,23 @@ void Write(const fs::path& path, const std::string& text)
         throw Failure("cannot write {}", path.string());
 }
 
+/// A copy of a file under another name, as a player keeps one or puts one back; whatever has that name is replaced.
+void Copy(const fs::path& path, const fs::path& to)
+{
+    std::error_code error;
+    fs::copy_file(path, to, fs::copy_options::overwrite_existing, error);
+    if (error)
+        throw Failure("cannot copy {} to {}: {}", path.string(), to.string(), error.message());
+}
+
 void File(Session& session, Arguments& arguments)
 {
     const bool exists = arguments.Accept("exists");
     const bool write = !exists && arguments.Accept("write");
     const bool damage = !exists && !write && arguments.Accept("damage");
-    if (!exists && !write && !damage && !arguments.Accept("delete"))
-        throw Failure("a file is written, deleted, damaged or looked for");
+    const bool copy = !exists && !write && !damage && arguments.Accept("copy");
+    if (!exists && !write && !damage && !copy && !arguments.Accept("delete"))
+        throw Failure("a file is written, deleted, damaged, copied or looked for");
     const fs::path path = session.game.Options().home / arguments.Text();
     if (exists) {
         if (!fs::exists(path))
@@ -74,12 +84,15 @@ void File(Session& session, Arguments& arguments)
         throw Failure("stop the game first");
     const std::string text = write ? arguments.Text() : "";
     const int page = damage ? arguments.Int() : 0;
+    const fs::path to = copy ? session.game.Options().home / arguments.Text() : fs::path();
     // Thrown once the game stands ready again, which has read the settings anew.
     std::exception_ptr failure;
     session.game.Stop([&] {
         try {
             if (write)
                 Write(path, text);
+            else if (copy)
+                Copy(path, to);
             else
                 damage ? DamagePage(path, page) : Delete(path);
         } catch (const Failure&) {
@@ -92,8 +105,8 @@ void File(Session& session, Arguments& arguments)
 
 const Commands kCommands{
     {"file",
-     "write NAME TEXT | delete NAME | damage NAME PAGE | exists NAME: change a file of the home folder while the game "
-     "is stopped, or look for one",
+     "write NAME TEXT | delete NAME | damage NAME PAGE | copy NAME TO | exists NAME: change a file of the home "
+     "folder while the game is stopped, or look for one",
      When::Always, File},
 };
 

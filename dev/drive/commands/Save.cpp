@@ -34,6 +34,8 @@ const Commands kCommands{
     {"set", "KEY VALUE: write a saved key", When::BeforeLaunch, Set},
     {"get", "[KEY]: print a saved key, or all", When::Always, Get},
     {"reach", "N: make level N the newest one open", When::WhileRunning, WithNumber(dev::SetReachStage)},
+    {"played", "N: give every level up to N three stars, a high score and its award", When::WhileRunning,
+     WithNumber(dev::SetPlayedStages)},
     {"coins", "N: set the coins", When::WhileRunning, WithNumber(dev::SetCoins)},
     {"lives", "N: set the lives", When::WhileRunning, WithNumber(dev::SetLives)},
     {"item", "ID N: set a booster's stock", When::WhileRunning, SetItem},

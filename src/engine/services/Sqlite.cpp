@@ -123,6 +123,12 @@ bool SameFile(const fs::path& one, const fs::path& other)
     return bytes && bytes == ReadFile(other);
 }
 
+/// The name of the `number`th damaged file that was found in the place of `file`.
+std::string DamagedName(const fs::path& file, int number)
+{
+    return fmt::format("{}.damaged-{}", file.string(), number);
+}
+
 bool HoldsALog(const fs::path& log)
 {
     std::error_code error;
@@ -143,7 +149,7 @@ std::optional<fs::path> InterruptedSetAside(const fs::path& file)
         return std::nullopt;
     std::error_code error;
     for (int number = 1;; ++number) {
-        const std::string aside = fmt::format("{}.damaged-{}", file.string(), number);
+        const std::string aside = DamagedName(file, number);
         const bool kept = fs::exists(aside, error);
         if (!kept && !fs::exists(aside + "-wal", error))
             return std::nullopt;
@@ -159,7 +165,7 @@ std::optional<fs::path> SetAside(const fs::path& file, const fs::path& replaceme
     int number = 0;
     bool kept = false;
     do {
-        aside = fmt::format("{}.damaged-{}", file.string(), ++number);
+        aside = DamagedName(file, ++number);
         // A stop after the file took this name, and before its log followed, left it kept here already.
         kept = fs::exists(aside, error) && !fs::exists(aside + "-wal", error) && SameFile(file, aside);
     } while (!kept && (fs::exists(aside, error) || fs::exists(aside + "-wal", error)));
@@ -182,6 +188,21 @@ std::optional<fs::path> SetAside(const fs::path& file, const fs::path& replaceme
         return std::nullopt;
     }
     return PutInPlace(file, replacement) ? std::optional<fs::path>(aside) : std::nullopt;
+}
+
+std::optional<fs::path> SetLogAside(const fs::path& file)
+{
+    std::error_code error;
+    std::string aside;
+    int number = 0;
+    do
+        aside = DamagedName(file, ++number);
+    while (fs::exists(aside, error) || fs::exists(aside + "-wal", error));
+    fs::rename(file.string() + "-wal", aside + "-wal", error);
+    if (error)
+        return std::nullopt;
+    SyncFolder(file.parent_path());
+    return aside + "-wal";
 }
 
 bool PutInPlace(const fs::path& file, const fs::path& replacement)

@@ -56,6 +56,10 @@ void RemoveUnfinishedCopy(const std::filesystem::path& file);
 /// kept name, and the replacement only has to take the file's place.
 std::optional<std::filesystem::path> InterruptedSetAside(const std::filesystem::path& file);
 
+/// Gives the write-ahead log of `file`, alone, the first name "NAME.damaged-N-wal" that is free as `SetAside` finds
+/// them, and makes it durable. Gives the new name, or none when the log cannot be moved.
+std::optional<std::filesystem::path> SetLogAside(const std::filesystem::path& file);
+
 /// Renames `replacement` over `file` and makes the new name durable.
 bool PutInPlace(const std::filesystem::path& file, const std::filesystem::path& replacement);
 

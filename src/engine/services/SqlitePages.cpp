@@ -14,9 +14,6 @@ using namespace records;
 
 namespace {
 
-constexpr std::string_view kMagic("SQLite format 3\0", 16);
-/// The file's header comes first on the first page, before that page's own.
-constexpr std::size_t kFileHeader = 100;
 /// The least room a page leaves for cells once its reserved bytes are taken.
 constexpr int kLeastUsable = 480;
 
@@ -84,7 +81,7 @@ SqlitePages::SqlitePages(std::string bytes, std::string_view log) : m_bytes(std:
     const std::string_view header(m_bytes);
     std::vector<std::pair<int, int>> layouts;
     int statedEncoding = SQLITE_UTF8;
-    if (header.size() >= kFileHeader && header.starts_with(kMagic) &&
+    if (header.size() >= kFileHeader && header.starts_with(kFileMagic) &&
         header.substr(kFractionsAt, 3) == kFractionsAlwaysWritten) {
         const int size = StatedSize(header);
         const int reserved = static_cast<unsigned char>(header[kReservedAt]);
@@ -127,7 +124,7 @@ bool SqlitePages::HeaderRefused(std::string bytes, std::string_view log)
     const auto byte = [header](std::size_t at) { return static_cast<unsigned char>(header[at]); };
     // SQLite only opens read-only a file written by a newer version, and takes only the last byte of the schema
     // format.
-    return !header.starts_with(kMagic) || byte(kWriteVersionAt) > kNewestVersion ||
+    return !header.starts_with(kFileMagic) || byte(kWriteVersionAt) > kNewestVersion ||
            byte(kReadVersionAt) > kNewestVersion || !IsPageSize(size) || size - byte(kReservedAt) < kLeastUsable ||
            header.substr(kFractionsAt, 3) != kFractionsAlwaysWritten || byte(kSchemaFormatAt) > kNewestSchemaFormat;
 }

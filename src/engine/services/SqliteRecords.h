@@ -32,6 +32,10 @@ struct StoredRow {
 /// The numbers, varints and records of a SQLite file and of its write-ahead log, read from their bytes alone.
 namespace engine::records {
 
+/// Every SQLite file begins so, and its header comes first on its first page, before that page's own.
+inline constexpr std::string_view kFileMagic("SQLite format 3\0", 16);
+inline constexpr std::size_t kFileHeader = 100;
+
 inline constexpr int kSmallestPage = 512;
 inline constexpr int kLargestPage = 65536;
 

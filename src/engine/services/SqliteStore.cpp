@@ -3,6 +3,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Sqlite.h"
 #include "engine/services/SqliteFileLayer.h"
+#include "engine/services/SqliteOwnLog.h"
 #include "engine/services/SqlitePages.h"
 #include "engine/services/SqliteSalvage.h"
 
@@ -56,6 +57,9 @@ WriteFailure FailureOf(sqlite3* database)
 /// until there is room again.
 constexpr int kFileGrowth = 64 * 1024;
 
+/// A log of this many frames is folded into the file after the commit that made it so, as SQLite's own fold would.
+constexpr int kFoldAfterFrames = 1000;
+
 /// How long a copy of the game that finds the file busy tries again, in case another copy is only opening it too.
 constexpr std::chrono::milliseconds kWaitForOtherCopy{1000};
 
@@ -66,6 +70,9 @@ public:
           m_pDatabase(std::move(database)),
           m_pWrite(Prepare(m_pDatabase.get(), "INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)"))
     {
+        // SQLite's own fold would let whatever commit came next begin the log, without the file's id; the store
+        // folds the log itself, and only counts its frames here.
+        sqlite3_wal_hook(m_pDatabase.get(), CountFrames, this);
         // What the log holds from the last run, as after a crash, is folded in at once, so that the run begins with
         // a log that nothing older than the file can be read from.
         Fold();
@@ -86,8 +93,11 @@ private:
     {
         AwaitFold();
         sqlite3* database = m_pDatabase.get();
-        if (Write(changed, durable))
+        if (Write(changed, durable)) {
+            if (m_nLogFrames >= kFoldAfterFrames)
+                FoldLog();
             return std::nullopt;
+        }
         // Most often the disk is full and the log cannot grow. Once the log is folded into the file, it starts again
         // from its beginning, in the room that it already has.
         Execute(database, "ROLLBACK");
@@ -138,7 +148,7 @@ private:
     bool WriteAll(const Keys& changed, bool durable)
     {
         sqlite3* database = m_pDatabase.get();
-        if (!m_pWrite ||
+        if (!m_pWrite || (m_bLogStartDue && !StartLogAgain()) ||
             Execute(database, durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL") != SQLITE_OK ||
             Execute(database, "BEGIN") != SQLITE_OK)
             return false;
@@ -183,31 +193,42 @@ private:
             sqlite3_wal_checkpoint_v2(m_pDatabase.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
         // The log is synced first, so even a fold that stops short has made the commits durable.
         m_bUnsynced = m_bUnsynced && status != SQLITE_OK;
-        // A log of one frame holds one commit, which damage can only take whole.
-        return status == SQLITE_OK && folded == logged && (logged <= 1 || StartLogAgain());
+        if (status != SQLITE_OK || folded != logged)
+            return false;
+        // The next commit begins the log again, whether this one does or not. A log of one frame holds one commit,
+        // which damage can only take whole.
+        m_bLogStartDue = true;
+        return StartLogAgain() || logged <= 1;
     }
 
     /// The frames of a folded log stay readable until SQLite starts the log again, at some later write if at all. Were
     /// one of them damaged meanwhile, the log would end before it, and the older commits in front of it would be read
-    /// over the newer file. Writing the file's own version number again changes nothing in the save, but as the first
-    /// write after the fold it starts the log again at once: SQLite gives it new salts, which void every frame after
-    /// the first, and syncs its header before it goes on.
+    /// over the newer file. Writing the file's id changes nothing in the save, but as the first write after the fold it
+    /// starts the log again at once: SQLite gives it new salts, which void every frame after the first, and syncs its
+    /// header before it goes on. Every log thus begins with the file's id, by which the next opening knows it as the
+    /// file's own.
     bool StartLogAgain()
     {
         sqlite3* database = m_pDatabase.get();
-        std::optional<int> version;
-        if (const Statement read = Prepare(database, "PRAGMA user_version");
-            read && sqlite3_step(read.get()) == SQLITE_ROW)
-            version = sqlite3_column_int(read.get(), 0);
         // Only the header needs to be durable; the frame holds nothing that the file lacks.
-        return version && Execute(database, "PRAGMA synchronous = NORMAL") == SQLITE_OK &&
-               Execute(database, fmt::format("PRAGMA user_version = {}", *version).c_str()) == SQLITE_OK;
+        m_bLogStartDue =
+            Execute(database, "PRAGMA synchronous = NORMAL") != SQLITE_OK || sqlite::BeginOwnLog(database) != SQLITE_OK;
+        return !m_bLogStartDue;
+    }
+
+    static int CountFrames(void* store, sqlite3* /*database*/, const char* /*name*/, int frames)
+    {
+        static_cast<SqliteStore*>(store)->m_nLogFrames = frames;
+        return SQLITE_OK;
     }
 
     fs::path m_pathFile;
     Database m_pDatabase;
     Statement m_pWrite;
     bool m_bUnsynced = false;
+    /// The log was folded whole, and its next commit begins it again.
+    bool m_bLogStartDue = false;
+    int m_nLogFrames = 0;
     /// Gives why the fold stopped short, or nothing.
     std::future<std::string> m_folding;
 };
@@ -340,6 +361,11 @@ std::unique_ptr<KeyValueStore> OpenStore(const fs::path& file)
         return nullptr;
     }
 
+    if (const auto foreign = sqlite::SetAsideForeignLog(file); foreign && !foreign->keptAs) {
+        LogError("Cannot open the save file {}: the log beside it was not written over it, and cannot be set aside.",
+                 file.string());
+        return nullptr;
+    }
     std::unique_ptr<KeyValueStore> store;
     // A salvage stopped after the damaged log went aside left the damaged file without it, which may even read.
     int status = sqlite::InterruptedSetAside(file) ? SQLITE_CORRUPT : OpenWhenFree(file, store);

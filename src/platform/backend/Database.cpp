@@ -3,6 +3,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Sqlite.h"
 #include "engine/services/SqliteFileLayer.h"
+#include "engine/services/SqliteOwnLog.h"
 #include "engine/services/SqlitePages.h"
 #include "engine/services/SqliteSalvage.h"
 
@@ -17,6 +18,10 @@ namespace backend {
 namespace {
 
 namespace sqlite = engine::sqlite;
+
+/// A log of this many frames is folded into the file after the transaction that made it so, as SQLite's own fold
+/// would.
+constexpr int kFoldAfterFrames = 1000;
 
 /// A table's columns (name, type, not null, key) and whatever else the file holds on it, such as its key's index; none
 /// when it has no such table.
@@ -109,6 +114,10 @@ Database::Database(const std::filesystem::path& file, std::span<const Table> tab
     : m_connection(nullptr, sqlite3_close)
 {
     engine::sqlite::UseFileLayer();
+    if (const auto foreign = file.empty() ? std::nullopt : sqlite::SetAsideForeignLog(file);
+        foreign && !foreign->keptAs) {
+        throw std::runtime_error("the log beside it was not written over it, and cannot be set aside");
+    }
     // A salvage stopped after the damaged log went aside left the damaged file without it, which may even read.
     const Look look = file.empty()                                ? Look{}
                       : engine::sqlite::InterruptedSetAside(file) ? Look{Look::kDamaged}
@@ -167,11 +176,35 @@ void Database::Open(const std::filesystem::path& file, std::span<const Table> ta
     Run("PRAGMA locking_mode = EXCLUSIVE");
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
+    // SQLite's own fold would let whatever transaction came next begin the log, without the file's id: the log is
+    // folded here, and its frames only counted.
+    sqlite3_wal_hook(
+        connection,
+        [](void* frames, sqlite3*, const char*, int count) {
+            *static_cast<int*>(frames) = count;
+            return SQLITE_OK;
+        },
+        &m_nLogFrames);
     Transact([this, tables] {
         for (const Table& table : tables) {
             Run(Creation(table).c_str());
         }
     });
+    // A log that a crash left is the file's own, and is folded in before the first transaction of this run begins
+    // the log again with the file's id.
+    FoldLog();
+}
+
+void Database::FoldLog()
+{
+    int logged = 0;
+    int folded = 0;
+    m_bLogStartDue = sqlite3_wal_checkpoint_v2(m_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged,
+                                               &folded) == SQLITE_OK &&
+                     folded == logged;
+    if (m_bLogStartDue) {
+        m_bLogStartDue = sqlite::BeginOwnLog(m_connection.get()) != SQLITE_OK;
+    }
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> values)
@@ -204,6 +237,13 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
 
 void Database::Transact(const std::function<void()>& work)
 {
+    // Where the log was folded whole and could not begin again with the file's id, no transaction begins it without.
+    if (m_bLogStartDue) {
+        m_bLogStartDue = sqlite::BeginOwnLog(m_connection.get()) != SQLITE_OK;
+        if (m_bLogStartDue) {
+            throw std::runtime_error(sqlite3_errmsg(m_connection.get()));
+        }
+    }
     Run("BEGIN IMMEDIATE");
     try {
         work();
@@ -211,6 +251,9 @@ void Database::Transact(const std::function<void()>& work)
     } catch (...) {
         sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
+    }
+    if (m_nLogFrames >= kFoldAfterFrames) {
+        FoldLog();
     }
 }
 

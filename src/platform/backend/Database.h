@@ -37,9 +37,14 @@ public:
 
 private:
     void Open(const std::filesystem::path& file, std::span<const Table> tables);
+    /// Folds the log into the file, and where it folded whole, begins it again with the file's id.
+    void FoldLog();
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    /// The log was folded whole, and could not begin again yet.
+    bool m_bLogStartDue = false;
+    int m_nLogFrames = 0;
 };
 
 } // namespace backend

@@ -592,6 +592,187 @@ TEST_F(StoreOnDisk, AKillBeforeTheSalvageTakesTheSavesPlaceCostsNothingOfItsLog)
     }
 }
 
+/// Leaves a save as a version that gave no file an id of its own left it: its header carries none, and its quit began
+/// the log again with a copy of the first page, as that version's did.
+void AsAnEarlierVersionLeftIt(const std::filesystem::path& file)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open(file.c_str(), &handle);
+    const sqlite::Database database(handle);
+    int keepsLog = 1;
+    sqlite3_file_control(handle, "main", SQLITE_FCNTL_PERSIST_WAL, &keepsLog);
+    sqlite::Execute(handle, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA application_id = 0;");
+    sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    sqlite::Execute(handle, "PRAGMA user_version = 0");
+}
+
+/// A player's save at level 101, with the coins of it, which the player quit.
+KeyValueStore::Values MakeAPlayer(const std::filesystem::path& file)
+{
+    const auto store = OpenStore(file);
+    BeginAPlayer(*store);
+    for (int level = 95; level <= 100; ++level)
+        PlayLevel(*store, level);
+    return store->All();
+}
+
+TEST_F(StoreOnDisk, ALogIsReadOverASaveOnlyWhereItIsThatSavesOwn)
+{
+    namespace fs = std::filesystem;
+    // What lies beside the player's save: the log of a new install that was launched and quit, or the log of
+    // another player's save as a crash at level 49 leaves it.
+    const auto newInstall = [](const fs::path& file) { OpenStore(file); };
+    const auto anotherCrashed = [](const fs::path& file) {
+        const auto store = OpenStore(file);
+        for (int key = 0; key < 60; ++key)
+            store->SetString(fmt::format("Other{}", key), std::string(90, 'o'));
+        for (int level = 40; level <= 48; ++level)
+            PlayLevel(*store, level);
+        PlayMoves(*store, 49);
+        CopySave(file, file.parent_path() / "crashed");
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> other;
+        const char* otherLog;
+        bool earlier;
+    };
+    const Case cases[] = {
+        {"a copy put back beside a new install's log", newInstall, "other/save.db-wal", false},
+        {"a copy that an earlier version made, beside a new install's log", newInstall, "other/save.db-wal", true},
+        {"a save beside the log of another that crashed", anotherCrashed, "other/crashed/save.db-wal", false},
+        {"a save of an earlier version beside the log of another that crashed", anotherCrashed,
+         "other/crashed/save.db-wal", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        EmptyFolder();
+        const fs::path player = m_folder / "player" / "save.db";
+        const KeyValueStore::Values saved = MakeAPlayer(player);
+        if (test.earlier)
+            AsAnEarlierVersionLeftIt(player);
+        test.other(m_folder / "other" / "save.db");
+        const std::optional<std::string> log = ReadFile(m_folder / test.otherLog);
+        ASSERT_TRUE(log && !log->empty());
+        fs::copy_file(player, m_file);
+        WriteFile(m_file.string() + "-wal", *log);
+
+        m_errors.lines.clear();
+        const auto store = OpenStore(m_file);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("CurrentStage"), 101);
+        EXPECT_EQ(store->GetInt("Coin"), 2000);
+        EXPECT_TRUE(store->All() == saved) << store->All().size() << " values of " << saved.size();
+        EXPECT_FALSE(store->Damage());
+        EXPECT_TRUE(ReadFile(m_folder / "save.db.damaged-1-wal") == log) << "the other log is kept";
+        EXPECT_THAT(m_errors.lines, ElementsAre());
+    }
+}
+
+TEST_F(StoreOnDisk, ALogBesideNoSaveIsKept)
+{
+    for (const bool fileLeft : {false, true}) {
+        SCOPED_TRACE(fileLeft ? "a save of no bytes" : "no save");
+        EmptyFolder();
+        {
+            const auto store = OpenStore(m_file);
+            BeginAPlayer(*store);
+            PlayMoves(*store, 1);
+            CopySave(m_file, m_folder / "crashed");
+        }
+        const std::optional<std::string> log = ReadFile(m_folder / "crashed" / "save.db-wal");
+        std::filesystem::remove(m_file);
+        if (fileLeft)
+            WriteFile(m_file, "");
+        WriteFile(m_file.string() + "-wal", *log);
+
+        const auto store = OpenStore(m_file);
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(store->All().empty());
+        EXPECT_TRUE(ReadFile(m_folder / "save.db.damaged-1-wal") == log);
+    }
+}
+
+TEST_F(StoreOnDisk, ASalvageKeepsThePagesOfTheFileThatALogLeavesOut)
+{
+    // A copy put back beside a new install's log, whose first page is then damaged: the log may be the file's own
+    // for all that the file still tells, and its commit gives the file 3 pages.
+    const KeyValueStore::Values saved = MakeAPlayer(m_folder / "player" / "save.db");
+    OpenStore(m_file);
+    std::filesystem::copy_file(m_folder / "player" / "save.db", m_file,
+                               std::filesystem::copy_options::overwrite_existing);
+    DamagePage(m_file, 1);
+
+    const auto store = OpenStore(m_file);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->Damage());
+    EXPECT_EQ(store->Damage()->valuesSaved, static_cast<int>(saved.size()));
+    EXPECT_TRUE(store->All() == saved) << store->All().size() << " values of " << saved.size();
+}
+
+TEST_F(StoreOnDisk, EveryLogThatAKillLeavesIsReadAsTheSavesOwn)
+{
+    namespace fs = std::filesystem;
+    constexpr int kKills = 12;
+    std::mt19937 random(2);
+    // A save that the store made from its first launch, and one that an earlier version left before each launch,
+    // with a commit that only that version's log holds.
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "a save of an earlier version" : "a save of this one");
+        EmptyFolder();
+        OpenStore(m_file);
+        int lastSeen = 0;
+        for (int round = 0; round < kKills; ++round) {
+            if (earlier) {
+                AsAnEarlierVersionLeftIt(m_file);
+                ++lastSeen;
+                WriteOnlyToTheLog(m_file, fmt::format("INSERT OR REPLACE INTO saved VALUES ('value', '{0}'), "
+                                                      "('checksum', '-{0}')",
+                                                      lastSeen));
+            }
+            // Some runs fold only as the log grows long, others at every few commits, as levels end.
+            const int foldEvery = round % 3 == 0 ? 0 : 2 + round % 5;
+            int started[2];
+            ASSERT_EQ(pipe(started), 0);
+            const pid_t child = fork();
+            if (child == 0) {
+                auto store = OpenStore(m_file);
+                for (int value = lastSeen + 1;; ++value) {
+                    store->SetInt("value", value);
+                    store->SetString(fmt::format("Grown{}", value % 97), std::string(300 + value % 200, 'g'));
+                    store->SetInt("checksum", -value);
+                    if (foldEvery != 0 && value % foldEvery == 0)
+                        store->FoldLog();
+                    if (value % 89 == 0)
+                        store->Flush();
+                    store->Commit();
+                    if (value == lastSeen + 1)
+                        close(started[1]);
+                    if (value % 301 == 0) {
+                        store.reset();
+                        store = OpenStore(m_file);
+                    }
+                }
+            }
+            close(started[1]);
+            char nothing = 0;
+            ASSERT_EQ(read(started[0], &nothing, 1), 0);
+            close(started[0]);
+            usleep(random() % 40000);
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+
+            const auto store = OpenStore(m_file);
+            ASSERT_NE(store, nullptr);
+            ASSERT_GT(store->GetInt("value"), lastSeen) << "round " << round;
+            lastSeen = store->GetInt("value");
+            ASSERT_EQ(store->GetInt("checksum"), -lastSeen);
+            ASSERT_FALSE(store->Damage()) << "round " << round;
+            ASSERT_FALSE(fs::exists(m_folder / "save.db.damaged-1-wal")) << "round " << round << " at " << lastSeen;
+        }
+    }
+}
+
 TEST_F(StoreOnDisk, ADiskThatFillsUpTakesEveryLevelThatGrowsTheFile)
 {
     const SmallDisk disk(m_folder / "disk");

@@ -1,0 +1,49 @@
+#include "engine/services/SqliteOwnLog.h"
+
+#include "engine/services/Files.h"
+#include "engine/services/Log.h"
+#include "engine/services/Sqlite.h"
+#include "engine/services/SqliteLog.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+namespace engine::sqlite {
+
+namespace fs = std::filesystem;
+
+int BeginOwnLog(sqlite3* database)
+{
+    const Statement read = Prepare(database, "PRAGMA application_id");
+    if (!read || sqlite3_step(read.get()) != SQLITE_ROW)
+        return sqlite3_errcode(database);
+    int id = sqlite3_column_int(read.get(), 0);
+    // An id need only differ from those of the other files whose logs could come to lie beside this one; 0 is none.
+    std::random_device random;
+    constexpr unsigned kPositive = 0x7fffffff;
+    while (id == 0)
+        id = static_cast<int>(random() & kPositive);
+    return Execute(database, fmt::format("PRAGMA application_id = {}", id).c_str());
+}
+
+std::optional<ForeignLog> SetAsideForeignLog(const fs::path& file)
+{
+    const std::string log = file.string() + "-wal";
+    std::error_code error;
+    if (!fs::is_regular_file(log, error))
+        return std::nullopt;
+    // A file that is missing holds no bytes; one that is there and cannot be read tells nothing.
+    const bool missing = !fs::exists(file, error) && !error;
+    const std::optional<std::string> bytes = missing ? std::string() : ReadFile(file);
+    const std::optional<std::string> logged = ReadFile(log);
+    if (!bytes || !logged || (!missing && !fs::is_regular_file(file, error)) || records::IsOwnLog(*bytes, *logged))
+        return std::nullopt;
+    ForeignLog foreign{.keptAs = SetLogAside(file)};
+    if (foreign.keptAs)
+        LogWarning("The log {} was not written over the file {}. It is kept as {}, and the file is read without it.",
+                   log, file.string(), foreign.keptAs->string());
+    return foreign;
+}
+
+} // namespace engine::sqlite
