@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -1295,6 +1296,77 @@ TEST_F(StoreOnDisk, OfTwoCopiesStartedTogetherExactlyOneRuns)
     }
     EXPECT_EQ(bothRefused, 0);
     EXPECT_EQ(bothRan, 0);
+}
+
+/// How a copy of the game that was started beside another one ended.
+enum CopyEnding : int { CopyRan = EXIT_SUCCESS, CopyRefused = 10, CopyFailed };
+
+/// What is wrong with the folder `folder` after copies of the game that ended so were started on its damaged save
+/// `damaged`, which holds every value of EveryValueSaved(); each copy that ran saved a value of its own. Nothing, when
+/// the damaged save is kept aside as it was and the save in its place holds every value.
+std::vector<std::string> WhatTheCopiesLost(const std::filesystem::path& folder, const std::string& damaged,
+                                           const std::vector<int>& endings)
+{
+    std::vector<std::string> lost;
+    std::vector<std::string> copies;
+    for (std::size_t copy = 0; copy < endings.size(); ++copy) {
+        if (endings[copy] == CopyRan)
+            copies.push_back(fmt::format("Copy{}=1", copy));
+        else if (endings[copy] != CopyRefused)
+            lost.push_back(fmt::format("copy {} ended with {}", copy, endings[copy]));
+    }
+    if (copies.empty())
+        lost.emplace_back("no copy ran");
+    const auto store = OpenStore(folder / "save.db");
+    if (store && store->Damage())
+        lost.emplace_back("the save in place was damaged");
+    for (const auto& [values, whose] : {std::pair{EveryValueSaved(), "the damaged save's"}, {copies, "the copies'"}}) {
+        const auto missing = std::count_if(values.begin(), values.end(), [&store](const std::string& value) {
+            const std::size_t equals = value.find('=');
+            return !store || store->GetString(value.substr(0, equals), "none") != value.substr(equals + 1);
+        });
+        if (missing > 0)
+            lost.push_back(fmt::format("{} of {} values of {}", missing, values.size(), whose));
+    }
+    if (ReadFile(folder / "save.db.damaged-1") != damaged)
+        lost.emplace_back("the damaged save was not kept as it was");
+    for (const char* left : {"save.db.damaged-2", "save.db.salvage"})
+        if (std::filesystem::exists(folder / left))
+            lost.push_back(fmt::format("{} is left", left));
+    return lost;
+}
+
+TEST_F(StoreOnDisk, TwoCopiesStartedTogetherOnADamagedSaveLoseNothing)
+{
+    using namespace std::chrono_literals;
+    // The second copy starts 0 to 10 ms after the first. The salvage keeps every value of a damaged root.
+    constexpr int kTries = 12;
+    std::vector<std::string> faults;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        EmptyFolder();
+        MakeSave(m_file);
+        DamagePage(m_file, 2);
+        const std::string damaged = *ReadFile(m_file);
+        const std::chrono::microseconds delays[] = {0us, std::chrono::microseconds(attempt * 10'000 / (kTries - 1))};
+        const std::vector<int> endings = InCopiesStartedTogether(delays, [this](int copy) {
+            constexpr auto kPlaying = 200ms;
+            const LoggedErrors errors;
+            const auto store = OpenStore(m_file);
+            if (!store)
+                return errors.lines == std::vector{fmt::format("Another copy of the game is using the save file {}.",
+                                                               m_file.string())}
+                           ? CopyRefused
+                           : CopyFailed;
+            store->SetInt(fmt::format("Copy{}", copy), 1);
+            store->Commit();
+            std::this_thread::sleep_for(kPlaying);
+            return CopyRan;
+        });
+        const std::vector<std::string> lost = WhatTheCopiesLost(m_folder.Path(), damaged, endings);
+        if (!lost.empty())
+            faults.push_back(fmt::format("{} us apart: {}", delays[1].count(), fmt::join(lost, ", ")));
+    }
+    EXPECT_THAT(faults, ElementsAre()) << faults.size() << " of " << kTries << " tries";
 }
 
 } // namespace
