@@ -1,3 +1,4 @@
+#include "engine/services/CopyLock.h"
 #include "engine/services/Files.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/services/Log.h"
@@ -56,9 +57,6 @@ WriteFailure FailureOf(sqlite3* database)
 /// until there is room again.
 constexpr int kFileGrowth = 64 * 1024;
 
-/// How long a copy of the game that finds the file busy tries again, in case another copy is only opening it too.
-constexpr std::chrono::milliseconds kWaitForOtherCopy{1000};
-
 class SqliteStore final : public KeyValueStore {
 public:
     SqliteStore(fs::path file, Database database, Values values, std::optional<DamagedFile> damage)
@@ -80,6 +78,9 @@ public:
         Commit();
         AwaitFold();
     }
+
+    /// Keeps other copies of the game away until the file is closed.
+    void Hold(std::shared_ptr<const CopyLock> lock) { m_pCopyLock = std::move(lock); }
 
 private:
     std::optional<WriteFailure> Persist(const Keys& changed, bool durable) override
@@ -204,6 +205,8 @@ private:
                Execute(database, fmt::format("PRAGMA user_version = {}", *version).c_str()) == SQLITE_OK;
     }
 
+    /// Goes last, once the file is closed.
+    std::shared_ptr<const CopyLock> m_pCopyLock;
     fs::path m_pathFile;
     Database m_pDatabase;
     Statement m_pWrite;
@@ -341,8 +344,11 @@ std::unique_ptr<KeyValueStore> OpenStore(const fs::path& file)
     }
 
     std::unique_ptr<KeyValueStore> store;
+    // SQLite's lock would come only with the first write, and go with every handle that finds the file damaged: a copy
+    // started at the same moment would salvage it too, and remove or replace what this one salvages.
+    std::shared_ptr<const CopyLock> lock = CopyLock::Take(file);
     // A salvage stopped after the damaged log went aside left the damaged file without it, which may even read.
-    int status = sqlite::InterruptedSetAside(file) ? SQLITE_CORRUPT : OpenWhenFree(file, store);
+    int status = !lock ? SQLITE_BUSY : sqlite::InterruptedSetAside(file) ? SQLITE_CORRUPT : OpenWhenFree(file, store);
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) {
         const Replaced salvage = ReplaceWithSalvage(file);
         if (salvage.status == SQLITE_FULL) {
@@ -370,6 +376,8 @@ std::unique_ptr<KeyValueStore> OpenStore(const fs::path& file)
         LogError("Another copy of the game is using the save file {}.", file.string());
     else if (status != SQLITE_OK)
         LogError("Cannot open the save file {}: {}.", file.string(), sqlite3_errstr(status));
+    if (store)
+        static_cast<SqliteStore&>(*store).Hold(std::move(lock));
     return store;
 }
 
