@@ -3,6 +3,7 @@
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 #include "support/ChildProcess.h"
+#include "support/OtherCopy.h"
 #include "support/SmallDisk.h"
 #include "support/SqliteFiles.h"
 #include "support/TempFolder.h"
@@ -337,6 +338,25 @@ TEST_F(BackendDatabaseTest, TwoCopiesStartedTogetherOnADamagedFileLoseNothing)
             faults.push_back(fmt::format("{} us apart: {}", delays[1].count(), fmt::join(lost, ", ")));
     }
     EXPECT_THAT(faults, ElementsAre()) << faults.size() << " of " << kTries << " tries";
+}
+
+TEST_F(BackendDatabaseTest, ACopyThatHoldsTheFolderKeepsTheFileFromUseUntilItIsKilled)
+{
+    DamagePage(file, RootPage("envelopes"));
+    const std::optional<std::string> damaged = engine::ReadFile(file);
+    OtherCopy other(file);
+    try {
+        Service service(file);
+        ADD_FAILURE() << "the file was used beside the other copy";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "another copy of the game is using it");
+    }
+    EXPECT_TRUE(engine::ReadFile(file) == damaged) << "the damaged file stays as the other copy has it";
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+
+    other.Kill();
+    EXPECT_THAT(Reopened(), ElementsAre("175 1 1", "275 1 1", "375 1 1"));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("could still be read of it: 9 rows")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/ChildProcess.h"
 #include "support/FileSizeLimit.h"
 #include "support/LoggedErrors.h"
+#include "support/OtherCopy.h"
 #include "support/SmallDisk.h"
 #include "support/SqliteFiles.h"
 #include "support/TempFolder.h"
@@ -1367,6 +1368,47 @@ TEST_F(StoreOnDisk, TwoCopiesStartedTogetherOnADamagedSaveLoseNothing)
             faults.push_back(fmt::format("{} us apart: {}", delays[1].count(), fmt::join(lost, ", ")));
     }
     EXPECT_THAT(faults, ElementsAre()) << faults.size() << " of " << kTries << " tries";
+}
+
+TEST_F(StoreOnDisk, ACopyThatHoldsTheFolderIsWaitedForAWhileAndNotAtAllOnceKilled)
+{
+    using Clock = std::chrono::steady_clock;
+    OpenStore(m_file)->SetInt("coins", 5);
+    OtherCopy other(m_file);
+    const Clock::time_point begun = Clock::now();
+    EXPECT_EQ(OpenStore(m_file), nullptr);
+    const Clock::duration waited = Clock::now() - begun;
+    EXPECT_GE(waited, kWaitForOtherCopy);
+    EXPECT_LT(waited, 10 * kWaitForOtherCopy) << "the wait has an end";
+    EXPECT_THAT(m_errors.lines,
+                ElementsAre(fmt::format("Another copy of the game is using the save file {}.", m_file.string())));
+
+    other.Kill();
+    m_errors.lines.clear();
+    const Clock::time_point again = Clock::now();
+    const auto store = OpenStore(m_file);
+    EXPECT_LT(Clock::now() - again, kWaitForOtherCopy / 2) << "a killed copy holds nothing";
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("coins"), 5);
+    EXPECT_THAT(m_errors.lines, ElementsAre());
+}
+
+TEST_F(StoreOnDisk, AFolderThatCannotBeLockedKeepsItsSaveInUse)
+{
+    namespace fs = std::filesystem;
+    OpenStore(m_file)->SetInt("coins", 5);
+    // Without leave to read the folder, it cannot be opened to be locked; its files can still be written.
+    using enum fs::perms;
+    for (const fs::directory_entry& saved : fs::directory_iterator(m_folder.Path()))
+        fs::permissions(saved.path(), all);
+    fs::permissions(m_folder.Path(), owner_write | owner_exec | group_write | group_exec | others_write | others_exec);
+    const int status = AsVisitor([this] {
+        const LoggedErrors errors;
+        const auto store = OpenStore(m_file);
+        return store && store->GetInt("coins") == 5 && errors.lines.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    });
+    fs::permissions(m_folder.Path(), all);
+    EXPECT_EQ(status, EXIT_SUCCESS);
 }
 
 } // namespace
