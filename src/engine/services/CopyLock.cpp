@@ -38,9 +38,9 @@ enum class Locking { kTaken, kHeldElsewhere, kUnsupported };
 /// The kernel's lock of the whole open folder, which goes with the last descriptor of this opening of it. SQLite's
 /// locks are of byte ranges, which the process loses whenever any descriptor of the file closes, and the two kinds
 /// leave each other be.
-Locking LockFolder(int folder, std::chrono::milliseconds wait)
+Locking LockFolder(int folder)
 {
-    const auto giveUp = std::chrono::steady_clock::now() + wait;
+    const auto giveUp = std::chrono::steady_clock::now() + kWaitForOtherCopy;
     while (flock(folder, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR)
             continue;
@@ -55,7 +55,7 @@ Locking LockFolder(int folder, std::chrono::milliseconds wait)
 
 } // namespace
 
-std::shared_ptr<const CopyLock> CopyLock::Take(const fs::path& file, std::chrono::milliseconds wait)
+std::shared_ptr<const CopyLock> CopyLock::Take(const fs::path& file)
 {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     // Not passed on to a program that the game starts, which would hold the folder for as long as it runs.
@@ -73,7 +73,7 @@ std::shared_ptr<const CopyLock> CopyLock::Take(const fs::path& file, std::chrono
     std::weak_ptr<const CopyLock>& held = holders.locks[{status.st_dev, status.st_ino}];
     if (std::shared_ptr<const CopyLock> shared = held.lock())
         return shared;
-    switch (LockFolder(opened, wait)) {
+    switch (LockFolder(opened)) {
     case Locking::kTaken: held = lock; return lock;
     case Locking::kHeldElsewhere: return nullptr;
     case Locking::kUnsupported: break;

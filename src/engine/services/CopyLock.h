@@ -21,11 +21,11 @@ constexpr std::chrono::milliseconds kWaitForOtherCopy{1000};
 /// process every holder of a folder shares the one lock, so that the save and the accounts beside it are held together.
 class CopyLock {
 public:
-    /// Takes the lock on the folder that holds `file`, waiting up to `wait` while another process holds it; null
-    /// once that process still holds it. Where the folder cannot be locked (it is missing, is not a folder, or lies
-    /// on a file system without such locks) the lock holds nothing, and what opens the files finds what stands there.
-    static std::shared_ptr<const CopyLock> Take(const std::filesystem::path& file,
-                                                std::chrono::milliseconds wait = kWaitForOtherCopy);
+    /// Takes the lock on the folder that holds `file`, waiting up to kWaitForOtherCopy while another process holds
+    /// it; null when that process holds it still. Where the folder cannot be locked (it is missing, is not a folder,
+    /// may not be read, or lies on a file system without such locks) the lock holds nothing, and what opens the files
+    /// finds what stands there, as it would without the lock.
+    static std::shared_ptr<const CopyLock> Take(const std::filesystem::path& file);
 
     explicit CopyLock(int folder) : m_nFolder(folder) {}
     ~CopyLock();
