@@ -3,6 +3,7 @@
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
 #include "support/ChildProcess.h"
+#include "support/OtherCopy.h"
 #include "support/SmallDisk.h"
 #include "support/SqliteFiles.h"
 #include "support/TempFolder.h"
@@ -10,6 +11,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
 
 namespace backend {
 namespace {
@@ -307,6 +311,78 @@ TEST_F(BackendDatabaseTest, DamageFoundOnAFullDiskWaitsForRoomAndThenCostsNoRow)
         EXPECT_THAT(warnings, ElementsAre(HasSubstr("begins with what could still be read of it: 9 rows")));
         EXPECT_TRUE(engine::ReadFile(disk / "backend.db.damaged-1") == damaged);
     }
+}
+
+TEST_F(BackendDatabaseTest, TwoCopiesStartedTogetherOnADamagedFileLoseNothing)
+{
+    using namespace std::chrono_literals;
+    enum Ending : int { kRan = EXIT_SUCCESS, kRefused = 10, kFailed };
+    // The second copy starts 0 to 10 ms after the first; each that runs begins a player of its own.
+    constexpr int kTries = 12;
+    std::vector<std::string> faults;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        std::filesystem::remove_all(home.Path());
+        std::filesystem::create_directories(home.Path());
+        BeginAgain();
+        DamagePage(file, RootPage("envelopes"));
+        const std::optional<std::string> damaged = engine::ReadFile(file);
+        const std::chrono::microseconds delays[] = {0us, std::chrono::microseconds(attempt * 10'000 / (kTries - 1))};
+        const std::vector<int> endings = InCopiesStartedTogether(delays, [this](int /*copy*/) {
+            try {
+                Service service(file);
+                Ask(service, 0, "login");
+                std::this_thread::sleep_for(200ms);
+                return kRan;
+            } catch (const std::runtime_error& error) {
+                return std::string_view(error.what()) == "another copy of the game is using it" ? kRefused : kFailed;
+            }
+        });
+
+        std::vector<std::string> lost;
+        int ran = 0;
+        for (int copy = 0; copy < 2; ++copy) {
+            ran += endings[copy] == kRan;
+            if (endings[copy] != kRan && endings[copy] != kRefused)
+                lost.push_back(fmt::format("copy {} ended with {}", copy, endings[copy]));
+        }
+        if (ran == 0)
+            lost.emplace_back("no copy ran");
+        if (const std::vector<std::string> players = Reopened();
+            players != std::vector<std::string>{"175 1 1", "275 1 1", "375 1 1"})
+            lost.push_back(fmt::format("players {}", fmt::join(players, ", ")));
+        if (!warnings.empty())
+            lost.emplace_back("the file in place was damaged");
+        if (const auto players = Query(file, "SELECT count(*) FROM players");
+            players != std::vector{std::to_string(kPlayers + ran)})
+            lost.push_back(fmt::format("{} players of {}", fmt::join(players, ""), kPlayers + ran));
+        if (engine::ReadFile(file.string() + ".damaged-1") != damaged)
+            lost.emplace_back("the damaged file was not kept as it was");
+        for (const char* left : {"backend.db.damaged-2", "backend.db.salvage"})
+            if (std::filesystem::exists(home / left))
+                lost.push_back(fmt::format("{} is left", left));
+        if (!lost.empty())
+            faults.push_back(fmt::format("{} us apart: {}", delays[1].count(), fmt::join(lost, ", ")));
+    }
+    EXPECT_THAT(faults, ElementsAre()) << faults.size() << " of " << kTries << " tries";
+}
+
+TEST_F(BackendDatabaseTest, ACopyThatHoldsTheFolderKeepsTheFileFromUseUntilItIsKilled)
+{
+    DamagePage(file, RootPage("envelopes"));
+    const std::optional<std::string> damaged = engine::ReadFile(file);
+    OtherCopy other(file);
+    try {
+        Service service(file);
+        ADD_FAILURE() << "the file was used beside the other copy";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "another copy of the game is using it");
+    }
+    EXPECT_TRUE(engine::ReadFile(file) == damaged) << "the damaged file stays as the other copy has it";
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+
+    other.Kill();
+    EXPECT_THAT(Reopened(), ElementsAre("175 1 1", "275 1 1", "375 1 1"));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("could still be read of it: 9 rows")));
 }
 
 } // namespace

@@ -11,10 +11,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <span>
+#include <thread>
+#include <vector>
 
 /// Runs `work` in a child process, and gives the status that it exits with, or -1 when it does not exit.
 inline int InChildProcess(const std::function<int()>& work)
@@ -25,6 +29,38 @@ inline int InChildProcess(const std::function<int()>& work)
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// Runs `work(copy)` in a child process for each of `delays`, as a player who starts the game twice does: every copy
+/// waits for one signal, and then for its own delay. Gives the status that each exits with, or -1 where it does not.
+inline std::vector<int> InCopiesStartedTogether(std::span<const std::chrono::microseconds> delays,
+                                                const std::function<int(int)>& work)
+{
+    int start[2];
+    if (pipe(start) != 0)
+        return std::vector<int>(delays.size(), -1);
+    std::vector<pid_t> copies;
+    for (std::size_t copy = 0; copy < delays.size(); ++copy) {
+        const pid_t child = fork();
+        if (child == 0) {
+            close(start[1]);
+            char nothing = 0;
+            while (read(start[0], &nothing, 1) < 0) {
+            }
+            std::this_thread::sleep_for(delays[copy]);
+            _exit(work(static_cast<int>(copy)));
+        }
+        copies.push_back(child);
+    }
+    close(start[0]);
+    close(start[1]);
+    std::vector<int> statuses;
+    for (const pid_t copy : copies) {
+        int status = 0;
+        const bool ended = copy > 0 && waitpid(copy, &status, 0) == copy && WIFEXITED(status);
+        statuses.push_back(ended ? WEXITSTATUS(status) : -1);
+    }
+    return statuses;
 }
 
 /// What a child that cannot be made to refuse calls exits with.

@@ -95,8 +95,10 @@ private:
 
 /// Opens or makes the store in `file`. A damaged file, or one whose table is not the store's own, is moved aside, and
 /// a new one begins with every value that could still be read from it; when that cannot be written in full, as on a
-/// full disk, the damaged file stays where it is. Another process that is opening the same file at the same moment is
-/// waited for a little. Logs the reason and gives null when the file cannot be used or another process holds it.
+/// full disk, the damaged file stays where it is. Another process that holds the file's folder, as another copy of the
+/// game does from before it opens its files until it has closed them, or that is opening the same file at the same
+/// moment, is waited for a little. Logs the reason and gives null when the file cannot be used or another process
+/// holds it.
 std::unique_ptr<KeyValueStore> OpenStore(const std::filesystem::path& file);
 
 /// The store of the current Services.

@@ -1,3 +1,4 @@
+#include "engine/services/CopyLock.h"
 #include "engine/services/Files.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/services/Log.h"
@@ -60,9 +61,6 @@ constexpr int kFileGrowth = 64 * 1024;
 /// A log of this many frames is folded into the file after the commit that made it so, as SQLite's own fold would.
 constexpr int kFoldAfterFrames = 1000;
 
-/// How long a copy of the game that finds the file busy tries again, in case another copy is only opening it too.
-constexpr std::chrono::milliseconds kWaitForOtherCopy{1000};
-
 class SqliteStore final : public KeyValueStore {
 public:
     SqliteStore(fs::path file, Database database, Values values, std::optional<DamagedFile> damage)
@@ -87,6 +85,9 @@ public:
         Commit();
         AwaitFold();
     }
+
+    /// Keeps other copies of the game away until the file is closed.
+    void Hold(std::shared_ptr<const CopyLock> lock) { m_pCopyLock = std::move(lock); }
 
 private:
     std::optional<WriteFailure> Persist(const Keys& changed, bool durable) override
@@ -222,6 +223,8 @@ private:
         return SQLITE_OK;
     }
 
+    /// Goes last, once the file is closed.
+    std::shared_ptr<const CopyLock> m_pCopyLock;
     fs::path m_pathFile;
     Database m_pDatabase;
     Statement m_pWrite;
@@ -361,14 +364,18 @@ std::unique_ptr<KeyValueStore> OpenStore(const fs::path& file)
         return nullptr;
     }
 
-    if (const auto foreign = sqlite::SetAsideForeignLog(file); foreign && !foreign->keptAs) {
+    // SQLite's lock would come only with the first write, and go with every handle that finds the file damaged: a copy
+    // started at the same moment would salvage it too, and remove or replace what this one salvages, or take the log
+    // that this one is still writing for another file's.
+    std::shared_ptr<const CopyLock> lock = CopyLock::Take(file);
+    if (const auto foreign = lock ? sqlite::SetAsideForeignLog(file) : std::nullopt; foreign && !foreign->keptAs) {
         LogError("Cannot open the save file {}: the log beside it was not written over it, and cannot be set aside.",
                  file.string());
         return nullptr;
     }
     std::unique_ptr<KeyValueStore> store;
     // A salvage stopped after the damaged log went aside left the damaged file without it, which may even read.
-    int status = sqlite::InterruptedSetAside(file) ? SQLITE_CORRUPT : OpenWhenFree(file, store);
+    int status = !lock ? SQLITE_BUSY : sqlite::InterruptedSetAside(file) ? SQLITE_CORRUPT : OpenWhenFree(file, store);
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) {
         const Replaced salvage = ReplaceWithSalvage(file);
         if (salvage.status == SQLITE_FULL) {
@@ -396,6 +403,8 @@ std::unique_ptr<KeyValueStore> OpenStore(const fs::path& file)
         LogError("Another copy of the game is using the save file {}.", file.string());
     else if (status != SQLITE_OK)
         LogError("Cannot open the save file {}: {}.", file.string(), sqlite3_errstr(status));
+    if (store)
+        static_cast<SqliteStore&>(*store).Hold(std::move(lock));
     return store;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/backend/Database.h"
 
+#include "engine/services/CopyLock.h"
 #include "engine/services/Log.h"
 #include "engine/services/Sqlite.h"
 #include "engine/services/SqliteFileLayer.h"
@@ -111,8 +112,13 @@ Look LookAt(const std::filesystem::path& file, std::span<const Database::Table> 
 } // namespace
 
 Database::Database(const std::filesystem::path& file, std::span<const Table> tables)
-    : m_connection(nullptr, sqlite3_close)
+    : m_pCopyLock(file.empty() ? nullptr : engine::CopyLock::Take(file)), m_connection(nullptr, sqlite3_close)
 {
+    // A copy started at the same moment would otherwise salvage a damaged file too, and remove or replace what this
+    // one salvages.
+    if (!file.empty() && !m_pCopyLock) {
+        throw std::runtime_error("another copy of the game is using it");
+    }
     engine::sqlite::UseFileLayer();
     if (const auto foreign = file.empty() ? std::nullopt : sqlite::SetAsideForeignLog(file);
         foreign && !foreign->keptAs) {

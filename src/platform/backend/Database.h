@@ -11,6 +11,10 @@
 
 struct sqlite3;
 
+namespace engine {
+class CopyLock;
+}
+
 namespace backend {
 
 /// A small SQLite file, spoken to in statements with bound values. Every failure throws std::runtime_error.
@@ -28,7 +32,8 @@ public:
 
     /// Opens the file with these tables, making those that it lacks; an empty path gives a database in memory. A file
     /// that is damaged, or whose tables are not these, is set aside under a new name, and a new one begins with every
-    /// row that can still be read from it.
+    /// row that can still be read from it. Another copy of the game that holds the file's folder is waited for a
+    /// little.
     Database(const std::filesystem::path& file, std::span<const Table> tables);
 
     std::vector<Row> Run(const char* sql, std::initializer_list<Value> values = {});
@@ -41,6 +46,8 @@ private:
     void FoldLog();
     void Check(int result) const;
 
+    /// Keeps other copies of the game away from before the file is first read until it is closed.
+    std::shared_ptr<const engine::CopyLock> m_pCopyLock;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
     /// The log was folded whole, and could not begin again yet.
     bool m_bLogStartDue = false;

@@ -4,6 +4,7 @@
 #include "support/ChildProcess.h"
 #include "support/FileSizeLimit.h"
 #include "support/LoggedErrors.h"
+#include "support/OtherCopy.h"
 #include "support/SmallDisk.h"
 #include "support/SqliteFiles.h"
 #include "support/TempFolder.h"
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -1476,6 +1478,118 @@ TEST_F(StoreOnDisk, OfTwoCopiesStartedTogetherExactlyOneRuns)
     }
     EXPECT_EQ(bothRefused, 0);
     EXPECT_EQ(bothRan, 0);
+}
+
+/// How a copy of the game that was started beside another one ended.
+enum CopyEnding : int { CopyRan = EXIT_SUCCESS, CopyRefused = 10, CopyFailed };
+
+/// What is wrong with the folder `folder` after copies of the game that ended so were started on its damaged save
+/// `damaged`, which holds every value of EveryValueSaved(); each copy that ran saved a value of its own. Nothing, when
+/// the damaged save is kept aside as it was and the save in its place holds every value.
+std::vector<std::string> WhatTheCopiesLost(const std::filesystem::path& folder, const std::string& damaged,
+                                           const std::vector<int>& endings)
+{
+    std::vector<std::string> lost;
+    std::vector<std::string> copies;
+    for (std::size_t copy = 0; copy < endings.size(); ++copy) {
+        if (endings[copy] == CopyRan)
+            copies.push_back(fmt::format("Copy{}=1", copy));
+        else if (endings[copy] != CopyRefused)
+            lost.push_back(fmt::format("copy {} ended with {}", copy, endings[copy]));
+    }
+    if (copies.empty())
+        lost.emplace_back("no copy ran");
+    const auto store = OpenStore(folder / "save.db");
+    if (store && store->Damage())
+        lost.emplace_back("the save in place was damaged");
+    for (const auto& [values, whose] : {std::pair{EveryValueSaved(), "the damaged save's"}, {copies, "the copies'"}}) {
+        const auto missing = std::count_if(values.begin(), values.end(), [&store](const std::string& value) {
+            const std::size_t equals = value.find('=');
+            return !store || store->GetString(value.substr(0, equals), "none") != value.substr(equals + 1);
+        });
+        if (missing > 0)
+            lost.push_back(fmt::format("{} of {} values of {}", missing, values.size(), whose));
+    }
+    if (ReadFile(folder / "save.db.damaged-1") != damaged)
+        lost.emplace_back("the damaged save was not kept as it was");
+    for (const char* left : {"save.db.damaged-2", "save.db.salvage"})
+        if (std::filesystem::exists(folder / left))
+            lost.push_back(fmt::format("{} is left", left));
+    return lost;
+}
+
+TEST_F(StoreOnDisk, TwoCopiesStartedTogetherOnADamagedSaveLoseNothing)
+{
+    using namespace std::chrono_literals;
+    // The second copy starts 0 to 10 ms after the first. The salvage keeps every value of a damaged root.
+    constexpr int kTries = 12;
+    std::vector<std::string> faults;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        EmptyFolder();
+        MakeSave(m_file);
+        DamagePage(m_file, 2);
+        const std::string damaged = *ReadFile(m_file);
+        const std::chrono::microseconds delays[] = {0us, std::chrono::microseconds(attempt * 10'000 / (kTries - 1))};
+        const std::vector<int> endings = InCopiesStartedTogether(delays, [this](int copy) {
+            constexpr auto kPlaying = 200ms;
+            const LoggedErrors errors;
+            const auto store = OpenStore(m_file);
+            if (!store)
+                return errors.lines == std::vector{fmt::format("Another copy of the game is using the save file {}.",
+                                                               m_file.string())}
+                           ? CopyRefused
+                           : CopyFailed;
+            store->SetInt(fmt::format("Copy{}", copy), 1);
+            store->Commit();
+            std::this_thread::sleep_for(kPlaying);
+            return CopyRan;
+        });
+        const std::vector<std::string> lost = WhatTheCopiesLost(m_folder.Path(), damaged, endings);
+        if (!lost.empty())
+            faults.push_back(fmt::format("{} us apart: {}", delays[1].count(), fmt::join(lost, ", ")));
+    }
+    EXPECT_THAT(faults, ElementsAre()) << faults.size() << " of " << kTries << " tries";
+}
+
+TEST_F(StoreOnDisk, ACopyThatHoldsTheFolderIsWaitedForAWhileAndNotAtAllOnceKilled)
+{
+    using Clock = std::chrono::steady_clock;
+    OpenStore(m_file)->SetInt("coins", 5);
+    OtherCopy other(m_file);
+    const Clock::time_point begun = Clock::now();
+    EXPECT_EQ(OpenStore(m_file), nullptr);
+    const Clock::duration waited = Clock::now() - begun;
+    EXPECT_GE(waited, kWaitForOtherCopy);
+    EXPECT_LT(waited, 10 * kWaitForOtherCopy) << "the wait has an end";
+    EXPECT_THAT(m_errors.lines,
+                ElementsAre(fmt::format("Another copy of the game is using the save file {}.", m_file.string())));
+
+    other.Kill();
+    m_errors.lines.clear();
+    const Clock::time_point again = Clock::now();
+    const auto store = OpenStore(m_file);
+    EXPECT_LT(Clock::now() - again, kWaitForOtherCopy / 2) << "a killed copy holds nothing";
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("coins"), 5);
+    EXPECT_THAT(m_errors.lines, ElementsAre());
+}
+
+TEST_F(StoreOnDisk, AFolderThatCannotBeLockedKeepsItsSaveInUse)
+{
+    namespace fs = std::filesystem;
+    OpenStore(m_file)->SetInt("coins", 5);
+    // Without leave to read the folder, it cannot be opened to be locked; its files can still be written.
+    using enum fs::perms;
+    for (const fs::directory_entry& saved : fs::directory_iterator(m_folder.Path()))
+        fs::permissions(saved.path(), all);
+    fs::permissions(m_folder.Path(), owner_write | owner_exec | group_write | group_exec | others_write | others_exec);
+    const int status = AsVisitor([this] {
+        const LoggedErrors errors;
+        const auto store = OpenStore(m_file);
+        return store && store->GetInt("coins") == 5 && errors.lines.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    });
+    fs::permissions(m_folder.Path(), all);
+    EXPECT_EQ(status, EXIT_SUCCESS);
 }
 
 } // namespace
