@@ -154,12 +154,24 @@ TEST(Reshuffle, GivesUpOnAHopelessBoardAndRestsOnceTheLevelIsOver)
     EXPECT_EQ(level.calls, std::vector<std::string>{"sealed"});
 }
 
-TEST(Reshuffle, WaitsForElementsThatAreStillChanging)
+TEST(Reshuffle, WaitsForABoardAtRestThatNothingHolds)
 {
-    // As those of a reshuffle that has only just begun to show.
-    FakeLevel level("1m 2m 3 / 4 5m 1m");
+    // Elements that are still changing, as those of a reshuffle that has only just begun to show, and a holder of the
+    // board's lock, as a flying award, may yet open the board.
+    FakeLevel level("1m 2m 3");
     level.rules->CheckAndHandleReSort(true);
     EXPECT_THAT(level.calls, IsEmpty());
+    for (int col = 0; col < 2; ++col)
+        level.At(0, col).m_nStatus = CellState::AtRest;
+    level.held = true;
+    level.rules->JudgeBoardIfDue();
+    EXPECT_THAT(level.calls, IsEmpty());
+    EXPECT_TRUE(level.rules->IsBoardJudgementDue());
+
+    level.held = false;
+    level.rules->JudgeBoardIfDue();
+    EXPECT_EQ(level.calls, std::vector<std::string>{"sealed"});
+    EXPECT_FALSE(level.rules->IsBoardJudgementDue());
 }
 
 TEST(Reshuffle, FillsTheCellsThatNoFallReachesWhenNoArrangementOffersASwap)
@@ -201,7 +213,7 @@ TEST(Reshuffle, EverySealedBoardGetsASwapOrIsLeftAsItWasAndReported)
     } kinds[] = {
         {"covers", "1 2 3 . . H H H", 20},          {"chocolate", "1 2 3 4 . C C C", 20},
         {"locks", "1 2 1L 2L 3L 4L 5L", 30},        {"few elements", "1 2 3 4 5", 85},
-        {"a designer's layout", "1 2 3 4 . K", 50}, {"specials among locks", "1L 2L 3L 4L 5L 1L 2L 3L | - o b t", 40},
+        {"a designer's layout", "1 2 3 4 . K", 50}, {"specials among locks", "1L 2L 3L 4L 5L | - o b", 70},
     };
     for (const auto& kind : kinds) {
         std::vector<std::string> choices;
