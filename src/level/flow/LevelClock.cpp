@@ -55,8 +55,12 @@ void LevelClock::TimeSheduler(float seconds)
     const bool clockRuns = timed && state.m_bBeginOperate && !Layer().ChildByTag(kTagGiveUpNotice);
     if (clockRuns)
         CountTime(static_cast<int>(m_fPlayTime) != secondsBefore);
-    if (settled)
+    if (settled && Rules().IsBoardJudgementDue()) {
         Rules().JudgeBoardIfDue();
+        // A reshuffle that it has made is still showing, and the result and the hint look at the board next time.
+        if (!state.m_bBoardSealed)
+            return;
+    }
     // A statue found just now is still on its way, and may yet win the level.
     if (settled && state.m_nFlyingNum == 0 && (!timed || clockRuns || state.m_bBoardSealed))
         referee.CheckAndHandleGameOver();
