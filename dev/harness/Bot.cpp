@@ -12,6 +12,7 @@
 #include "level/flow/TargetBoard.h"
 #include "level/flow/Tutorial.h"
 #include "level/flow/Victory.h"
+#include "rules/GameRulesInferface.h"
 #include "ui/Tags.h"
 
 #include <fmt/core.h>
@@ -200,7 +201,7 @@ bool Bot::MakeMove(LevelContext& level, MoveJudge& judge)
     std::vector<Move> moves = judge.Moves();
     std::erase_if(moves, [&level](const Move& move) { return !SwapGesture(level, move.from, move.to); });
     if (moves.empty())
-        return false;
+        return FireLoneSpecial(level);
     for (Move& move : moves)
         move.worth *= 1 + kMisjudgement * static_cast<double>(m_chance()) / std::minstd_rand::max();
     const auto [worst, best] = std::ranges::minmax(moves, {}, &Move::worth);
@@ -224,6 +225,29 @@ bool Bot::MakeMove(LevelContext& level, MoveJudge& judge)
     const bool taken = LevelLives() && level.State().m_bInAction;
     m_result.movesMade += taken ? 1 : 0;
     return taken;
+}
+
+bool Bot::FireLoneSpecial(LevelContext& level)
+{
+    // With no swap left, a special that a second tap sets off is the move that keeps the board from being stuck.
+    if (!level.Rules().HasSpecialToFire())
+        return false;
+    for (int index = 0; index < level.Board().CellCount(); ++index) {
+        const BlankDes& cell = level.Board().getSomeBlankInfo(index);
+        const engine::Vec2 centre = PositionOf(cell);
+        if (!cell.Exists() || !cell.IsAtRest() || !cell.IsSpecial() || IsUnderOffer(level, centre))
+            continue;
+        const int movesBefore = level.State().m_nLeftStep;
+        const engine::Vec2 point = level.Layer().ToWorld(centre);
+        m_game.Tap(point);
+        m_game.Step();
+        m_game.Tap(point);
+        if (LevelLives() && (level.State().m_bInAction || level.State().m_nLeftStep < movesBefore)) {
+            ++m_result.movesMade;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Bot::FollowTutorial(LevelContext& level)

@@ -84,6 +84,8 @@ private:
     /// True when the level has taken a move, or a tutorial a step.
     bool Act(LevelContext& level, MoveJudge& judge);
     bool MakeMove(LevelContext& level, MoveJudge& judge);
+    /// Sets off a special by a second tap; false when none takes it.
+    bool FireLoneSpecial(LevelContext& level);
     bool FollowTutorial(LevelContext& level);
     bool TapIfShown(const std::string& what);
     /// False when the end bonus does not end.

@@ -13,6 +13,7 @@
 #include "level/erase/SpecialFactory.h"
 #include "level/erase/SpecialPairs.h"
 #include "level/flow/Boosters.h"
+#include "level/flow/LevelExit.h"
 #include "level/flow/RoundReferee.h"
 #include "level/flow/Tutorial.h"
 
@@ -60,6 +61,11 @@ bool LevelRulesHost::HasSlime(int cell)
 bool LevelRulesHost::HitsCell(int cell, engine::Vec2 point)
 {
     return Get<BoardInput>().HitsCell(cell, point);
+}
+
+bool LevelRulesHost::IsBoardHeld()
+{
+    return State().m_bInAction;
 }
 
 void LevelRulesHost::ShowHighLight(int cell, bool on)
@@ -157,6 +163,5 @@ void LevelRulesHost::ReshowElements(const std::vector<int>& cells)
 
 void LevelRulesHost::HandleSealedBoard()
 {
-    // The next look at the level's result ends it.
-    State().m_bBoardSealed = true;
+    Get<LevelExit>().SealBoard();
 }

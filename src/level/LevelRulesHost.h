@@ -17,6 +17,7 @@ public:
     void GetGuidePos(std::vector<int>& cells) override;
     bool HasSlime(int cell) override;
     bool HitsCell(int cell, engine::Vec2 point) override;
+    bool IsBoardHeld() override;
 
     void ShowHighLight(int cell, bool on) override;
     void ChangeTwoElement(int to, int from, bool valid) override;

@@ -71,8 +71,14 @@ public:
     virtual void GetSpecialItems(CellList& out) = 0;
     /// Turns up to `count` random plain elements into specials and returns how many.
     virtual int DoStepErase(int count, CellList& out) = 0;
-    /// Reshuffles when forced, or when no move is left.
+    /// Reshuffles when forced, or when no move is left; see Reshuffle.
     virtual void CheckAndHandleReSort(bool force) = 0;
+    /// Makes the reshuffle's judgement that waited for a board at rest with no holder of the lock.
+    virtual void JudgeBoardIfDue() = 0;
+    /// Whether a judgement of the board waits, so that what it decides is not yet known.
+    virtual bool IsBoardJudgementDue() = 0;
+    /// Whether a second tap sets off some special: a move that no swap makes.
+    virtual bool HasSpecialToFire() = 0;
     virtual bool SetDataFlag(DataFlag type, int value = 0) = 0;
     /// The colour of a new element at this cell.
     virtual int CaculateDropElementType(int row, int col) = 0;

@@ -20,17 +20,40 @@ bool TakesPartInShuffle(const BlankDes& cell)
 
 void Reshuffle::CheckAndHandleReSort(bool force)
 {
-    if (!force && (CheckHaveElementsChange() || m_Host.IsGameOver()))
+    // A forced reshuffle that has waited is still owed.
+    force = force || (m_bJudgementDue && m_bDueForced);
+    if (!force && (CheckHaveElementsChange() || m_Host.IsGameOver())) {
+        m_bJudgementDue = false;
         return;
-    // Elements that are still changing, as those of an earlier reshuffle, can be judged once they are at rest.
-    if (std::ranges::any_of(m_Board.getBlankInfo(),
-                            [](const BlankDes& cell) { return cell.Exists() && cell.IsSettling(); }))
+    }
+    // Elements that are still changing, as those of an earlier reshuffle, and whatever still holds the board's lock,
+    // as a flying award that will land as a special, may yet open the board.
+    const bool settling = std::ranges::any_of(m_Board.getBlankInfo(),
+                                              [](const BlankDes& cell) { return cell.Exists() && cell.IsSettling(); });
+    m_bJudgementDue = settling || m_Host.IsBoardHeld();
+    m_bDueForced = m_bJudgementDue && force;
+    if (m_bJudgementDue)
         return;
     std::vector<int> moved;
     if (ResortElements(moved))
         m_Host.ReshowElements(moved);
-    else
+    else if (!HasSpecialToFire())
         m_Host.HandleSealedBoard();
+}
+
+void Reshuffle::JudgeIfDue()
+{
+    if (m_bJudgementDue)
+        CheckAndHandleReSort(false);
+}
+
+bool Reshuffle::HasSpecialToFire() const
+{
+    for (int index = 0; index < m_Board.CellCount(); ++index) {
+        if (m_Swaps.FiresAlone(index))
+            return true;
+    }
+    return false;
 }
 
 bool Reshuffle::CheckHaveElementsChange()

@@ -12,7 +12,14 @@ public:
     }
 
     bool CheckIfNormalStatus() { return !m_Matcher.HasMatchBeforeSprites() && CheckHaveElementsChange(); }
+    /// Reshuffles when forced, or when no swap is left. A board that no arrangement opens is sealed only when no
+    /// special fires alone either, and it is judged only at rest, once no holder of the board's lock is left.
     void CheckAndHandleReSort(bool force);
+    /// Makes the judgement that waited for a board at rest.
+    void JudgeIfDue();
+    bool IsJudgementDue() const { return m_bJudgementDue; }
+    /// Whether a second tap sets off some special: a move that no swap makes.
+    bool HasSpecialToFire() const;
 
 private:
     bool CheckHaveElementsChange();
@@ -27,4 +34,6 @@ private:
 
     SwapRules& m_Swaps;
     const Matcher& m_Matcher;
+    bool m_bJudgementDue = false;
+    bool m_bDueForced = false; ///< The judgement that waits reshuffles even a board with a swap.
 };

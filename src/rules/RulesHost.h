@@ -38,6 +38,8 @@ public:
     virtual bool HasSlime(int cell) = 0;
     /// Whether a touch's point lies in the cell's hit box.
     virtual bool HitsCell(int cell, engine::Vec2 point) = 0;
+    /// Whether something, as a swap, a blast or a flight, still holds the board's lock.
+    virtual bool IsBoardHeld() = 0;
 
     // Input.
     virtual void ShowHighLight(int cell, bool on) = 0;
@@ -72,6 +74,7 @@ public:
     virtual void GenerateBeeSweet(int cell) = 0;
     virtual void ChangeColor(const std::vector<ChangeColorInfo>& stones) = 0;
     virtual void ReshowElements(const std::vector<int>& cells) = 0;
-    /// No arrangement of the board offers a move, even with new elements in its empty cells.
+    /// No arrangement of the board offers a swap, even with new elements in its empty cells, and no special fires
+    /// alone.
     virtual void HandleSealedBoard() = 0;
 };

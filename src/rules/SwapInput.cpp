@@ -37,9 +37,7 @@ bool SwapInput::AcceptsTouch(const CellTouch& touch) const
     if (touch.cell < 0 || touch.cell >= m_Board.CellCount() || !m_Host.CheckSomePosCanClickInGuide(touch.cell) ||
         !m_Host.HitsCell(touch.cell, touch.point))
         return false;
-    const BlankDes& cell = Cell(touch.cell);
-    return IsBoosterAimed() ||
-           (cell.IsUncovered() && CheckMoveSpecialTypeCanClick(cell.m_nSlotBlockType) && !HasSlime(touch.cell));
+    return IsBoosterAimed() || m_Swaps.TakesTouch(touch.cell);
 }
 
 bool SwapInput::TakesInput() const

@@ -38,6 +38,18 @@ bool SwapRules::IsDraggable(int index) const
     return cell.Exists() && cell.IsAtRest() && CheckSomeBlankElementCanClick(index) && !HasSlime(index);
 }
 
+bool SwapRules::TakesTouch(int index) const
+{
+    const BlankDes& cell = Cell(index);
+    return cell.IsUncovered() && CheckMoveSpecialTypeCanClick(cell.m_nSlotBlockType) && !HasSlime(index);
+}
+
+bool SwapRules::FiresAlone(int index) const
+{
+    const BlankDes& cell = Cell(index);
+    return cell.Exists() && cell.IsAtRest() && cell.HasSprite() && cell.IsSpecial() && TakesTouch(index);
+}
+
 bool SwapRules::CheckBlankElementCanClickInGameInit(int index) const
 {
     const BlankDes& cell = Cell(index);

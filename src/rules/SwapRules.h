@@ -10,6 +10,10 @@ public:
     bool CheckSomeBlankElementCanClick(int index) const;
     /// An element at rest that the player can pick up.
     bool IsDraggable(int index) const;
+    /// Whether the player's touch can take the element: it is uncovered, free to move and without slime.
+    bool TakesTouch(int index) const;
+    /// A special at rest that a second tap sets off alone, as the player's input does.
+    bool FiresAlone(int index) const;
     /// The click test that works before any sprite exists.
     bool CheckBlankElementCanClickInGameInit(int index) const;
     /// Whether swapping the two cells is a valid move. Uses up a free swap.

@@ -34,6 +34,9 @@ public:
     void GetSpecialItems(CellList& out) override { m_Sequences.GetSpecialItems(out); }
     int DoStepErase(int count, CellList& out) override { return m_Spawns.DoStepErase(count, out); }
     void CheckAndHandleReSort(bool force) override { m_Reshuffle.CheckAndHandleReSort(force); }
+    void JudgeBoardIfDue() override { m_Reshuffle.JudgeIfDue(); }
+    bool IsBoardJudgementDue() override { return m_Reshuffle.IsJudgementDue(); }
+    bool HasSpecialToFire() override { return m_Reshuffle.HasSpecialToFire(); }
     bool SetDataFlag(DataFlag type, int value = 0) override;
     int CaculateDropElementType(int row, int col) override { return m_Colors.CaculateDropElementType(row, col); }
     bool CheckIfNormalStatus() override { return m_Reshuffle.CheckIfNormalStatus(); }

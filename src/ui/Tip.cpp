@@ -28,10 +28,18 @@ Sprite& ShowTip(Node& host, Picture picture, const TipStyle& style)
                                   .opacity = style.maskOpacity});
     mask.SetPosition(mask.Position() - host.Position());
     mask.SetGlobalZ(kTipGlobalZ - 1);
-    mask.OnTouch({.ended = [&host, onDismissed = style.onDismissed] {
+    const auto dismiss = [&host, onDismissed = style.onDismissed] {
         RemoveTip(host);
         onDismissed();
-    }});
+    };
+    mask.OnTouch({.ended = dismiss});
+    // Or the back key would act on what lies under the tip.
+    mask.OnKey([dismiss](Key key) {
+        if (key != Key::Back)
+            return false;
+        dismiss();
+        return true;
+    });
 
     Sprite& board = PopUp(host, std::move(picture), 50, style.z, kTagTip);
     board.SetGlobalZ(kTipGlobalZ);

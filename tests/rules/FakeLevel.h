@@ -56,6 +56,7 @@ public:
     // Answers.
     bool gameOver = false;
     bool busy = false;
+    bool held = false;
     std::set<int> unmetTargets;
     std::vector<int> guideCells;
 
@@ -80,6 +81,7 @@ public:
     void GetGuidePos(std::vector<int>& cells) override { cells = guideCells; }
     bool HasSlime(int cell) override { return m_Slimed.contains(board.getSomeBlankInfo(cell).m_pElementSprite.Get()); }
     bool HitsCell(int cell, engine::Vec2 point) override { return static_cast<int>(point.x) == cell; }
+    bool IsBoardHeld() override { return held; }
     void ShowHighLight(int cell, bool on) override { highlighted = on ? cell : kNoCell; }
     void ChangeTwoElement(int to, int from, bool valid) override;
     void NotifySpecialItemChange(int a, int b) override;

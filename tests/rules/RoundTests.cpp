@@ -22,6 +22,20 @@ void PlayQuietRound(FakeLevel& level)
     level.rules->ContinueEraseOver();
 }
 
+/// Whether a second tap on some cell sets its element off, as the player's taps would; the board is left as it was.
+bool SomeTapFires(FakeLevel& level)
+{
+    const std::size_t before = level.calls.size();
+    for (int index = 0; index < level.board.CellCount(); ++index) {
+        level.Tap(level.board.CellOf(index));
+        level.Tap(level.board.CellOf(index));
+        level.rules->SetDataFlag(DataFlag::DropSelection, 0);
+    }
+    const bool fired = std::ranges::count(level.calls, "fire") > 0;
+    level.calls.resize(before);
+    return fired;
+}
+
 /// A 9 x 9 board of random colours under a row of drop points; every `marks` entry is added to five random cells.
 std::string RandomBoard(int seed, const std::vector<std::string>& marks)
 {
@@ -140,12 +154,24 @@ TEST(Reshuffle, GivesUpOnAHopelessBoardAndRestsOnceTheLevelIsOver)
     EXPECT_EQ(level.calls, std::vector<std::string>{"sealed"});
 }
 
-TEST(Reshuffle, WaitsForElementsThatAreStillChanging)
+TEST(Reshuffle, WaitsForABoardAtRestThatNothingHolds)
 {
-    // As those of a reshuffle that has only just begun to show.
-    FakeLevel level("1m 2m 3 / 4 5m 1m");
+    // Elements that are still changing, as those of a reshuffle that has only just begun to show, and a holder of the
+    // board's lock, as a flying award, may yet open the board.
+    FakeLevel level("1m 2m 3");
     level.rules->CheckAndHandleReSort(true);
     EXPECT_THAT(level.calls, IsEmpty());
+    for (int col = 0; col < 2; ++col)
+        level.At(0, col).m_nStatus = CellState::AtRest;
+    level.held = true;
+    level.rules->JudgeBoardIfDue();
+    EXPECT_THAT(level.calls, IsEmpty());
+    EXPECT_TRUE(level.rules->IsBoardJudgementDue());
+
+    level.held = false;
+    level.rules->JudgeBoardIfDue();
+    EXPECT_EQ(level.calls, std::vector<std::string>{"sealed"});
+    EXPECT_FALSE(level.rules->IsBoardJudgementDue());
 }
 
 TEST(Reshuffle, FillsTheCellsThatNoFallReachesWhenNoArrangementOffersASwap)
@@ -179,7 +205,7 @@ TEST(Reshuffle, ASlimedElementCountsForNoSwap)
 TEST(Reshuffle, EverySealedBoardGetsASwapOrIsLeftAsItWasAndReported)
 {
     // Boards that offer no swap: covers or chocolate cutting cells off from the drop points, static locks, too few
-    // movable elements, and layouts of holes where few lines fit.
+    // movable elements, layouts of holes where few lines fit, and specials that locks and holes keep from moving.
     const struct {
         const char* name;
         const char* cells; ///< What a cell that is not a hole may be, each equally likely.
@@ -187,7 +213,7 @@ TEST(Reshuffle, EverySealedBoardGetsASwapOrIsLeftAsItWasAndReported)
     } kinds[] = {
         {"covers", "1 2 3 . . H H H", 20},          {"chocolate", "1 2 3 4 . C C C", 20},
         {"locks", "1 2 1L 2L 3L 4L 5L", 30},        {"few elements", "1 2 3 4 5", 85},
-        {"a designer's layout", "1 2 3 4 . K", 50},
+        {"a designer's layout", "1 2 3 4 . K", 50}, {"specials among locks", "1L 2L 3L 4L 5L | - o b", 70},
     };
     for (const auto& kind : kinds) {
         std::vector<std::string> choices;
@@ -195,6 +221,7 @@ TEST(Reshuffle, EverySealedBoardGetsASwapOrIsLeftAsItWasAndReported)
             words >> choices.emplace_back();
         int sealed = 0;
         int opened = 0;
+        int fired = 0;
         for (int seed = 1; seed <= 200 && !HasFailure(); ++seed) {
             std::minstd_rand dice(seed);
             std::string picture;
@@ -213,18 +240,24 @@ TEST(Reshuffle, EverySealedBoardGetsASwapOrIsLeftAsItWasAndReported)
             SCOPED_TRACE(testing::Message() << kind.name << ", seed " << seed << ": " << picture);
             const std::string before = level.Picture();
             level.rules->CheckAndHandleReSort(true);
-            ASSERT_EQ(level.calls.size(), 1u);
-            if (level.calls.front() == "reshuffle") {
+            ASSERT_LE(level.calls.size(), 1u);
+            if (level.calls.empty()) {
+                // A special that a second tap sets off keeps the board in play as it is.
+                ++fired;
+                EXPECT_EQ(level.Picture(), before);
+                EXPECT_TRUE(SomeTapFires(level));
+            } else if (level.calls.front() == "reshuffle") {
                 ++opened;
                 EXPECT_TRUE(level.rules->CheckIfNormalStatus()) << level.Picture();
             } else {
                 ++sealed;
                 EXPECT_EQ(level.calls.front(), "sealed");
                 EXPECT_EQ(level.Picture(), before);
+                EXPECT_FALSE(SomeTapFires(level));
             }
         }
-        EXPECT_GT(opened + sealed, 20) << kind.name;
-        RecordProperty(kind.name, fmt::format("{} opened, {} sealed", opened, sealed));
+        EXPECT_GT(opened + sealed + fired, 20) << kind.name;
+        RecordProperty(kind.name, fmt::format("{} opened, {} sealed, {} kept for a tap", opened, sealed, fired));
     }
 }
 

@@ -56,5 +56,5 @@ bool BoardInput::IsOpen() const
 {
     const LevelState& state = State();
     return state.m_bStartOver && state.m_bCanOperate && !state.m_bInAction && !state.m_bStepOver &&
-           state.m_nRiverStatus != RiverStatus::Moving;
+           !state.m_bBoardSealed && state.m_nRiverStatus != RiverStatus::Moving;
 }

@@ -37,7 +37,8 @@ void Boosters::menuUseItemCallback(Node& button)
     }
 
     // A booster armed ahead of a tutorial could neither be put back nor armed again when the tutorial asks for it.
-    if (!State().m_bStartOver || Get<Tutorial>().ForbidsBoosters())
+    // One used on a board judged stuck could open it again.
+    if (!State().m_bStartOver || State().m_bBoardSealed || Get<Tutorial>().ForbidsBoosters())
         return;
 
     ui::PlaySound("sound/SelectItem.mp3");

@@ -48,6 +48,11 @@ bool CanBecomeSpecial(const BlankDes& cell)
 
 void ContinueOffer::DoRecoverShow(RecoverType type)
 {
+    // Moves, time or a defused bomb would be sold for a board that takes no move: it is lost as its moves are.
+    if (State().m_bBoardSealed) {
+        Get<LevelExit>().Fail();
+        return;
+    }
     m_nRecoverType = type;
     ++m_nRecoverShowTimes;
     if (GameStatus().m_nRunMode == RunModeLevelEditor) {

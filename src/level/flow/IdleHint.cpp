@@ -3,6 +3,7 @@
 #include "level/LevelNodes.h"
 #include "level/LevelTags.h"
 #include "level/board/ElementLook.h"
+#include "level/flow/LevelExit.h"
 #include "rules/GameRulesInferface.h"
 
 using namespace engine;
@@ -32,9 +33,14 @@ void IdleHint::Tick(float seconds, bool settled)
     CellList moves;
     Rules().CaculateNoticeEraseElement(moves);
     if (moves.empty()) {
+        // A special that a second tap sets off is a move that needs no reshuffle.
+        if (Rules().HasSpecialToFire()) {
+            m_nReshufflesWithoutMove = 0;
+            return;
+        }
         // A reshuffle that the hint still finds no move in would be followed by another, and so on for ever.
         if (++m_nReshufflesWithoutMove > kMostReshufflesWithoutMove)
-            state.m_bBoardSealed = true;
+            Get<LevelExit>().SealBoard();
         else
             Rules().CheckAndHandleReSort(true);
         state.m_fNoticeTime = 0;

@@ -13,6 +13,7 @@
 #include "level/flow/SkyBonusOffer.h"
 #include "level/flow/TopBar.h"
 #include "level/flow/Tutorial.h"
+#include "rules/GameRulesInferface.h"
 #include "ui/Screen.h"
 #include "ui/Tags.h"
 
@@ -54,6 +55,12 @@ void LevelClock::TimeSheduler(float seconds)
     const bool clockRuns = timed && state.m_bBeginOperate && !Layer().ChildByTag(kTagGiveUpNotice);
     if (clockRuns)
         CountTime(static_cast<int>(m_fPlayTime) != secondsBefore);
+    if (settled && Rules().IsBoardJudgementDue()) {
+        Rules().JudgeBoardIfDue();
+        // A reshuffle that it has made is still showing, and the result and the hint look at the board next time.
+        if (!state.m_bBoardSealed)
+            return;
+    }
     // A statue found just now is still on its way, and may yet win the level.
     if (settled && state.m_nFlyingNum == 0 && (!timed || clockRuns || state.m_bBoardSealed))
         referee.CheckAndHandleGameOver();

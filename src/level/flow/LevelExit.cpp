@@ -10,6 +10,7 @@
 #include "level/flow/LoadingLayer.h"
 #include "level/flow/PortalLocks.h"
 #include "level/flow/RoundReferee.h"
+#include "rules/GameRulesInferface.h"
 #include "ui/Ui.h"
 
 using namespace engine;
@@ -61,8 +62,9 @@ void LevelExit::CheckAndHandleDeduceHealth()
 void LevelExit::BackMainMenuCallBack()
 {
     ui::PlayClick();
-    // A level that is won goes on to its victory, and one that has ended has its own way out.
-    if (Get<RoundReferee>().IsWon() || m_bEnded)
+    // A level that is won goes on to its victory, and one that has ended, or whose board is stuck, has its own way
+    // out, which costs nothing.
+    if (Get<RoundReferee>().IsWon() || m_bEnded || State().m_bBoardSealed)
         return;
     CJniCALLMgr& java = *CJniCALLMgr::instance();
     java.SendAdsEvent(AdsEventLevelFail, 1, Get<Attempt>().StageId());
@@ -164,6 +166,13 @@ void LevelExit::Fail()
     attempt.Report(false);
     // As after a win: what the attempt cost, and the failures that the panel counts, go into the save file itself.
     engine::GetStore().FoldLog();
+}
+
+void LevelExit::SealBoard()
+{
+    State().m_bBoardSealed = true;
+    if (State().m_nUseItemType != kNoBooster)
+        Rules().SetDataFlag(DataFlag::AimBooster, 0);
 }
 
 void LevelExit::LeaveSealedBoard()

@@ -18,6 +18,9 @@ public:
     void ShowDeduceHealth();
     /// Stops the level and opens the failure panel, once.
     void Fail();
+    /// The board is judged stuck. From now on it takes no input, so that it cannot open again, and the next look at
+    /// the result ends the attempt.
+    void SealBoard();
     /// Ends an attempt whose board no move can open, at no cost, and offers the level again.
     void LeaveSealedBoard();
     /// What the level editor's preview shows in place of a continue offer.

@@ -68,9 +68,10 @@ bool RoundReferee::ContinusEraseOver(bool force)
     const bool settled = CheckGameStatusNomal(false);
     state.m_bInRound = false;
 
+    // A bomb goes off on a board at rest, which has been judged: a stuck one is offered no continue.
     if (state.m_bGameOver)
         Get<EndBonus>().HandleGameOverSpecialItems();
-    else if (!ExplodeTimeBombs() && settled)
+    else if (settled && !ExplodeTimeBombs())
         CheckAndHandleGameOver();
 
     state.m_pWordsMask->SetVisible(false);
@@ -125,8 +126,10 @@ bool RoundReferee::CheckGameStatusNomal(bool allowRiver)
 
 void RoundReferee::CheckAndHandleGameOver()
 {
-    // The first elements fall before the targets are known, and no targets would be targets met.
-    if (State().m_bGameOver || !Get<TargetBoard>().AreTargetsShown() || ExplodeTimeBombs())
+    // The first elements fall before the targets are known, and no targets would be targets met. A board whose
+    // judgement waits may yet prove stuck, and what to offer then is not known.
+    if (State().m_bGameOver || !Get<TargetBoard>().AreTargetsShown() || Rules().IsBoardJudgementDue() ||
+        ExplodeTimeBombs())
         return;
     if (Get<TargetBoard>().AreAllMet()) {
         DeclareVictory();
@@ -144,6 +147,9 @@ void RoundReferee::CheckAndHandleGameOver()
 
 bool RoundReferee::ExplodeTimeBombs()
 {
+    // What a bomb's continue offers depends on whether the board is stuck.
+    if (Rules().IsBoardJudgementDue())
+        return false;
     bool exploded = false;
     for (const BlankDes& cell : Board().getBlankInfo()) {
         if (cell.m_nSlotBlockType != BlockType::TimeBomb || cell.m_nCounter >= 1)

@@ -101,6 +101,9 @@ void SettingsRow::OnBackKey()
 
 void SettingsRow::SettingOnCallBack()
 {
+    // A board judged stuck ends the attempt itself, at no cost, and its tip takes the back key.
+    if (State().m_bBoardSealed)
+        return;
     ui::PlayClick();
     OpenPausePanel(Layer());
 }

@@ -15,12 +15,6 @@ class BoostersTest : public FlowTest {
 protected:
     void PlayFixture(const std::string& name) { PlayAsStage(kStage, FixtureLevel(name)); }
 
-    void TapCell(int row, int col)
-    {
-        m_game.Tap(Level().Layer().ToWorld(PositionOf(Cell(row, col))));
-        m_game.Step();
-    }
-
     static void Arm(int id)
     {
         CGameStatusMgr& status = GameStatus();

@@ -1,5 +1,7 @@
 #include "FlowTest.h"
 #include "data/CConfigFileMgr.h"
+#include "data/records/Items.h"
+#include "level/ActionLock.h"
 #include "level/erase/StepFlights.h"
 #include "level/flow/LevelExit.h"
 #include "level/flow/RoundReferee.h"
@@ -17,6 +19,26 @@ namespace {
 
 constexpr int kPortalStart = 50;
 constexpr const char* kSkipHint = "GameLayer/Game_Txt_TapToSkip.png";
+constexpr const char* kStuckTip = "GameLayer/Game_Tips_NoMoreMoves.png";
+/// Where the top bar has its boosters.
+constexpr int kBoosterStage = 26;
+constexpr int kFixtureColumns = 7;
+
+/// One column of the fixture: a special over four locked gems, which no swap can move.
+void SpecialOverLocks(StageInfo& level, int kind)
+{
+    std::ranges::fill(level.InitScene, BlankDes{});
+    for (int row = 0; row < 5; ++row) {
+        BlankDes& cell = level.InitScene[row * kFixtureColumns];
+        cell.m_nExist = CellExist::Open;
+        cell.m_nColor = row % 2 == 0 ? 2 : 3;
+        if (row > 0)
+            SetLayers(cell, {BlockType::Lock});
+    }
+    level.InitScene[0].m_nSpecialKind = kind;
+    level.InitScene[0].m_nDirection = LineDirection::Column;
+    level.DropPoints = {{0, 0}};
+}
 
 /// Gives a map stage other levels for as long as it lives.
 class ScopedPortal {
@@ -369,7 +391,7 @@ TEST_F(Ending, ABoardThatNothingCanOpenEndsTheAttemptAtNoCost)
             dev::SwapCells(m_game, {0, 1}, {1, 1});
             ASSERT_TRUE(m_game.WaitUntil([&] { return status.m_nHealth == 4; }, 1));
         }
-        ASSERT_TRUE(Await("GameLayer/Game_Tips_NoMoreMoves.png", 30)) << dev::BoardText();
+        ASSERT_TRUE(Await(kStuckTip, 30)) << dev::BoardText();
         EXPECT_TRUE(State().m_bGameOver);
         EXPECT_EQ(status.m_nHealth, 5);
         m_game.Wait(5);
@@ -381,7 +403,7 @@ TEST_F(Ending, ABoardThatNothingCanOpenEndsTheAttemptAtNoCost)
         // Leaving now would ask whether to give up a life that the attempt no longer holds.
         routes::BackMainMenuCallBack();
         EXPECT_EQ(Shown("GameLayer/Game_Leave_Giveup_0.png"), 0);
-        TapOn("GameLayer/Game_Tips_NoMoreMoves.png");
+        TapOn(kStuckTip);
         ASSERT_TRUE(Await("ChooseItemLayer"));
         EXPECT_EQ(status.m_nHealth, 5);
     }
@@ -389,16 +411,104 @@ TEST_F(Ending, ABoardThatNothingCanOpenEndsTheAttemptAtNoCost)
 
 TEST_F(Ending, ABoardSealedByTheLastMoveLosesTheLevelWithNoContinueToBuy)
 {
-    dev::SetLives(5);
-    CGameStatusMgr& status = GameStatus();
-    const int failures = status.GetStageFailure(dev::kFixtureStage);
-    Play("sealed_row", [](StageInfo& level) { level.Step = 1; });
+    // The move that seals the board also spends the last move, or runs a time bomb down on an island of its own.
+    const struct {
+        const char* name;
+        std::function<void(StageInfo&)> edit;
+    } cases[] = {
+        {"the last move", [](StageInfo& level) { level.Step = 1; }},
+        {"a time bomb",
+         [](StageInfo& level) {
+             level.Bomb = 1;
+             BlankDes& island = level.InitScene[3 * kFixtureColumns + 4];
+             island.m_nExist = CellExist::Open;
+             island.m_nColor = 5;
+             SetLayers(island, {BlockType::TimeBomb});
+         }},
+    };
+    for (const auto& [name, edit] : cases) {
+        SCOPED_TRACE(name);
+        dev::SetLives(5);
+        CGameStatusMgr& status = GameStatus();
+        const int failures = status.GetStageFailure(dev::kFixtureStage);
+        Play("sealed_row", edit);
+        dev::SwapCells(m_game, {0, 1}, {1, 1});
+        ASSERT_TRUE(Await("GameFailureLayer", 30)) << dev::BoardText();
+        EXPECT_EQ(Shown("RecoverLayer"), 0);
+        EXPECT_EQ(Shown(kStuckTip), 0);
+        EXPECT_EQ(status.m_nHealth, 4);
+        EXPECT_EQ(status.GetStageFailure(dev::kFixtureStage), failures + 1);
+    }
+}
+
+TEST_F(Ending, ASpecialThatASecondTapSetsOffKeepsTheBoardInPlay)
+{
+    for (const int kind : {SpecialKind::Line, SpecialKind::SquareBomb, SpecialKind::ColorBall}) {
+        SCOPED_TRACE(kind);
+        Play("sealed_row", [kind](StageInfo& level) { SpecialOverLocks(level, kind); });
+        // Long enough for the idle hint to have looked for a move several times.
+        m_game.Wait(8);
+        EXPECT_EQ(Shown(kStuckTip), 0) << dev::BoardText();
+        EXPECT_FALSE(State().m_bBoardSealed);
+        const int moves = State().m_nLeftStep;
+        TapCell(0, 0);
+        TapCell(0, 0);
+        EXPECT_EQ(State().m_nLeftStep, moves - 1) << dev::BoardText();
+        m_game.Wait(3);
+    }
+}
+
+TEST_F(Ending, FromTheDecisionOnAStuckBoardTakesNoInput)
+{
+    // The hammer would break the cover, and so open a move; the pause panel's Leave would cost the life.
+    const struct {
+        const char* name;
+        std::function<void()> give;
+    } inputs[] = {{"a hammer on the cover",
+                   [this] {
+                       TapOn("GameLayer/Game_BoostersIcon_MagicWand.png");
+                       TapCell(2, 1);
+                   }},
+                  {"the back key", [this] { m_game.PressBack(); }}};
+    for (const auto& [name, give] : inputs) {
+        SCOPED_TRACE(name);
+        PlayAsStage(kBoosterStage, FixtureLevel("sealed_row"));
+        CGameStatusMgr& status = GameStatus();
+        status.AddItem(BoosterMagicWand, 3 - status.GetItemNum(BoosterMagicWand));
+        dev::SwapCells(m_game, {0, 1}, {1, 1});
+        ASSERT_TRUE(m_game.WaitUntil([] { return State().m_bBoardSealed; }, 10)) << dev::BoardText();
+        ASSERT_EQ(Shown(kStuckTip), 0) << "the tip comes at the next look at the result";
+        give();
+        ASSERT_TRUE(Await(kStuckTip, 5));
+        EXPECT_EQ(status.GetItemNum(BoosterMagicWand), 3);
+        EXPECT_EQ(Shown("BoosterMagicWand"), 0);
+        EXPECT_EQ(Shown("PauseLayer"), 0);
+        EXPECT_EQ(Cell(2, 1).m_nFixedBlockType, BlockType::BeeCover);
+    }
+}
+
+TEST_F(Ending, ABoardIsJudgedOnlyOnceNothingHoldsItsLock)
+{
+    Play("sealed_row");
     dev::SwapCells(m_game, {0, 1}, {1, 1});
-    ASSERT_TRUE(Await("GameFailureLayer", 30)) << dev::BoardText();
-    EXPECT_EQ(Shown("RecoverLayer"), 0);
-    EXPECT_EQ(Shown("GameLayer/Game_Tips_NoMoreMoves.png"), 0);
-    EXPECT_EQ(status.m_nHealth, 4);
-    EXPECT_EQ(status.GetStageFailure(dev::kFixtureStage), failures + 1);
+    engine::Node& holder = Level().Layer().Add<engine::Node>();
+    Get<ActionLock>().Take(holder);
+    m_game.Wait(5);
+    EXPECT_FALSE(State().m_bBoardSealed) << dev::BoardText();
+    EXPECT_EQ(Shown(kStuckTip), 0);
+    Get<ActionLock>().Release(holder);
+    EXPECT_TRUE(Await(kStuckTip, 5)) << dev::BoardText();
+}
+
+TEST_F(Ending, TheBackKeyOnTheStuckTipActsAsATapOnIt)
+{
+    Play("sealed_row");
+    dev::SwapCells(m_game, {0, 1}, {1, 1});
+    ASSERT_TRUE(Await(kStuckTip, 30)) << dev::BoardText();
+    m_game.PressBack();
+    EXPECT_TRUE(Await("ChooseItemLayer", 5));
+    EXPECT_EQ(Shown("PauseLayer"), 0);
+    EXPECT_EQ(Shown(kStuckTip), 0);
 }
 
 TEST_F(Ending, GivingUpDuringTheWinningCascadeOnlyFails)

@@ -20,6 +20,12 @@ protected:
         m_game.Step();
     }
 
+    void TapCell(int row, int col)
+    {
+        m_game.Tap(Level().Layer().ToWorld(PositionOf(Cell(row, col))));
+        m_game.Step();
+    }
+
     void EnterStage(int stage)
     {
         dev::EnterLevel(stage);
