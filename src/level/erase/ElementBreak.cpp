@@ -176,7 +176,7 @@ void ElementBreak::actionCallBack(Node& node, bool merges)
     if (!reachesElement) {
         RemoveFlashes(cell);
     } else if (!cell.HasSprite()) {
-        cell.m_nStatus = CellState::Empty;
+        LeaveEmpty(cell);
     } else {
         Release(*cell.m_pElementSprite);
         cell.m_nStatus = CellState::Erasing;
@@ -192,6 +192,12 @@ void ElementBreak::actionCallBack(Node& node, bool merges)
     Get<ComboFeedback>().RestartStepSounds();
     Get<DropView>().EndDropChain();
     Get<Statues>().CheckSpecialCollectFinish();
+}
+
+void ElementBreak::LeaveEmpty(BlankDes& cell)
+{
+    if (!HasClaim(cell))
+        cell.m_nStatus = CellState::Empty;
 }
 
 void ElementBreak::BreakSpentElement(BlankDes& cell)
