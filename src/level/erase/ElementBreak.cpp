@@ -44,6 +44,9 @@ void ForBlockAndElement(const BlankDes& cell, Visit visit)
 void RemoveFlashes(const BlankDes& cell)
 {
     ForBlockAndElement(cell, [](Node& node) { node.RemoveChildByTag(kTagClaimedFlash); });
+    // A claimed butterfly is drawn as a colour ball: one that a layer kept shows itself again.
+    if (cell.HasSprite() && cell.IsSpecial() && cell.m_nSlotBlockType == BlockType::None)
+        cell.m_pElementSprite->SetPicture(ElementPicture(cell.m_nSpecialKind, cell.m_nColor, cell.m_nDirection));
 }
 
 bool TakesSideHit(const BlankDes& cell)
