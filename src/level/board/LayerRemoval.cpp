@@ -175,9 +175,8 @@ void LayerRemoval::BreakOverCallBack(Node& node)
 {
     std::erase_if(State().m_vSpecialEraseQueue, [&](const Handle<Sprite>& queued) { return queued.Get() == &node; });
     BlankDes& cell = Cell(node.Tag());
-    // A break that has claimed the cell's layer still has to come.
-    if (cell.m_nStatus == CellState::Erasing && !Get<ElementBreak>().HasClaim(cell))
-        cell.m_nStatus = CellState::Empty;
+    if (cell.m_nStatus == CellState::Erasing)
+        Get<ElementBreak>().LeaveEmpty(cell);
     node.RemoveFromParent();
 }
 

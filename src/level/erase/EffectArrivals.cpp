@@ -64,7 +64,7 @@ BlankDes* EffectArrivals::ReachedCell(const Node& flyer)
     if (!cell.HasSprite()) {
         // A new element may be on its way in already.
         if (cell.m_nStatus != CellState::Moving)
-            cell.m_nStatus = CellState::Empty;
+            Get<ElementBreak>().LeaveEmpty(cell);
         return nullptr;
     }
     return &cell;

@@ -44,6 +44,9 @@ void ForBlockAndElement(const BlankDes& cell, Visit visit)
 void RemoveFlashes(const BlankDes& cell)
 {
     ForBlockAndElement(cell, [](Node& node) { node.RemoveChildByTag(kTagClaimedFlash); });
+    // A claimed butterfly is drawn as a colour ball: one that a layer kept shows itself again.
+    if (cell.HasSprite() && cell.IsSpecial() && cell.m_nSlotBlockType == BlockType::None)
+        cell.m_pElementSprite->SetPicture(ElementPicture(cell.m_nSpecialKind, cell.m_nColor, cell.m_nDirection));
 }
 
 bool TakesSideHit(const BlankDes& cell)
@@ -176,7 +179,7 @@ void ElementBreak::actionCallBack(Node& node, bool merges)
     if (!reachesElement) {
         RemoveFlashes(cell);
     } else if (!cell.HasSprite()) {
-        cell.m_nStatus = CellState::Empty;
+        LeaveEmpty(cell);
     } else {
         Release(*cell.m_pElementSprite);
         cell.m_nStatus = CellState::Erasing;
@@ -192,6 +195,12 @@ void ElementBreak::actionCallBack(Node& node, bool merges)
     Get<ComboFeedback>().RestartStepSounds();
     Get<DropView>().EndDropChain();
     Get<Statues>().CheckSpecialCollectFinish();
+}
+
+void ElementBreak::LeaveEmpty(BlankDes& cell)
+{
+    if (!HasClaim(cell))
+        cell.m_nStatus = CellState::Empty;
 }
 
 void ElementBreak::BreakSpentElement(BlankDes& cell)

@@ -5,6 +5,7 @@
 #include "level/board/ElementLook.h"
 #include "level/board/TargetFlights.h"
 #include "level/erase/EffectRules.h"
+#include "level/erase/ElementBreak.h"
 
 using namespace engine;
 
@@ -28,7 +29,7 @@ bool ElementFlights::HandleBasicElementsBreak(int index, bool merges)
     sprite.RemoveAllChildren();
     sprite.SetPicture(ElementPicture(SpecialKind::Plain, cell.m_nColor)).Z(1000).Faded(255);
     FlyElement(sprite, cell.m_nColor, merges);
-    cell.m_nStatus = CellState::Empty;
+    Get<ElementBreak>().LeaveEmpty(cell);
     return true;
 }
 

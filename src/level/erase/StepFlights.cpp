@@ -75,7 +75,7 @@ void StepFlights::NotifyStepFlyOverCallBack(const Node& star)
     Get<ShockWave>().Ripple(Board().CellOf(star.Tag()));
     if (!cell.HasSprite() || cell.m_nColor == ElementColor::None) {
         if (cell.m_nStatus != CellState::Moving)
-            cell.m_nStatus = CellState::Empty;
+            Get<ElementBreak>().LeaveEmpty(cell);
         return;
     }
 

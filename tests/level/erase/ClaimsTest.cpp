@@ -2,6 +2,7 @@
 #include "level/board/LayerRemoval.h"
 #include "level/erase/BlockHit.h"
 #include "level/erase/BoltChain.h"
+#include "level/erase/EffectArrivals.h"
 
 using namespace engine;
 using testing::Contains;
@@ -89,6 +90,35 @@ TEST_F(ClaimsTest, AHitOnAClaimedLayerLeavesTheClaimedBreakToCome)
         // The claim passes to whatever the hit leaves on top, so the watch finds no loss.
         EXPECT_TRUE(Get<ElementBreak>().HasClaim(cell));
         EXPECT_TRUE(m_game.WaitUntil([&] { return !Get<ElementBreak>().HasClaim(cell); }, 5));
+    }
+}
+
+TEST_F(ClaimsTest, AnElementThatLeavesACellWhoseLayerIsClaimedLeavesTheClaimedBreakToCome)
+{
+    // A colour 1 element, which flies to the fixture's target, under a bee cover.
+    constexpr BlankIndexDes kCovered{4, 2};
+    constexpr int kWidth = 7;
+    const std::pair<const char*, std::function<void(BlankDes&)>> kCases[] = {
+        {"a special spent under the cover", [](BlankDes& cell) { Get<ElementBreak>().BreakSpentElement(cell); }},
+        {"a flight that finds the element gone",
+         [](BlankDes& cell) {
+             cell.m_pElementSprite.Remove();
+             Get<EffectArrivals>().NotifyFlyOverCallBack1(Level().Layer().Add<Node>().Tagged(cell.m_nIndex));
+         }},
+    };
+    for (const auto& [words, leave] : kCases) {
+        SCOPED_TRACE(words);
+        Play("plain", [&](StageInfo& level) {
+            SetLayers(level.InitScene[kCovered.m_nRow * kWidth + kCovered.m_nCol], {BlockType::BeeCover});
+        });
+        BlankDes& cell = ClaimLayer();
+        ASSERT_EQ(Board().CellOf(cell.m_nIndex), kCovered);
+        leave(cell);
+        m_game.Wait(0.2);
+        EXPECT_EQ(cell.m_nStatus, CellState::Erasing);
+        EXPECT_TRUE(m_game.WaitUntil([] { return CellsWith(BlockType::BeeCover) == 0; }, 5));
+        EXPECT_THAT(m_game.Errors(), testing::IsEmpty());
+        m_game.Errors().clear();
     }
 }
 

@@ -15,15 +15,6 @@ class BoostersTest : public FlowTest {
 protected:
     void PlayFixture(const std::string& name) { PlayAsStage(kStage, FixtureLevel(name)); }
 
-    static void Arm(int id)
-    {
-        CGameStatusMgr& status = GameStatus();
-        status.AddItem(id, 1 - status.GetItemNum(id));
-        const int reachStage = std::exchange(status.m_nReachStage, status.GetItemOpenLevelInfo(id));
-        Get<Boosters>().menuUseItemCallback(engine::Make<engine::Node>()->Tagged(id));
-        status.m_nReachStage = reachStage;
-    }
-
     void LetItPlayOut()
     {
         m_game.Wait(3);

@@ -4,6 +4,7 @@
 #include "harness/LevelSetup.h"
 #include "harness/PlayerSetup.h"
 #include "level/BoardTest.h"
+#include "level/flow/Boosters.h"
 
 /// A level, played up to the panels around it.
 class FlowTest : public BoardTest {
@@ -38,6 +39,16 @@ protected:
         dev::EnterFixture(level, stage);
         m_game.Step();
         Settle();
+    }
+
+    /// Gives the player one of the booster and picks it, as its button would, even before its level is reached.
+    static void Arm(int id)
+    {
+        CGameStatusMgr& status = GameStatus();
+        status.AddItem(id, 1 - status.GetItemNum(id));
+        const int reachStage = std::exchange(status.m_nReachStage, status.GetItemOpenLevelInfo(id));
+        Get<Boosters>().menuUseItemCallback(engine::Make<engine::Node>()->Tagged(id));
+        status.m_nReachStage = reachStage;
     }
 
     static void Win(int stepsLeft = 0)
