@@ -11,6 +11,9 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace backend {
 namespace {
 
@@ -80,6 +83,48 @@ protected:
     int RootPage(const std::string& table)
     {
         return std::stoi(Query(file, fmt::format("SELECT rootpage FROM sqlite_schema WHERE name = '{}'", table))[0]);
+    }
+
+    /// Every row of every table of the file, as SQLite reads it.
+    std::vector<std::string> Rows() const
+    {
+        std::vector<std::string> rows;
+        for (const char* table : {"players", "bindings", "orders", "envelopes", "gifts"}) {
+            for (const std::string& row : Query(file, fmt::format("SELECT * FROM {} ORDER BY 1, 2", table))) {
+                rows.push_back(fmt::format("{}: {}", table, row));
+            }
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+
+    /// What the back-end gets wrong of the file's rows `saved` when it opens the file as it is now: the rows that it
+    /// loses or makes, and a count of the rows saved that is not the count of those kept. Nothing where it keeps them
+    /// all.
+    std::string WhatOpeningGetsWrong(const std::vector<std::string>& saved)
+    {
+        warnings.clear();
+        try {
+            Service service(file);
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        const std::vector<std::string> kept = Rows();
+        std::vector<std::string> lost, made;
+        std::set_difference(saved.begin(), saved.end(), kept.begin(), kept.end(), std::back_inserter(lost));
+        std::set_difference(kept.begin(), kept.end(), saved.begin(), saved.end(), std::back_inserter(made));
+        std::string wrong;
+        if (!lost.empty()) {
+            wrong += fmt::format("lost {}; ", fmt::join(lost, ", "));
+        }
+        if (!made.empty()) {
+            wrong += fmt::format("made {}; ", fmt::join(made, ", "));
+        }
+        const std::string said = fmt::format(": {} {}.", kept.size(), kept.size() == 1 ? "row" : "rows");
+        if (warnings.size() > 1 || (warnings.size() == 1 && !warnings[0].ends_with(said))) {
+            wrong += fmt::format("said {}", fmt::join(warnings, " | "));
+        }
+        return wrong;
     }
 
     TempFolder home;
@@ -215,6 +260,83 @@ TEST_F(BackendDatabaseTest, ATableOfAnotherShapeIsSetAsideWithWhatItsColumnsHold
         EXPECT_EQ(warnings.size(), 1u);
         EXPECT_TRUE(std::filesystem::exists(home / "backend.db.damaged-1"));
     }
+}
+
+TEST_F(BackendDatabaseTest, ARootPageThatTheSchemaGivesAnotherTableCostsNoRowAndMakesNone)
+{
+    struct Case {
+        const char* table;
+        /// The table whose root page the schema then names as the table's.
+        const char* as;
+    };
+    const Case cases[] = {{"players", "orders"}, {"orders", "players"}, {"gifts", "envelopes"}};
+    for (const auto& [table, as] : cases) {
+        SCOPED_TRACE(fmt::format("the root of {} as that of {}", table, as));
+        BeginAgain();
+        // Three accounts, six envelopes and one gift.
+        Query(file, "INSERT INTO envelopes SELECT player, 4 FROM envelopes; DELETE FROM gifts WHERE rowid > 1");
+        const std::vector<std::string> saved = Rows();
+        ASSERT_EQ(saved.size(), 10u);
+        Query(file, fmt::format("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET rootpage = {} WHERE name = '{}'",
+                                RootPage(as), table));
+        ASSERT_EQ(RootPage(table), RootPage(as));
+
+        EXPECT_EQ(WhatOpeningGetsWrong(saved), "");
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged")));
+    }
+}
+
+TEST_F(BackendDatabaseTest, ASoundFileInUtf16IsUsedAsItIsAndADamagedOneSalvaged)
+{
+    for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
+        for (const bool damaged : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", encoding, damaged ? ", damaged" : ""));
+            BeginAgain();
+            const std::vector<std::string> saved = Rows();
+            // The same tables and rows in a file whose text is in UTF-16.
+            const std::filesystem::path copy = home / "utf16.db";
+            std::filesystem::remove(copy);
+            std::string made = fmt::format("PRAGMA encoding = '{}'; PRAGMA journal_mode = WAL;", encoding);
+            for (const std::string& sql : Query(file, "SELECT sql FROM sqlite_schema WHERE type = 'table'")) {
+                made += sql + ";";
+            }
+            // A file of another encoding cannot be attached to it.
+            for (const char* table : {"players", "bindings", "orders", "envelopes", "gifts"}) {
+                const std::string values = Query(file, fmt::format("SELECT group_concat('quote(' || name || ')', "
+                                                                   "' || '','' || ') FROM pragma_table_info('{}')",
+                                                                   table))[0];
+                for (const std::string& row : Query(file, fmt::format("SELECT {} FROM {}", values, table))) {
+                    made += fmt::format("INSERT INTO {} VALUES ({});", table, row);
+                }
+            }
+            ASSERT_THAT(Query(copy, made), ElementsAre("wal"));
+            std::filesystem::rename(copy, file);
+            ASSERT_THAT(Query(file, "PRAGMA encoding"), ElementsAre(encoding));
+            if (damaged) {
+                DamagePage(file, RootPage("envelopes"));
+            }
+
+            EXPECT_EQ(WhatOpeningGetsWrong(saved), "");
+            EXPECT_EQ(warnings.size(), damaged ? 1u : 0u);
+            EXPECT_THAT(Query(file, "PRAGMA encoding"), ElementsAre(damaged ? "UTF-8" : encoding));
+            EXPECT_THAT(Reopened(), ElementsAre("175 1 1", "275 1 1", "375 1 1"));
+        }
+    }
+}
+
+TEST_F(BackendDatabaseTest, NoDamageToWhatTheSchemaSaysOfTheFileCostsARowOrMakesOne)
+{
+    const std::vector<std::string> saved = Rows();
+    std::vector<std::string> wrong;
+    for (const SchemaDamage& damage : SchemaDamages(file, 300)) {
+        std::filesystem::remove_all(home.Path());
+        std::filesystem::create_directories(home.Path());
+        engine::WriteFile(file, damage.bytes);
+        if (const std::string what = WhatOpeningGetsWrong(saved); !what.empty()) {
+            wrong.push_back(damage.what + ": " + what);
+        }
+    }
+    EXPECT_THAT(wrong, ElementsAre());
 }
 
 TEST_F(BackendDatabaseTest, OnAFatDiskTheAccountsAreKeptAndADamagedFileIsSalvaged)

@@ -34,7 +34,7 @@ int FailureOf(sqlite3* database);
 /// `name` in double quotes, so that it stands as one identifier however it is spelt.
 std::string Quoted(std::string_view name);
 
-/// The column's bytes as they are, zeros included.
+/// The column's text in UTF-8, whatever encoding the file holds it in, zeros included.
 std::string ColumnText(sqlite3_stmt* statement, int column);
 /// The text must outlive the statement's next step.
 int BindText(sqlite3_stmt* statement, int parameter, std::string_view text);
