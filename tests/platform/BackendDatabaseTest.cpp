@@ -328,7 +328,8 @@ TEST_F(BackendDatabaseTest, NoDamageToWhatTheSchemaSaysOfTheFileCostsARowOrMakes
 {
     const std::vector<std::string> saved = Rows();
     std::vector<std::string> wrong;
-    for (const SchemaDamage& damage : SchemaDamages(file, 300)) {
+    const std::vector<SchemaDamage> damages = SchemaDamages(file, 300);
+    for (const SchemaDamage& damage : damages) {
         std::filesystem::remove_all(home.Path());
         std::filesystem::create_directories(home.Path());
         engine::WriteFile(file, damage.bytes);
@@ -336,7 +337,7 @@ TEST_F(BackendDatabaseTest, NoDamageToWhatTheSchemaSaysOfTheFileCostsARowOrMakes
             wrong.push_back(damage.what + ": " + what);
         }
     }
-    EXPECT_THAT(wrong, ElementsAre());
+    EXPECT_THAT(wrong, ElementsAre()) << "of " << damages.size() << " damages";
 }
 
 TEST_F(BackendDatabaseTest, OnAFatDiskTheAccountsAreKeptAndADamagedFileIsSalvaged)

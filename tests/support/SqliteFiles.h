@@ -118,9 +118,9 @@ struct SchemaDamage {
     std::string what;
     std::string bytes;
 };
-/// Every byte of each SQL text of the schema changed in three ways (to another letter or sign, in its case, and to a
-/// letter of a name), each root page's number set to every page of the file and some beyond it, and `seeds` runs of
-/// random bytes within the schema's page, as a failing disk or a stray write leaves them.
+/// Every byte of each SQL text of the schema changed in four ways (to another letter or sign, in its case, to a letter
+/// of a name, and to a comma between columns), each root page's number set to every page of the file and some beyond
+/// it, and `seeds` runs of random bytes within the schema's page, as a failing disk or a stray write leaves them.
 inline std::vector<SchemaDamage> SchemaDamages(const std::filesystem::path& file, unsigned seeds)
 {
     constexpr std::size_t kPage = 4096;
@@ -134,7 +134,7 @@ inline std::vector<SchemaDamage> SchemaDamages(const std::filesystem::path& file
     };
     for (const SchemaBytes::Text& text : schema.texts)
         for (std::size_t at = text.at; at < text.at + text.length; ++at)
-            for (const char byte : {static_cast<char>(saved[at] ^ 0x01), static_cast<char>(saved[at] ^ 0x20), '_'})
+            for (const char byte : {static_cast<char>(saved[at] ^ 0x01), static_cast<char>(saved[at] ^ 0x20), '_', ','})
                 if (byte != saved[at])
                     damaged("byte " + std::to_string(at - text.at) + " of \"" + saved.substr(text.at, text.length) +
                                 "\" as " + std::to_string(static_cast<unsigned char>(byte)),

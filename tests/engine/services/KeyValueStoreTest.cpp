@@ -912,13 +912,14 @@ TEST_F(StoreOnDisk, NoDamageToWhatTheSchemaSaysOfTheSaveCostsAValueOrMakesOne)
 {
     MakeSave(m_file);
     std::vector<std::string> wrong;
-    for (const SchemaDamage& damage : SchemaDamages(m_file, 300)) {
+    const std::vector<SchemaDamage> damages = SchemaDamages(m_file, 300);
+    for (const SchemaDamage& damage : damages) {
         EmptyFolder();
         WriteFile(m_file, damage.bytes);
         if (const std::string what = WhatALaunchGetsWrong(m_file); !what.empty())
             wrong.push_back(damage.what + ": " + what);
     }
-    EXPECT_THAT(wrong, ElementsAre());
+    EXPECT_THAT(wrong, ElementsAre()) << "of " << damages.size() << " damages";
 }
 
 TEST_F(StoreOnDisk, ASaveInUtf16OpensAsItselfAndASalvageReadsItsText)
