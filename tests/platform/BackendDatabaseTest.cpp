@@ -340,6 +340,39 @@ TEST_F(BackendDatabaseTest, NoDamageToWhatTheSchemaSaysOfTheFileCostsARowOrMakes
     EXPECT_THAT(wrong, ElementsAre()) << "of " << damages.size() << " damages";
 }
 
+TEST_F(BackendDatabaseTest, NoRootPageThatTheSchemaMisplacesInAFileOfManyPagesCostsARowOrMakesOne)
+{
+    // Trees of some levels, and two pairs of tables of one shape: a root can be set to a page of its own tree, or to
+    // one of another's.
+    Query(file, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                "INSERT INTO players SELECT 200000 + i, 1, 1750000000, 0, i % 600, 25 * i FROM n WHERE i <= 300;"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                "INSERT INTO orders SELECT i, 200000 + i, 1, 30, 1750000000, 0 FROM n WHERE i <= 250;"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                "INSERT INTO envelopes SELECT 200000 + i % 300, i FROM n;"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                "INSERT INTO gifts SELECT 200000 + i, printf('CODE%04d', i) FROM n WHERE i <= 400");
+    ASSERT_THAT(Query(file, "SELECT count(*) FROM dbstat WHERE pagetype = 'internal' AND name IN "
+                            "('players', 'orders', 'envelopes', 'gifts')"),
+                ElementsAre("4"));
+    const std::vector<std::string> saved = Rows();
+    std::vector<std::string> wrong;
+    int roots = 0;
+    for (const SchemaDamage& damage : SchemaDamages(file, 0)) {
+        if (!damage.what.starts_with("the root page")) {
+            continue;
+        }
+        ++roots;
+        std::filesystem::remove_all(home.Path());
+        std::filesystem::create_directories(home.Path());
+        engine::WriteFile(file, damage.bytes);
+        if (const std::string what = WhatOpeningGetsWrong(saved); !what.empty()) {
+            wrong.push_back(damage.what + ": " + what.substr(0, 300));
+        }
+    }
+    EXPECT_THAT(wrong, ElementsAre()) << "of " << roots << " damages";
+}
+
 TEST_F(BackendDatabaseTest, OnAFatDiskTheAccountsAreKeptAndADamagedFileIsSalvaged)
 {
     // A file made by the same statements has its roots on the same pages.

@@ -389,9 +389,13 @@ std::vector<Table> TablesOfFile(sqlite3* database, const SqlitePages& pages, con
         trees[table] = pages.TableTree(root);
         return trees[table].sound && HoldsOnlyItsOwn(pages, trees[table], tables[table]);
     };
+    const auto timesNamed = [&roots](std::uint32_t page) {
+        const auto named = roots.find(page);
+        return named == roots.end() ? 0 : named->second;
+    };
     for (std::size_t table = 0; table < tables.size(); ++table) {
         const std::uint32_t root = tables[table].named;
-        if (holds(table, table == 0 ? 1 : roots[root] == 1 ? root : 0))
+        if (holds(table, table == 0 ? 1 : timesNamed(root) == 1 ? root : 0))
             tables[table].root = table == 0 ? 1 : root;
     }
     // Of two trees that share a page, at most one begins where the schema says: neither is taken on its word. The
@@ -404,6 +408,28 @@ std::vector<Table> TablesOfFile(sqlite3* database, const SqlitePages& pages, con
     for (std::size_t table = 1; table < tables.size(); ++table)
         if (shared[table])
             tables[table].root = 0;
+    const auto alone = [&](std::size_t table, const SqlitePages::Tree& tree) {
+        for (std::size_t other = 0; other < tables.size(); ++other)
+            if (other != table && tables[other].root != 0 && Share(tree, trees[other]))
+                return false;
+        return true;
+    };
+    // A root that damage moved down its own tree begins a tree that reads soundly and misses the rest of the table's,
+    // which begins on a page above it that the schema names for nothing and that no other tree reaches.
+    for (std::size_t table = 1; table < tables.size(); ++table) {
+        for (std::uint32_t page = 2; tables[table].root != 0 && page <= pages.Pages(); ++page) {
+            if (timesNamed(page) != 0 || free.contains(page) || trees[table].pages.contains(page))
+                continue;
+            SqlitePages::Tree above = pages.TableTree(page);
+            if (above.sound && above.pages.contains(tables[table].root) &&
+                HoldsOnlyItsOwn(pages, above, tables[table]) && alone(table, above)) {
+                trees[table] = std::move(above);
+                tables[table].root = page;
+                // A page passed over may begin a tree above this one.
+                page = 1;
+            }
+        }
+    }
 
     const auto ownRoot = [&own, &named](const Table& table) { return named(own, table.shape.table)->root; };
     bool given = false, asMade = true;
@@ -419,10 +445,7 @@ std::vector<Table> TablesOfFile(sqlite3* database, const SqlitePages& pages, con
         if (!tables[table].own || tables[table].root != 0)
             continue;
         const std::uint32_t root = ownRoot(tables[table]);
-        bool alone = holds(table, root);
-        for (std::size_t other = 0; alone && other < tables.size(); ++other)
-            alone = other == table || tables[other].root == 0 || !Share(trees[table], trees[other]);
-        if (alone)
+        if (holds(table, root) && alone(table, trees[table]))
             tables[table].root = root;
     }
     return tables;

@@ -180,7 +180,9 @@ std::optional<std::vector<Table>> TablesOf(sqlite3* database);
 ///
 /// What the schema says of a table's root is evidence only where it names that page for nothing else, the page is not
 /// free, and it begins a tree that reads soundly with rows of the table's shape alone and shares no page with another
-/// such tree. A table of the game's whose root the schema does not so give begins where it begins in the fresh file,
+/// such tree; where a sound tree of the table's rows alone, from a page that the schema names for nothing, reaches
+/// that root and no other tree's page, damage moved the root down the table's own tree, which begins on that page. A
+/// table of the game's whose root the schema does not so give begins where it begins in the fresh file,
 /// where that page holds as well, once the file shows that it was made as the fresh one was: each root that the schema
 /// gives of the game's tables is the one in the fresh file, or where it gives none, every one of the game's tables
 /// reads soundly from its root in the fresh file with no page shared, as it does when the same statements in the same

@@ -34,7 +34,8 @@ struct Salvaged {
 ///
 /// What the damaged file says of itself is evidence, not truth: the tables of `fresh` are the game's own. A root page
 /// that the damaged schema names is taken only where it names that page for nothing else, and the page begins a tree
-/// that reads soundly with rows of the table's shape alone and shares no page with another such tree; an index's
+/// that reads soundly with rows of the table's shape alone and shares no page with another such tree, and where a
+/// larger such tree from a page that the schema names for nothing reaches it, the table begins there; an index's
 /// only where its tree reads soundly and shares no page with another index's. A table of `fresh` that the schema does
 /// not so place, or that it lacks, or all of them where it does not read, begins where it begins in `fresh` once the
 /// file shows that the same statements made both: each root that the schema gives of the tables of `fresh` is the one
