@@ -286,6 +286,18 @@ TEST_F(BackendDatabaseTest, ARootPageThatTheSchemaGivesAnotherTableCostsNoRowAnd
     }
 }
 
+TEST_F(BackendDatabaseTest, ASchemaTooBigForSQLiteToReadIsDamage)
+{
+    const std::vector<std::string> saved = Rows();
+    MakeTheSchemaTooBigToRead(file);
+    const std::filesystem::path copy = home / "copy.db";
+    engine::WriteFile(copy, *engine::ReadFile(file));
+    ASSERT_THAT(Query(copy, "SELECT count(*) FROM sqlite_schema"), ElementsAre("error: string or blob too big"));
+
+    EXPECT_EQ(WhatOpeningGetsWrong(saved), "");
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged")));
+}
+
 TEST_F(BackendDatabaseTest, ASoundFileInUtf16IsUsedAsItIsAndADamagedOneSalvaged)
 {
     for (const char* encoding : {"UTF-16le", "UTF-16be"}) {

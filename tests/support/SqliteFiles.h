@@ -164,3 +164,15 @@ inline std::vector<SchemaDamage> SchemaDamages(const std::filesystem::path& file
     }
     return damages;
 }
+
+/// Writes over the head of the first cell of the file's schema what a stray write once left there: the size of a
+/// payload longer than SQLite reads, for which it calls the file too big to read rather than damaged.
+inline void MakeTheSchemaTooBigToRead(const std::filesystem::path& file)
+{
+    constexpr std::size_t kFirstCellPointer = 108;
+    std::string bytes = *engine::ReadFile(file);
+    const std::size_t cell = static_cast<std::size_t>(static_cast<unsigned char>(bytes[kFirstCellPointer])) << 8 |
+                             static_cast<unsigned char>(bytes[kFirstCellPointer + 1]);
+    bytes.replace(cell, 13, std::string_view("\x80\xcb\xb8\xac\xa8\x77\x3d\x44\x39\xa8\xb3\xf5\xe5", 13));
+    engine::WriteFile(file, bytes);
+}

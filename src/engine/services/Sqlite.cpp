@@ -34,6 +34,12 @@ int FailureOf(sqlite3* database)
     return FullDiskAsFull(database, sqlite3_errcode(database));
 }
 
+bool IsDamage(int status)
+{
+    const int primary = status & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_TOOBIG;
+}
+
 std::string Quoted(std::string_view name)
 {
     std::string quoted = "\"";

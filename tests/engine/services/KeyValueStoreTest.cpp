@@ -922,6 +922,18 @@ TEST_F(StoreOnDisk, NoDamageToWhatTheSchemaSaysOfTheSaveCostsAValueOrMakesOne)
     EXPECT_THAT(wrong, ElementsAre()) << "of " << damages.size() << " damages";
 }
 
+TEST_F(StoreOnDisk, ASchemaTooBigForSQLiteToReadIsDamage)
+{
+    MakeSave(m_file);
+    MakeTheSchemaTooBigToRead(m_file);
+    WriteFile(m_folder / "copy.db", *ReadFile(m_file));
+    ASSERT_THAT(Query(m_folder / "copy.db", "SELECT count(*) FROM sqlite_schema"),
+                ElementsAre("error: string or blob too big"));
+
+    EXPECT_EQ(WhatALaunchGetsWrong(m_file), "");
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "save.db.damaged-1"));
+}
+
 TEST_F(StoreOnDisk, ASaveInUtf16OpensAsItselfAndASalvageReadsItsText)
 {
     for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
