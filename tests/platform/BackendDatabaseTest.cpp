@@ -12,7 +12,9 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <thread>
 
 namespace backend {
@@ -84,6 +86,48 @@ protected:
     int RootPage(const std::string& table)
     {
         return std::stoi(Query(file, fmt::format("SELECT rootpage FROM sqlite_schema WHERE name = '{}'", table))[0]);
+    }
+
+    /// Every row of every table of the file, as SQLite reads it.
+    std::vector<std::string> Rows() const
+    {
+        std::vector<std::string> rows;
+        for (const char* table : {"players", "bindings", "orders", "envelopes", "gifts"}) {
+            for (const std::string& row : Query(file, fmt::format("SELECT * FROM {} ORDER BY 1, 2", table))) {
+                rows.push_back(fmt::format("{}: {}", table, row));
+            }
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+
+    /// What the back-end gets wrong of the file's rows `saved` when it opens the file as it is now: the rows that it
+    /// loses or makes, and a count of the rows saved that is not the count of those kept. Nothing where it keeps them
+    /// all.
+    std::string WhatOpeningGetsWrong(const std::vector<std::string>& saved)
+    {
+        warnings.clear();
+        try {
+            Service service(file);
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        const std::vector<std::string> kept = Rows();
+        std::vector<std::string> lost, made;
+        std::set_difference(saved.begin(), saved.end(), kept.begin(), kept.end(), std::back_inserter(lost));
+        std::set_difference(kept.begin(), kept.end(), saved.begin(), saved.end(), std::back_inserter(made));
+        std::string wrong;
+        if (!lost.empty()) {
+            wrong += fmt::format("lost {}; ", fmt::join(lost, ", "));
+        }
+        if (!made.empty()) {
+            wrong += fmt::format("made {}; ", fmt::join(made, ", "));
+        }
+        const std::string said = fmt::format(": {} {}.", kept.size(), kept.size() == 1 ? "row" : "rows");
+        if (warnings.size() > 1 || (warnings.size() == 1 && !warnings[0].ends_with(said))) {
+            wrong += fmt::format("said {}", fmt::join(warnings, " | "));
+        }
+        return wrong;
     }
 
     TempFolder home;
@@ -245,6 +289,129 @@ TEST_F(BackendDatabaseTest, ATableOfAnotherShapeIsSetAsideWithWhatItsColumnsHold
         EXPECT_EQ(warnings.size(), 1u);
         EXPECT_TRUE(std::filesystem::exists(home / "backend.db.damaged-1"));
     }
+}
+
+TEST_F(BackendDatabaseTest, ARootPageThatTheSchemaGivesAnotherTableCostsNoRowAndMakesNone)
+{
+    struct Case {
+        const char* table;
+        /// The table whose root page the schema then names as the table's.
+        const char* as;
+    };
+    const Case cases[] = {{"players", "orders"}, {"orders", "players"}, {"gifts", "envelopes"}};
+    for (const auto& [table, as] : cases) {
+        SCOPED_TRACE(fmt::format("the root of {} as that of {}", table, as));
+        BeginAgain();
+        // Three accounts, six envelopes and one gift.
+        Query(file, "INSERT INTO envelopes SELECT player, 4 FROM envelopes; DELETE FROM gifts WHERE rowid > 1");
+        const std::vector<std::string> saved = Rows();
+        ASSERT_EQ(saved.size(), 10u);
+        Query(file, fmt::format("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET rootpage = {} WHERE name = '{}'",
+                                RootPage(as), table));
+        ASSERT_EQ(RootPage(table), RootPage(as));
+
+        EXPECT_EQ(WhatOpeningGetsWrong(saved), "");
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged")));
+    }
+}
+
+TEST_F(BackendDatabaseTest, ASchemaTooBigForSQLiteToReadIsDamage)
+{
+    const std::vector<std::string> saved = Rows();
+    MakeTheSchemaTooBigToRead(file);
+    const std::filesystem::path copy = home / "copy.db";
+    engine::WriteFile(copy, *engine::ReadFile(file));
+    ASSERT_THAT(Query(copy, "SELECT count(*) FROM sqlite_schema"), ElementsAre("error: string or blob too big"));
+
+    EXPECT_EQ(WhatOpeningGetsWrong(saved), "");
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged")));
+}
+
+TEST_F(BackendDatabaseTest, ASoundFileInUtf16IsUsedAsItIsAndADamagedOneSalvaged)
+{
+    for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
+        for (const bool damaged : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", encoding, damaged ? ", damaged" : ""));
+            BeginAgain();
+            const std::vector<std::string> saved = Rows();
+            // The same tables and rows in a file whose text is in UTF-16.
+            const std::filesystem::path copy = home / "utf16.db";
+            std::filesystem::remove(copy);
+            std::string made = fmt::format("PRAGMA encoding = '{}'; PRAGMA journal_mode = WAL;", encoding);
+            for (const std::string& sql : Query(file, "SELECT sql FROM sqlite_schema WHERE type = 'table'")) {
+                made += sql + ";";
+            }
+            // A file of another encoding cannot be attached to it.
+            for (const char* table : {"players", "bindings", "orders", "envelopes", "gifts"}) {
+                const std::string values = Query(file, fmt::format("SELECT group_concat('quote(' || name || ')', "
+                                                                   "' || '','' || ') FROM pragma_table_info('{}')",
+                                                                   table))[0];
+                for (const std::string& row : Query(file, fmt::format("SELECT {} FROM {}", values, table))) {
+                    made += fmt::format("INSERT INTO {} VALUES ({});", table, row);
+                }
+            }
+            ASSERT_THAT(Query(copy, made), ElementsAre("wal"));
+            std::filesystem::rename(copy, file);
+            ASSERT_THAT(Query(file, "PRAGMA encoding"), ElementsAre(encoding));
+            if (damaged) {
+                DamagePage(file, RootPage("envelopes"));
+            }
+
+            EXPECT_EQ(WhatOpeningGetsWrong(saved), "");
+            EXPECT_EQ(warnings.size(), damaged ? 1u : 0u);
+            EXPECT_THAT(Query(file, "PRAGMA encoding"), ElementsAre(damaged ? "UTF-8" : encoding));
+            EXPECT_THAT(Reopened(), ElementsAre("175 1 1", "275 1 1", "375 1 1"));
+        }
+    }
+}
+
+TEST_F(BackendDatabaseTest, NoDamageToWhatTheSchemaSaysOfTheFileCostsARowOrMakesOne)
+{
+    const std::vector<std::string> saved = Rows();
+    std::vector<std::string> wrong;
+    const std::vector<SchemaDamage> damages = SchemaDamages(file, 300);
+    for (const SchemaDamage& damage : damages) {
+        std::filesystem::remove_all(home.Path());
+        std::filesystem::create_directories(home.Path());
+        engine::WriteFile(file, damage.bytes);
+        if (const std::string what = WhatOpeningGetsWrong(saved); !what.empty()) {
+            wrong.push_back(damage.what + ": " + what);
+        }
+    }
+    EXPECT_THAT(wrong, ElementsAre()) << "of " << damages.size() << " damages";
+}
+
+TEST_F(BackendDatabaseTest, NoRootPageThatTheSchemaMisplacesInAFileOfManyPagesCostsARowOrMakesOne)
+{
+    // Trees of some levels, and two pairs of tables of one shape: a root can be set to a page of its own tree, or to
+    // one of another's.
+    Query(file, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                "INSERT INTO players SELECT 200000 + i, 1, 1750000000, 0, i % 600, 25 * i FROM n WHERE i <= 300;"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                "INSERT INTO orders SELECT i, 200000 + i, 1, 30, 1750000000, 0 FROM n WHERE i <= 250;"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                "INSERT INTO envelopes SELECT 200000 + i % 300, i FROM n;"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                "INSERT INTO gifts SELECT 200000 + i, printf('CODE%04d', i) FROM n WHERE i <= 400");
+    ASSERT_THAT(Query(file, "SELECT count(*) FROM dbstat WHERE pagetype = 'internal' AND name IN "
+                            "('players', 'orders', 'envelopes', 'gifts')"),
+                ElementsAre("4"));
+    const std::vector<std::string> saved = Rows();
+    std::vector<std::string> wrong;
+    int roots = 0;
+    for (const SchemaDamage& damage : SchemaDamages(file, 0)) {
+        if (!damage.what.starts_with("the root page")) {
+            continue;
+        }
+        ++roots;
+        std::filesystem::remove_all(home.Path());
+        std::filesystem::create_directories(home.Path());
+        engine::WriteFile(file, damage.bytes);
+        if (const std::string what = WhatOpeningGetsWrong(saved); !what.empty()) {
+            wrong.push_back(damage.what + ": " + what.substr(0, 300));
+        }
+    }
+    EXPECT_THAT(wrong, ElementsAre()) << "of " << roots << " damages";
 }
 
 TEST_F(BackendDatabaseTest, OnAFatDiskTheAccountsAreKeptAndADamagedFileIsSalvaged)

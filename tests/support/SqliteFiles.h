@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/services/Files.h"
 #include "engine/services/Sqlite.h"
 
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -78,3 +80,99 @@ inline const RefusedHeader kRefusedHeaders[] = {
     {"a size of one page", 28, std::string("\0\0\0\x01", 4)},
     {"a largest root page, as a file that vacuums itself has", 52, std::string("\0\0\0\x01", 4)},
 };
+
+/// Where the schema on a file's first page holds what it says of each table and index: the SQL text that made it, and
+/// the byte of its root page's number, which must take one byte.
+struct SchemaBytes {
+    struct Text {
+        std::size_t at = 0, length = 0;
+    };
+    std::vector<Text> texts;
+    std::vector<std::size_t> roots;
+};
+inline SchemaBytes SchemaBytesOf(const std::filesystem::path& file)
+{
+    const std::string page = engine::ReadFile(file)->substr(0, 4096);
+    SchemaBytes bytes;
+    // An entry's record holds its kind, name and table, then its root page and its SQL text, one after the other.
+    for (const std::string& entry : Query(file, "SELECT type || name || tbl_name || '|' || rootpage || '|' || "
+                                                "coalesce(sql, '') FROM sqlite_schema")) {
+        const std::size_t first = entry.find('|'), second = entry.find('|', first + 1);
+        const std::string names = entry.substr(0, first), sql = entry.substr(second + 1);
+        const std::size_t at = page.find(names);
+        if (at == std::string::npos || page.find(names, at + 1) != std::string::npos ||
+            std::stoi(entry.substr(first + 1, second - first - 1)) > 127)
+            throw std::runtime_error("the schema's entry " + names + " is not where it was looked for");
+        bytes.roots.push_back(at + names.size());
+        if (!sql.empty()) {
+            if (page.compare(at + names.size() + 1, sql.size(), sql) != 0)
+                throw std::runtime_error("the SQL text of " + names + " is not where it was looked for");
+            bytes.texts.push_back({at + names.size() + 1, sql.size()});
+        }
+    }
+    return bytes;
+}
+
+/// A file's bytes with one thing of what its schema says of itself damaged.
+struct SchemaDamage {
+    std::string what;
+    std::string bytes;
+};
+/// Every byte of each SQL text of the schema changed in four ways (to another letter or sign, in its case, to a letter
+/// of a name, and to a comma between columns), each root page's number set to every page of the file and some beyond
+/// it, and `seeds` runs of random bytes within the schema's page, as a failing disk or a stray write leaves them.
+inline std::vector<SchemaDamage> SchemaDamages(const std::filesystem::path& file, unsigned seeds)
+{
+    constexpr std::size_t kPage = 4096;
+    const std::string saved = *engine::ReadFile(file);
+    const SchemaBytes schema = SchemaBytesOf(file);
+    std::vector<SchemaDamage> damages;
+    const auto damaged = [&](std::string what, std::size_t at, char byte) {
+        std::string bytes = saved;
+        bytes[at] = byte;
+        damages.push_back({std::move(what), std::move(bytes)});
+    };
+    for (const SchemaBytes::Text& text : schema.texts)
+        for (std::size_t at = text.at; at < text.at + text.length; ++at)
+            for (const char byte : {static_cast<char>(saved[at] ^ 0x01), static_cast<char>(saved[at] ^ 0x20), '_', ','})
+                if (byte != saved[at])
+                    damaged("byte " + std::to_string(at - text.at) + " of \"" + saved.substr(text.at, text.length) +
+                                "\" as " + std::to_string(static_cast<unsigned char>(byte)),
+                            at, byte);
+    const auto pages = static_cast<int>(saved.size() / kPage);
+    for (const std::size_t at : schema.roots) {
+        std::vector<int> roots{0x7f, 0x80, 0xff};
+        for (int page = 0; page <= pages + 1; ++page)
+            roots.push_back(page);
+        for (const int root : roots)
+            if (static_cast<char>(root) != saved[at])
+                damaged("the root page " + std::to_string(static_cast<unsigned char>(saved[at])) + " as " +
+                            std::to_string(root),
+                        at, static_cast<char>(root));
+    }
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
+        std::mt19937 random(seed);
+        std::string bytes = saved;
+        const unsigned runs = 1 + random() % 4;
+        for (unsigned run = 0; run < runs; ++run) {
+            const std::size_t length = 1 + random() % 256;
+            const std::size_t at = random() % (kPage - length + 1);
+            for (std::size_t byte = 0; byte < length; ++byte)
+                bytes[at + byte] = static_cast<char>(random());
+        }
+        damages.push_back({"random runs on the schema's page, seed " + std::to_string(seed), std::move(bytes)});
+    }
+    return damages;
+}
+
+/// Writes over the head of the first cell of the file's schema what a stray write once left there: the size of a
+/// payload longer than SQLite reads, for which it calls the file too big to read rather than damaged.
+inline void MakeTheSchemaTooBigToRead(const std::filesystem::path& file)
+{
+    constexpr std::size_t kFirstCellPointer = 108;
+    std::string bytes = *engine::ReadFile(file);
+    const std::size_t cell = static_cast<std::size_t>(static_cast<unsigned char>(bytes[kFirstCellPointer])) << 8 |
+                             static_cast<unsigned char>(bytes[kFirstCellPointer + 1]);
+    bytes.replace(cell, 13, std::string_view("\x80\xcb\xb8\xac\xa8\x77\x3d\x44\x39\xa8\xb3\xf5\xe5", 13));
+    engine::WriteFile(file, bytes);
+}

@@ -84,25 +84,111 @@ std::vector<const Found*> Rows::NewestLast() const
     return order;
 }
 
-std::vector<std::size_t> KeyAmong(const Shape& shape, const std::vector<std::string>& columns)
+namespace {
+
+/// Where `shape` has a column of `name`, as SQLite matches the names of columns.
+std::optional<std::size_t> ColumnNamed(const Shape& shape, const std::string& name)
+{
+    const auto column = std::find_if(shape.columns.begin(), shape.columns.end(), [&name](const Shape::Column& column) {
+        return sqlite3_stricmp(column.name.c_str(), name.c_str()) == 0;
+    });
+    return column == shape.columns.end() ? std::nullopt
+                                         : std::optional(static_cast<std::size_t>(column - shape.columns.begin()));
+}
+
+} // namespace
+
+ColumnsInFile::ColumnsInFile(Shape ownShape, Shape fileShape) : own(std::move(ownShape)), file(std::move(fileShape))
+{
+    for (std::size_t column = 0; column < own.columns.size(); ++column) {
+        std::optional<std::size_t> at = ColumnNamed(file, own.columns[column].name);
+        // Damage to a column's name leaves the column in its place, under a name that the game does not know.
+        if (!at && column < file.columns.size() && !ColumnNamed(own, file.columns[column].name))
+            at = column;
+        held.push_back(at);
+    }
+}
+
+std::vector<StoredValue> ColumnsInFile::Pick(const StoredRow& row) const
+{
+    const bool asOwn = own.Fits(row, true);
+    const Shape& shape = asOwn ? own : file;
+    std::vector<StoredValue> values;
+    for (std::size_t column = 0; column < own.columns.size(); ++column) {
+        const std::optional<std::size_t> at = asOwn ? std::optional(column) : held[column];
+        StoredValue& value = values.emplace_back(StoredValue{.type = kAbsent});
+        if (at && *at < row.values.size())
+            value =
+                shape.columns[*at].rowid ? StoredValue{.type = SQLITE_INTEGER, .integer = row.rowid} : row.values[*at];
+        // The game's rowid under a name of its own is the rowid, whatever the file's schema makes of its column.
+        if (own.columns[column].rowid && value.type == SQLITE_NULL)
+            value = {.type = SQLITE_INTEGER, .integer = row.rowid};
+    }
+    return values;
+}
+
+std::vector<std::string> ColumnsInFile::Names() const
+{
+    std::vector<std::string> names;
+    for (const std::optional<std::size_t>& at : held)
+        if (at)
+            names.push_back(file.columns[*at].name);
+    return names;
+}
+
+std::vector<StoredValue> ColumnsInFile::FromFile(std::optional<Rowid> rowid, std::vector<StoredValue> values) const
+{
+    std::vector<StoredValue> all;
+    auto next = values.begin();
+    for (std::size_t column = 0; column < own.columns.size(); ++column) {
+        StoredValue& value = all.emplace_back(StoredValue{.type = kAbsent});
+        if (held[column] && next != values.end())
+            value = std::move(*next++);
+        if (rowid && own.columns[column].rowid && value.type == SQLITE_NULL)
+            value = {.type = SQLITE_INTEGER, .integer = *rowid};
+    }
+    return all;
+}
+
+std::vector<std::size_t> KeyOf(const Shape& shape)
 {
     std::vector<std::size_t> key;
-    for (const Shape::Column& column : shape.columns) {
-        if (!column.key)
-            continue;
-        const auto at = std::find_if(columns.begin(), columns.end(), [&column](const std::string& name) {
-            return sqlite3_stricmp(name.c_str(), column.name.c_str()) == 0;
-        });
-        if (column.rowid || at == columns.end())
+    for (std::size_t column = 0; column < shape.columns.size(); ++column) {
+        if (shape.columns[column].rowid)
             return {};
-        key.push_back(static_cast<std::size_t>(at - columns.begin()));
+        if (shape.columns[column].key)
+            key.push_back(column);
     }
     return key;
 }
 
+bool IndexBeginsThere(sqlite3* database, const SqlitePages& pages, std::uint32_t root)
+{
+    const Statement list = Prepare(database, "SELECT type, rootpage FROM sqlite_schema WHERE rootpage > 0");
+    if (!list || root == 1 || pages.FreePages().contains(root))
+        return false;
+    int named = 0;
+    std::vector<std::uint32_t> others;
+    while (sqlite3_step(list.get()) == SQLITE_ROW) {
+        const auto page = static_cast<std::uint32_t>(sqlite3_column_int64(list.get(), 1));
+        if (page == root)
+            ++named;
+        else if (sqlite::ColumnText(list.get(), 0) == "index")
+            others.push_back(page);
+    }
+    const SqlitePages::Index tree = pages.IndexTree(root);
+    if (named != 1 || !tree.sound)
+        return false;
+    return std::none_of(others.begin(), others.end(), [&](std::uint32_t other) {
+        const std::set<std::uint32_t> reached = pages.IndexTree(other).pages;
+        return std::any_of(tree.pages.begin(), tree.pages.end(),
+                           [&reached](std::uint32_t page) { return reached.contains(page); });
+    });
+}
+
 std::vector<std::pair<std::vector<StoredValue>, Rowid>> RowidsByKey(sqlite3* database, const SqlitePages& pages,
                                                                     std::string_view table,
-                                                                    const std::vector<std::string>& columns,
+                                                                    const ColumnsInFile& columns,
                                                                     const std::vector<std::size_t>& key)
 {
     if (key.empty())
@@ -127,11 +213,12 @@ std::vector<std::pair<std::vector<StoredValue>, Rowid>> RowidsByKey(sqlite3* dat
             continue;
         bool fits = true;
         while (sqlite3_step(info.get()) == SQLITE_ROW) {
-            const std::string name = sqlite::ColumnText(info.get(), 0);
-            const auto column = std::find_if(columns.begin(), columns.end(), [&name](const std::string& other) {
-                return sqlite3_stricmp(name.c_str(), other.c_str()) == 0;
-            });
-            const auto at = std::find(key.begin(), key.end(), static_cast<std::size_t>(column - columns.begin()));
+            // The index names the file's column, which holds one of the game's.
+            const std::optional<std::size_t> inFile = ColumnNamed(columns.file, sqlite::ColumnText(info.get(), 0));
+            const auto column = std::find(columns.held.begin(), columns.held.end(), inFile);
+            const auto at =
+                !inFile ? key.end()
+                        : std::find(key.begin(), key.end(), static_cast<std::size_t>(column - columns.held.begin()));
             fits = fits && sqlite3_column_type(info.get(), 0) != SQLITE_NULL && at != key.end() &&
                    sqlite3_stricmp(sqlite::ColumnText(info.get(), 1).c_str(), "BINARY") == 0 &&
                    sqlite3_column_int(info.get(), 2) == 0;
@@ -143,7 +230,7 @@ std::vector<std::pair<std::vector<StoredValue>, Rowid>> RowidsByKey(sqlite3* dat
         const bool whole = std::all_of(tree.entries.begin(), tree.entries.end(), [&](const auto& entry) {
             return entry.size() == key.size() + 1 && entry.back().type == SQLITE_INTEGER;
         });
-        if (!tree.sound || !whole)
+        if (!whole || !IndexBeginsThere(database, pages, root))
             continue;
         std::vector<std::pair<std::vector<StoredValue>, Rowid>> named;
         for (const std::vector<StoredValue>& entry : tree.entries) {
@@ -210,13 +297,19 @@ std::optional<std::vector<Table>> TablesOf(sqlite3* database)
 namespace {
 
 /// Whether every row of every leaf that the tree reaches has the table's shape, as it is now or as it was.
-bool HoldsOnlyItsOwn(const SqlitePages& pages, const SqlitePages::Tree& tree, const Shape& shape)
+bool HoldsOnlyItsOwn(const SqlitePages& pages, const SqlitePages::Tree& tree, const Table& table)
 {
     return std::all_of(tree.pages.begin(), tree.pages.end(), [&](std::uint32_t page) {
         const std::vector<StoredRow> found = pages.LeafRows(page);
         return std::all_of(found.begin(), found.end(),
-                           [&shape](const StoredRow& row) { return shape.Fits(row, true); });
+                           [&table](const StoredRow& row) { return table.Fits(row, true); });
     });
+}
+
+bool Share(const SqlitePages::Tree& one, const SqlitePages::Tree& other)
+{
+    return std::any_of(one.pages.begin(), one.pages.end(),
+                       [&other](std::uint32_t page) { return other.pages.contains(page); });
 }
 
 /// Of the tables whose shape `fitting` names, the one whose page it is, as ReadEveryPage tells it; none when that
@@ -238,8 +331,10 @@ std::optional<std::size_t> OwnerOf(std::uint32_t page, const std::vector<std::si
     return std::nullopt;
 }
 
-} // namespace
-
+/// Whether the fresh file's tables, which stand for those of the file, begin where they began in that file, as they
+/// do when both were made by the same statements in the same order. It is taken to be so only when each of their trees
+/// reads soundly from that page, every row on it has its table's shape, and no two trees share a page; the schema's
+/// own page is the one that damage may take.
 bool RootsStillHold(const SqlitePages& pages, const std::vector<Table>& tables)
 {
     std::set<std::uint32_t> reached;
@@ -247,7 +342,7 @@ bool RootsStillHold(const SqlitePages& pages, const std::vector<Table>& tables)
         if (table.root == 1)
             continue;
         const SqlitePages::Tree tree = pages.TableTree(table.root);
-        if (!tree.sound || !HoldsOnlyItsOwn(pages, tree, table.shape))
+        if (!tree.sound || !HoldsOnlyItsOwn(pages, tree, table))
             return false;
         for (const std::uint32_t page : tree.pages)
             if (!reached.insert(page).second)
@@ -256,8 +351,108 @@ bool RootsStillHold(const SqlitePages& pages, const std::vector<Table>& tables)
     return true;
 }
 
-bool ReadEveryPage(const SqlitePages& pages, const std::vector<Table>& tables, bool rootsKnown, std::string_view wanted,
-                   const std::vector<std::string>& columns, Rows& rows)
+/// How many entries of the schema name each page as where their trees begin; the schema's own page is its own.
+std::map<std::uint32_t, int> NamedRoots(sqlite3* database)
+{
+    std::map<std::uint32_t, int> named{{1, 1}};
+    const Statement list = Prepare(database, "SELECT rootpage FROM sqlite_schema WHERE rootpage > 0");
+    while (list && sqlite3_step(list.get()) == SQLITE_ROW)
+        ++named[static_cast<std::uint32_t>(sqlite3_column_int64(list.get(), 0))];
+    return named;
+}
+
+} // namespace
+
+std::vector<Table> TablesOfFile(sqlite3* database, const SqlitePages& pages, const std::vector<Table>& own)
+{
+    const auto named = [](const std::vector<Table>& tables, const std::string& name) {
+        return std::find_if(tables.begin(), tables.end(), [&name](const Table& table) {
+            return sqlite3_stricmp(table.shape.table.c_str(), name.c_str()) == 0;
+        });
+    };
+    std::vector<Table> tables = database ? TablesOf(database).value_or(std::vector<Table>()) : std::vector<Table>();
+    std::map<std::uint32_t, int> roots = tables.empty() ? std::map<std::uint32_t, int>() : NamedRoots(database);
+    for (Table& table : tables) {
+        table.named = std::exchange(table.root, 0);
+        if (const auto game = named(own, table.shape.table); game != own.end())
+            table.own = game->shape;
+    }
+    for (const Table& game : own)
+        if (named(tables, game.shape.table) == tables.end())
+            tables.push_back({.shape = game.shape, .own = game.shape});
+
+    const std::set<std::uint32_t> free = pages.FreePages();
+    std::vector<SqlitePages::Tree> trees(tables.size());
+    const auto holds = [&](std::size_t table, std::uint32_t root) {
+        if (root == 0 || free.contains(root))
+            return false;
+        trees[table] = pages.TableTree(root);
+        return trees[table].sound && HoldsOnlyItsOwn(pages, trees[table], tables[table]);
+    };
+    const auto timesNamed = [&roots](std::uint32_t page) {
+        const auto named = roots.find(page);
+        return named == roots.end() ? 0 : named->second;
+    };
+    for (std::size_t table = 0; table < tables.size(); ++table) {
+        const std::uint32_t root = tables[table].named;
+        if (holds(table, table == 0 ? 1 : timesNamed(root) == 1 ? root : 0))
+            tables[table].root = table == 0 ? 1 : root;
+    }
+    // Of two trees that share a page, at most one begins where the schema says: neither is taken on its word. The
+    // schema's own page is where SQLite always reads it from.
+    std::vector<bool> shared(tables.size());
+    for (std::size_t one = 0; one < tables.size(); ++one)
+        for (std::size_t other = one + 1; other < tables.size(); ++other)
+            if (tables[one].root != 0 && tables[other].root != 0 && Share(trees[one], trees[other]))
+                shared[one] = shared[other] = true;
+    for (std::size_t table = 1; table < tables.size(); ++table)
+        if (shared[table])
+            tables[table].root = 0;
+    const auto alone = [&](std::size_t table, const SqlitePages::Tree& tree) {
+        for (std::size_t other = 0; other < tables.size(); ++other)
+            if (other != table && tables[other].root != 0 && Share(tree, trees[other]))
+                return false;
+        return true;
+    };
+    // A root that damage moved down its own tree begins a tree that reads soundly and misses the rest of the table's,
+    // which begins on a page above it that the schema names for nothing and that no other tree reaches.
+    for (std::size_t table = 1; table < tables.size(); ++table) {
+        for (std::uint32_t page = 2; tables[table].root != 0 && page <= pages.Pages(); ++page) {
+            if (timesNamed(page) != 0 || free.contains(page) || trees[table].pages.contains(page))
+                continue;
+            SqlitePages::Tree above = pages.TableTree(page);
+            if (above.sound && above.pages.contains(tables[table].root) &&
+                HoldsOnlyItsOwn(pages, above, tables[table]) && alone(table, above)) {
+                trees[table] = std::move(above);
+                tables[table].root = page;
+                // A page passed over may begin a tree above this one.
+                page = 1;
+            }
+        }
+    }
+
+    const auto ownRoot = [&own, &named](const Table& table) { return named(own, table.shape.table)->root; };
+    bool given = false, asMade = true;
+    for (std::size_t table = 1; table < tables.size(); ++table) {
+        if (tables[table].own && tables[table].root != 0) {
+            given = true;
+            asMade = asMade && tables[table].root == ownRoot(tables[table]);
+        }
+    }
+    if (given ? !asMade : !RootsStillHold(pages, own))
+        return tables;
+    for (std::size_t table = 1; table < tables.size(); ++table) {
+        if (!tables[table].own || tables[table].root != 0)
+            continue;
+        const std::uint32_t root = ownRoot(tables[table]);
+        if (holds(table, root) && alone(table, trees[table]))
+            tables[table].root = root;
+    }
+    return tables;
+}
+
+bool ReadEveryPage(const SqlitePages& pages, const std::vector<Table>& tables, std::string_view wanted,
+                   const ColumnsInFile& columns, Rows& rows)
 {
     const auto own = std::find_if(tables.begin(), tables.end(), [wanted](const Table& table) {
         return sqlite3_stricmp(table.shape.table.c_str(), std::string(wanted).c_str()) == 0;
@@ -265,23 +460,17 @@ bool ReadEveryPage(const SqlitePages& pages, const std::vector<Table>& tables, b
     if (own == tables.end())
         return false;
     const auto wantedAt = static_cast<std::size_t>(own - tables.begin());
-    // Without the schema, the trees are known only where the fresh file's roots hold.
-    rootsKnown = rootsKnown || RootsStillHold(pages, tables);
+    // A tree that is not known reads as none that is sound.
     std::vector<SqlitePages::Tree> trees;
-    for (const Table& table : tables) {
-        SqlitePages::Tree& tree = trees.emplace_back();
-        if (rootsKnown)
-            tree = pages.TableTree(table.root);
-        tree.sound = rootsKnown && tree.sound && HoldsOnlyItsOwn(pages, tree, table.shape);
-    }
+    for (const Table& table : tables)
+        trees.push_back(table.root != 0 ? pages.TableTree(table.root) : SqlitePages::Tree{.sound = false});
 
     const std::set<std::uint32_t> free = pages.FreePages();
     for (std::uint32_t page = 1; page <= pages.Pages(); ++page) {
         const std::vector<StoredRow> found = free.contains(page) ? std::vector<StoredRow>() : pages.LeafRows(page);
         std::vector<std::size_t> fitting;
         for (std::size_t table = 0; table < tables.size() && !found.empty(); ++table)
-            if (std::all_of(found.begin(), found.end(),
-                            [&](const StoredRow& row) { return tables[table].shape.Fits(row); }))
+            if (std::all_of(found.begin(), found.end(), [&](const StoredRow& row) { return tables[table].Fits(row); }))
                 fitting.push_back(table);
         if (OwnerOf(page, fitting, trees) != wantedAt)
             continue;
@@ -290,9 +479,9 @@ bool ReadEveryPage(const SqlitePages& pages, const std::vector<Table>& tables, b
                           : pages.FromLog(page)                   ? Copy::kOnLogPage
                                                                   : Copy::kOnFilePage;
         for (const StoredRow& row : found)
-            rows.Keep({copy, row.rowid, own->shape.Pick(row, columns)});
+            rows.Keep({copy, row.rowid, columns.Pick(row)});
     }
-    return trees[wantedAt].sound;
+    return trees[wantedAt].sound && own->root == own->named;
 }
 
 } // namespace engine::salvage

@@ -31,10 +31,13 @@ enum class Copy {
     kInTree,
 };
 
+/// The type of a value that a row does not hold, so that its column takes its default.
+inline constexpr int kAbsent = 0;
+
 struct Found {
     Copy copy = Copy::kRead;
     Rowid rowid = 0;
-    /// The values of the columns that `fresh` shares, in its order.
+    /// The values of the columns of the table in `fresh`, in its order.
     std::vector<StoredValue> values;
 };
 
@@ -104,67 +107,98 @@ struct Shape {
         }
         return true;
     }
-
-    /// The row's values of the columns `names`, in their order.
-    std::vector<StoredValue> Pick(const StoredRow& row, const std::vector<std::string>& names) const
-    {
-        std::vector<StoredValue> values;
-        for (const std::string& name : names) {
-            const auto column = std::find_if(columns.begin(), columns.end(), [&name](const Column& column) {
-                return sqlite3_stricmp(column.name.c_str(), name.c_str()) == 0;
-            });
-            if (column == columns.end() || column->rowid)
-                values.push_back({.type = SQLITE_INTEGER, .integer = row.rowid});
-            else
-                values.push_back(row.values[static_cast<std::size_t>(column - columns.begin())]);
-        }
-        return values;
-    }
 };
 
-/// Where the table's key stands among `columns`, the columns that a salvage copies, as `Rows` takes it: none where the
-/// rowid is the key, the table has none, or a column of it is not copied.
-std::vector<std::size_t> KeyAmong(const Shape& shape, const std::vector<std::string>& columns);
+/// Where the records of a file hold each column of a table as the game has it. The file's schema names the columns
+/// that its records hold, but damage to it can give a column another name or type, or a place that the records do not
+/// give it: a record that has the game's shape is read as the game's row, and one that has only the shape that the
+/// file's schema gives as that schema names its columns.
+struct ColumnsInFile {
+    /// The game's shape of the table, and the file's, which is the game's where the file's schema does not give it.
+    ColumnsInFile(Shape own, Shape file);
+
+    Shape own;
+    Shape file;
+    /// For each of the game's columns, the file's column that holds it: the one of its name, else the one in its
+    /// place whose name is none of the game's; none where the file has neither.
+    std::vector<std::optional<std::size_t>> held;
+
+    /// The row's values, in the order of the game's columns.
+    std::vector<StoredValue> Pick(const StoredRow& row) const;
+    /// The file's names of the columns that hold the game's, in the order of the game's.
+    std::vector<std::string> Names() const;
+    /// The values of the game's columns, from `values` that a statement read of the file's columns `Names` in their
+    /// order, of the row `rowid` where it has one. A column that the file lacks is absent.
+    std::vector<StoredValue> FromFile(std::optional<Rowid> rowid, std::vector<StoredValue> values) const;
+};
+
+/// Where the table's key stands among its columns, as `Rows` takes it: none where the rowid is the key or it has none.
+std::vector<std::size_t> KeyOf(const Shape& shape);
+
+/// Whether the index whose tree the schema of `database` says begins on `root` may be read from there: the schema names
+/// that page for nothing else, and the tree reads soundly as an index's and shares no page with another index's.
+bool IndexBeginsThere(sqlite3* database, const SqlitePages& pages, std::uint32_t root);
 
 /// The rowid of each key of `table`, its values as `Rows::Decide` takes them, as an index of the table over the columns
-/// of `key` alone names it, where `key` gives where they stand among `columns`. The index must read soundly on the
-/// file's own pages from where the schema of `database` says that it begins, and order its values as it is read,
-/// ascending and byte by byte; none where no such index is there.
+/// of `key` alone names it, where `key` gives where they stand among the game's columns. The index must begin where
+/// the schema of `database` says, as `IndexBeginsThere` tells it, and order its values as it is read, ascending and
+/// byte by byte; none where no such index is there.
 std::vector<std::pair<std::vector<StoredValue>, Rowid>> RowidsByKey(sqlite3* database, const SqlitePages& pages,
                                                                     std::string_view table,
-                                                                    const std::vector<std::string>& columns,
+                                                                    const ColumnsInFile& columns,
                                                                     const std::vector<std::size_t>& key);
 
 /// A table with rowids and where its tree begins; 0 where that is not known.
 struct Table {
+    /// As the file's schema gives it, or as the game's own where that does not.
     Shape shape;
     std::uint32_t root = 0;
+    /// The game's own shape of the table, where the game has it.
+    std::optional<Shape> own;
+    /// Where the file's schema says that its tree begins, from where SQLite reads it; 0 where it says nothing.
+    std::uint32_t named = 0;
+
+    /// Whether the row has the table's shape, as the file's schema or the game gives it.
+    bool Fits(const StoredRow& row, bool older = false) const
+    {
+        return shape.Fits(row, older) || (own && own->Fits(row, older));
+    }
 };
 
 /// Whether `table` is a table, not a view, and has rowids.
 bool HasRowids(sqlite3* database, std::string_view table);
 
-/// The table's columns as SQLite gives them for the file.
+/// The table's columns as SQLite gives them for the file; none where it has no such table or view.
 Shape ShapeOf(sqlite3* database, std::string_view table);
 
 /// The tables with rowids of the file, its schema first, or none when its schema cannot be read.
 std::optional<std::vector<Table>> TablesOf(sqlite3* database);
 
-/// Whether the fresh file's tables, which stand for those of a file whose schema is lost, begin where they began in
-/// that file, as they do when both were made by the same statements in the same order. It is taken to be so only when
-/// each of their trees reads soundly from that page, every row on it has its table's shape, and no two trees share a
-/// page; the schema's own page is the one lost.
-bool RootsStillHold(const SqlitePages& pages, const std::vector<Table>& tables);
+/// The tables whose rows the pages of a file may hold, its schema first, each with where its tree begins as far as
+/// the evidence tells: those of the file's schema as `database` reads it, and those of the game, `own`, as the game's
+/// statements made them in a fresh file. `database` is null where the file's schema does not read.
+///
+/// What the schema says of a table's root is evidence only where it names that page for nothing else, the page is not
+/// free, and it begins a tree that reads soundly with rows of the table's shape alone and shares no page with another
+/// such tree; where a sound tree of the table's rows alone, from a page that the schema names for nothing, reaches
+/// that root and no other tree's page, damage moved the root down the table's own tree, which begins on that page. A
+/// table of the game's whose root the schema does not so give begins where it begins in the fresh file,
+/// where that page holds as well, once the file shows that it was made as the fresh one was: each root that the schema
+/// gives of the game's tables is the one in the fresh file, or where it gives none, every one of the game's tables
+/// reads soundly from its root in the fresh file with no page shared, as it does when the same statements in the same
+/// order made both.
+std::vector<Table> TablesOfFile(sqlite3* database, const SqlitePages& pages, const std::vector<Table>& own);
 
 /// Adds the rows of `wanted` that stand on the file's own pages, each page read for itself: every page that reads as
 /// a leaf of a table, and is not on the list of free ones, which hold only what was deleted. Damage to a pointer of a
 /// tree, or to the schema that tells where each begins, can leave a tree that reads well and still misses a leaf, so
 /// the trees only tell apart the tables whose rows have one shape, and which copy of a row is the newest. A page is
 /// the table's when its rows have the table's shape and no other table's; else when the table's tree is the only one
-/// of those tables' that reaches it; else when the table is the only one of them whose tree does not read soundly,
-/// since a sound tree reaches every page of its own.
-/// Gives whether the table's tree reads soundly, each of its leaves with rows of its shape alone.
-bool ReadEveryPage(const SqlitePages& pages, const std::vector<Table>& tables, bool rootsKnown, std::string_view wanted,
-                   const std::vector<std::string>& columns, Rows& rows);
+/// of those tables' that reaches it; else when the table is the only one of them whose tree does not read soundly, or
+/// is not known, since a sound tree reaches every page of its own.
+/// Gives whether SQLite reads the table from its own tree: from where the schema says it begins, a tree that reads
+/// soundly with leaves of its rows alone.
+bool ReadEveryPage(const SqlitePages& pages, const std::vector<Table>& tables, std::string_view wanted,
+                   const ColumnsInFile& columns, Rows& rows);
 
 } // namespace engine::salvage

@@ -34,6 +34,12 @@ int FailureOf(sqlite3* database)
     return FullDiskAsFull(database, sqlite3_errcode(database));
 }
 
+bool IsDamage(int status)
+{
+    const int primary = status & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_TOOBIG;
+}
+
 std::string Quoted(std::string_view name)
 {
     std::string quoted = "\"";
@@ -47,7 +53,9 @@ std::string Quoted(std::string_view name)
 
 std::string ColumnText(sqlite3_stmt* statement, int column)
 {
-    const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    // A file may hold its text in UTF-16; SQLite gives it in UTF-8, as every text here is, and its length only once
+    // it has done so.
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
 }
 

@@ -31,10 +31,14 @@ int FullDiskAsFull(sqlite3* database, int status);
 /// The status of the database's last failure, as `FullDiskAsFull` gives it.
 int FailureOf(sqlite3* database);
 
+/// Whether a failure to read a file says that it is damaged: SQLite calls a file damaged, or no database, and calls one
+/// too big to read where a record claims a length past what it reads, as only damage writes one in these files.
+bool IsDamage(int status);
+
 /// `name` in double quotes, so that it stands as one identifier however it is spelt.
 std::string Quoted(std::string_view name);
 
-/// The column's bytes as they are, zeros included.
+/// The column's text in UTF-8, whatever encoding the file holds it in, zeros included.
 std::string ColumnText(sqlite3_stmt* statement, int column);
 /// The text must outlive the statement's next step.
 int BindText(sqlite3_stmt* statement, int parameter, std::string_view text);

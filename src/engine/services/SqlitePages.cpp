@@ -355,7 +355,7 @@ SqlitePages::Index SqlitePages::IndexTree(std::uint32_t root) const
         /// An entry of an interior page, read where it stands between its children.
         std::optional<std::vector<StoredValue>> entry;
     };
-    std::set<std::uint32_t> reached;
+    std::set<std::uint32_t>& reached = index.pages;
     int leafDepth = -1;
     std::vector<Step> steps{{.page = root}};
     const auto take = [&index](std::vector<StoredValue> entry) {

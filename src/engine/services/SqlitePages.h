@@ -50,6 +50,8 @@ public:
     /// its indexed values and then its rowid.
     struct Index {
         std::vector<std::vector<StoredValue>> entries;
+        /// The pages that it reaches, the unreadable ones with them.
+        std::set<std::uint32_t> pages;
         /// Whether every page of it reads whole, as a page of an index's tree, reached once, with its leaves at one
         /// depth and its entries rising, as values compare where text compares byte by byte.
         bool sound = true;

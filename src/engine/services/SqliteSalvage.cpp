@@ -18,9 +18,11 @@
 namespace engine {
 namespace {
 
+using salvage::ColumnsInFile;
 using salvage::Copy;
 using salvage::Found;
 using salvage::HasRowids;
+using salvage::kAbsent;
 using salvage::ReadEveryPage;
 using salvage::Rowid;
 using salvage::Rows;
@@ -64,16 +66,6 @@ Database OpenUntouched(const std::filesystem::path& file)
     return database;
 }
 
-std::vector<std::string> ColumnNames(sqlite3* database, std::string_view table)
-{
-    std::vector<std::string> names;
-    const Statement query = Prepare(database, "SELECT name FROM pragma_table_info(?1)");
-    if (query && sqlite::BindText(query.get(), 1, table) == SQLITE_OK)
-        while (sqlite3_step(query.get()) == SQLITE_ROW)
-            names.push_back(sqlite::ColumnText(query.get(), 0));
-    return names;
-}
-
 /// Whether `names` hold `name`, as SQLite matches the names of columns.
 bool Holds(const std::vector<std::string>& names, const std::string& name)
 {
@@ -81,13 +73,13 @@ bool Holds(const std::vector<std::string>& names, const std::string& name)
                        [&name](const std::string& other) { return sqlite3_stricmp(name.c_str(), other.c_str()) == 0; });
 }
 
-/// The columns of `fresh` that `damaged` has too, in the order of `fresh`.
-std::vector<std::string> SharedColumns(sqlite3* damaged, sqlite3* fresh, std::string_view table)
+/// The encoding in which the file holds its text, as SQLite reads it.
+int EncodingOf(sqlite3* database)
 {
-    const std::vector<std::string> old = ColumnNames(damaged, table);
-    std::vector<std::string> shared = ColumnNames(fresh, table);
-    std::erase_if(shared, [&old](const std::string& name) { return !Holds(old, name); });
-    return shared;
+    const Statement query = Prepare(database, "PRAGMA encoding");
+    const std::string encoding =
+        query && sqlite3_step(query.get()) == SQLITE_ROW ? sqlite::ColumnText(query.get(), 0) : "";
+    return encoding == "UTF-16le" ? SQLITE_UTF16LE : encoding == "UTF-16be" ? SQLITE_UTF16BE : SQLITE_UTF8;
 }
 
 std::string ColumnList(const std::vector<std::string>& columns)
@@ -103,18 +95,26 @@ int CountRows(sqlite3* database, std::string_view table)
     return count && sqlite3_step(count.get()) == SQLITE_ROW ? sqlite3_column_int(count.get(), 0) : 0;
 }
 
-StoredValue ValueOf(sqlite3_value* value)
+/// A text is kept in `encoding`, the file's own, as its pages hold it: a row that SQLite reads and the same row read
+/// from a page are then copies of one key.
+StoredValue ValueOf(sqlite3_value* value, int encoding)
 {
     StoredValue stored{.type = sqlite3_value_type(value)};
     if (stored.type == SQLITE_INTEGER) {
         stored.integer = sqlite3_value_int64(value);
     } else if (stored.type == SQLITE_FLOAT) {
         stored.real = sqlite3_value_double(value);
-    } else if (stored.type == SQLITE_TEXT || stored.type == SQLITE_BLOB) {
-        const void* bytes = stored.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(value))
-                                                       : sqlite3_value_blob(value);
-        if (bytes)
+    } else if (stored.type == SQLITE_BLOB) {
+        if (const void* bytes = sqlite3_value_blob(value))
             stored.bytes.assign(static_cast<const char*>(bytes), sqlite3_value_bytes(value));
+    } else if (stored.type == SQLITE_TEXT) {
+        stored.encoding = encoding;
+        const void* bytes = encoding == SQLITE_UTF16LE   ? sqlite3_value_text16le(value)
+                            : encoding == SQLITE_UTF16BE ? sqlite3_value_text16be(value)
+                                                         : static_cast<const void*>(sqlite3_value_text(value));
+        if (bytes)
+            stored.bytes.assign(static_cast<const char*>(bytes),
+                                encoding == SQLITE_UTF8 ? sqlite3_value_bytes(value) : sqlite3_value_bytes16(value));
     }
     return stored;
 }
@@ -134,33 +134,39 @@ int Bind(sqlite3_stmt* statement, int parameter, const StoredValue& value)
     }
 }
 
-std::vector<StoredValue> ValuesOf(sqlite3_stmt* row, int first, int count)
+std::vector<StoredValue> ValuesOf(sqlite3_stmt* row, int first, int count, int encoding)
 {
     std::vector<StoredValue> values;
     for (int column = first; column < first + count; ++column)
-        values.push_back(ValueOf(sqlite3_column_value(row, column)));
+        values.push_back(ValueOf(sqlite3_column_value(row, column), encoding));
     return values;
 }
 
-/// Adds the rows that stand whole in an index of the table holding every one of `columns`, as a key over all of a
-/// table's columns makes one: such an index is read on its own pages alone, so it still gives the rows of a damaged
-/// table page. A key that `rows` holds already keeps what the table gave it. An index that holds only some of the
-/// table's rows is passed over, and each is read until it meets damage of its own.
-void ReadWholeIndexes(sqlite3* damaged, std::string_view table, const std::vector<std::string>& columns, Rows& rows)
+/// Adds the rows that stand whole in an index of the table holding every one of the file's columns that hold the
+/// game's, as a key over all of a table's columns makes one: such an index is read on its own pages alone, so it still
+/// gives the rows of a damaged table page. It is read only where it begins where the schema says, as far as `pages`,
+/// which are null where they do not read, tell it. A key that `rows` holds already keeps what the table gave it. An
+/// index that holds only some of the table's rows is passed over, and each is read until it meets damage of its own.
+void ReadWholeIndexes(sqlite3* damaged, const SqlitePages* pages, std::string_view table, const ColumnsInFile& columns,
+                      Rows& rows)
 {
-    const Shape shape = ShapeOf(damaged, table);
+    const std::vector<std::string> names = columns.Names();
     std::vector<std::string> rowids;
-    for (const Shape::Column& column : shape.columns)
+    for (const Shape::Column& column : columns.file.columns)
         if (column.rowid)
             rowids.push_back(column.name);
-    std::vector<std::string> indexes;
-    const Statement list = Prepare(damaged, "SELECT name FROM pragma_index_list(?1) WHERE partial = 0");
-    if (!list || sqlite::BindText(list.get(), 1, table) != SQLITE_OK)
+    std::vector<std::pair<std::string, std::uint32_t>> indexes;
+    const Statement list = Prepare(damaged, "SELECT l.name, s.rootpage FROM pragma_index_list(?1) AS l JOIN "
+                                            "sqlite_schema AS s ON s.type = 'index' AND s.name = l.name "
+                                            "WHERE l.partial = 0");
+    if (names.empty() || !list || sqlite::BindText(list.get(), 1, table) != SQLITE_OK)
         return;
     while (sqlite3_step(list.get()) == SQLITE_ROW)
-        indexes.push_back(sqlite::ColumnText(list.get(), 0));
+        indexes.emplace_back(sqlite::ColumnText(list.get(), 0),
+                             static_cast<std::uint32_t>(sqlite3_column_int64(list.get(), 1)));
 
-    for (const std::string& index : indexes) {
+    const int encoding = EncodingOf(damaged);
+    for (const auto& [index, root] : indexes) {
         // Every index holds the rowid, and with it a column that names the rowid.
         std::vector<std::string> held = rowids;
         const Statement keys = Prepare(damaged, "SELECT name FROM pragma_index_info(?1) WHERE name IS NOT NULL");
@@ -168,37 +174,56 @@ void ReadWholeIndexes(sqlite3* damaged, std::string_view table, const std::vecto
             continue;
         while (sqlite3_step(keys.get()) == SQLITE_ROW)
             held.push_back(sqlite::ColumnText(keys.get(), 0));
-        if (!std::all_of(columns.begin(), columns.end(),
-                         [&held](const std::string& column) { return Holds(held, column); }))
+        if (!std::all_of(names.begin(), names.end(),
+                         [&held](const std::string& column) { return Holds(held, column); }) ||
+            (pages && !salvage::IndexBeginsThere(damaged, *pages, root)))
             continue;
-        const Statement read = Prepare(damaged, fmt::format("SELECT rowid, {} FROM {} INDEXED BY {}",
-                                                            ColumnList(columns), Quoted(table), Quoted(index)));
-        while (read && sqlite3_step(read.get()) == SQLITE_ROW)
-            rows.Keep({Copy::kInIndex, sqlite3_column_int64(read.get(), 0),
-                       ValuesOf(read.get(), 1, static_cast<int>(columns.size()))});
+        const Statement read = Prepare(damaged, fmt::format("SELECT rowid, {} FROM {} INDEXED BY {}", ColumnList(names),
+                                                            Quoted(table), Quoted(index)));
+        while (read && sqlite3_step(read.get()) == SQLITE_ROW) {
+            const Rowid rowid = sqlite3_column_int64(read.get(), 0);
+            rows.Keep({Copy::kInIndex, rowid,
+                       columns.FromFile(rowid, ValuesOf(read.get(), 1, static_cast<int>(names.size()), encoding))});
+        }
     }
 }
 
-/// Puts rows into `fresh`, each as one statement of its transaction.
+/// Puts rows into `fresh`, each as one statement of its transaction, each with the columns that it holds: a column
+/// that a row lacks takes its default.
 class RowWriter {
 public:
-    RowWriter(sqlite3* fresh, std::string_view table, const std::vector<std::string>& columns)
-        : m_nColumns(static_cast<int>(columns.size()))
+    RowWriter(sqlite3* fresh, const Shape& table) : m_pFresh(fresh), m_shape(table), m_key(salvage::KeyOf(table))
     {
-        const std::string marks = fmt::format("{}", fmt::join(std::vector<std::string>(columns.size(), "?"), ", "));
-        m_pInsert = Prepare(fresh, fmt::format("INSERT OR REPLACE INTO {} ({}) VALUES ({})", Quoted(table),
-                                               ColumnList(columns), marks));
+        m_bReady = Insert(std::vector<bool>(table.columns.size(), true)) != nullptr;
     }
 
-    bool IsReady() const { return m_pInsert != nullptr; }
+    bool IsReady() const { return m_bReady; }
 
-    /// Takes one value for each column. Gives false once `fresh` fails as a whole, as a full disk makes it.
+    /// Takes one value for each of the table's columns. Gives false once `fresh` fails as a whole, as a full disk
+    /// makes it.
     bool Copy(const std::vector<StoredValue>& values)
     {
-        for (int column = 0; column < m_nColumns; ++column)
-            Bind(m_pInsert.get(), column + 1, values[static_cast<std::size_t>(column)]);
-        const int status = sqlite3_step(m_pInsert.get());
-        sqlite3_reset(m_pInsert.get());
+        // The game finds a row by its key alone: one that lacks any of it is none of the game's.
+        if (std::any_of(m_key.begin(), m_key.end(), [&values](std::size_t column) {
+                return values[column].type == kAbsent || values[column].type == SQLITE_NULL;
+            }))
+            return true;
+        std::vector<bool> held;
+        for (const StoredValue& value : values)
+            held.push_back(value.type != kAbsent);
+        if (std::find(held.begin(), held.end(), true) == held.end())
+            return true;
+        sqlite3_stmt* insert = Insert(held);
+        if (!insert) {
+            m_nFailure = sqlite::FailureOf(m_pFresh);
+            return false;
+        }
+        int parameter = 0;
+        for (const StoredValue& value : values)
+            if (value.type != kAbsent)
+                Bind(insert, ++parameter, value);
+        const int status = sqlite3_step(insert);
+        sqlite3_reset(insert);
         // A row refused for what it holds is left out, and the count of rows gained says so. Any other failure may
         // have ended the transaction, so that the rows after it would be written one by one.
         if (status != SQLITE_DONE && !IsRefusal(status))
@@ -216,18 +241,37 @@ private:
         return primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH;
     }
 
-    int m_nColumns;
-    Statement m_pInsert;
+    /// The statement that writes the columns that `held` marks.
+    sqlite3_stmt* Insert(const std::vector<bool>& held)
+    {
+        Statement& insert = m_inserts[held];
+        if (!insert) {
+            std::vector<std::string> columns;
+            for (std::size_t column = 0; column < held.size(); ++column)
+                if (held[column])
+                    columns.push_back(m_shape.columns[column].name);
+            const std::string marks = fmt::format("{}", fmt::join(std::vector<std::string>(columns.size(), "?"), ", "));
+            insert = Prepare(m_pFresh, fmt::format("INSERT OR REPLACE INTO {} ({}) VALUES ({})", Quoted(m_shape.table),
+                                                   ColumnList(columns), marks));
+        }
+        return insert.get();
+    }
+
+    sqlite3* m_pFresh;
+    Shape m_shape;
+    std::vector<std::size_t> m_key;
+    std::map<std::vector<bool>, Statement> m_inserts;
+    bool m_bReady = false;
     int m_nFailure = SQLITE_OK;
 };
 
 /// Reads a damaged table in rowid order from any rowid on, and finds where it reads again after damage.
 class RowidReader {
 public:
-    RowidReader(sqlite3* damaged, std::string_view table, const std::vector<std::string>& columns)
-        : m_nColumns(static_cast<int>(columns.size())),
+    RowidReader(sqlite3* damaged, std::string_view table, const ColumnsInFile& columns)
+        : m_columns(columns), m_nColumns(static_cast<int>(columns.Names().size())), m_nEncoding(EncodingOf(damaged)),
           m_pRead(Prepare(damaged, fmt::format("SELECT rowid, {} FROM {} NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid",
-                                               ColumnList(columns), Quoted(table))))
+                                               ColumnList(columns.Names()), Quoted(table))))
     {
     }
 
@@ -245,7 +289,8 @@ public:
             int status = SeekFrom(from);
             for (; status == SQLITE_ROW; status = sqlite3_step(m_pRead.get())) {
                 const Rowid rowid = sqlite3_column_int64(m_pRead.get(), 0);
-                rows.Keep({Copy::kRead, rowid, ValuesOf(m_pRead.get(), 1, m_nColumns)});
+                rows.Keep({Copy::kRead, rowid,
+                           m_columns.FromFile(rowid, ValuesOf(m_pRead.get(), 1, m_nColumns, m_nEncoding))});
                 if (rowid < from)
                     continue;
                 if (rowid == kLastRowid)
@@ -309,26 +354,31 @@ private:
         return static_cast<Rowid>(static_cast<std::uint64_t>(from) + distance);
     }
 
+    const ColumnsInFile& m_columns;
     int m_nColumns;
+    int m_nEncoding;
     Statement m_pRead;
 };
 
 /// A view or a table without rowids can only be read from its start.
-void CopyInOrder(sqlite3* damaged, std::string_view table, const std::vector<std::string>& columns, RowWriter& writer)
+void CopyInOrder(sqlite3* damaged, std::string_view table, const ColumnsInFile& columns, RowWriter& writer)
 {
-    const Statement read = Prepare(damaged, fmt::format("SELECT {} FROM {}", ColumnList(columns), Quoted(table)));
-    const auto count = static_cast<int>(columns.size());
-    while (read && sqlite3_step(read.get()) == SQLITE_ROW && writer.Copy(ValuesOf(read.get(), 0, count))) {
+    const std::vector<std::string> names = columns.Names();
+    const Statement read = Prepare(damaged, fmt::format("SELECT {} FROM {}", ColumnList(names), Quoted(table)));
+    const auto count = static_cast<int>(names.size());
+    while (read && sqlite3_step(read.get()) == SQLITE_ROW &&
+           writer.Copy(columns.FromFile(std::nullopt, ValuesOf(read.get(), 0, count, SQLITE_UTF8)))) {
     }
 }
 
 /// Every row of the table with rowids that can still be read from `file`: through SQLite as `damaged`, which is null
-/// where the file's schema does not read, from the file's own pages, and from an index that holds every column. The
-/// table's key in `fresh`, into which they go, tells which of them are copies of one row.
-Rows ReadRows(sqlite3* damaged, sqlite3* fresh, const fs::path& file, const std::vector<Table>& tables,
-              std::string_view table, const std::vector<std::string>& columns)
+/// where the file's schema does not read or has no such table, from the file's own pages, and from an index that holds
+/// every column. The pages are told apart by the tables of the file's schema as `schema` reads it, null where it does
+/// not, and by the game's, `own`; the table's key in the game tells which of the rows are copies of one.
+Rows ReadRows(sqlite3* schema, sqlite3* damaged, const fs::path& file, const std::vector<Table>& own,
+              std::string_view table, const ColumnsInFile& columns)
 {
-    const std::vector<std::size_t> key = salvage::KeyAmong(ShapeOf(fresh, table), columns);
+    const std::vector<std::size_t> key = salvage::KeyOf(columns.own);
     Rows rows(key), read(key);
     const std::optional<SqlitePages> pages = SqlitePages::Read(file);
     const bool pagesRead = pages && pages->Pages() > 0;
@@ -342,12 +392,12 @@ Rows ReadRows(sqlite3* damaged, sqlite3* fresh, const fs::path& file, const std:
     if (damaged)
         RowidReader(damaged, table, columns).ReadAll(read);
     // SQLite follows whatever pointers the tree holds, and reads the rows of any page that one leads to, the
-    // schema's or another table's too: what it reads is taken where the table's tree reads soundly, or where the
-    // pages cannot be read.
-    if (!pagesRead || ReadEveryPage(*pages, tables, damaged != nullptr, table, columns, rows))
+    // schema's or another table's too: what it reads is taken where the table's tree reads soundly from where the
+    // schema says it begins, or where the pages cannot be read.
+    if (!pagesRead || ReadEveryPage(*pages, salvage::TablesOfFile(schema, *pages, own), table, columns, rows))
         rows.KeepAll(std::move(read));
     if (damaged)
-        ReadWholeIndexes(damaged, table, columns, rows);
+        ReadWholeIndexes(damaged, pagesRead ? &*pages : nullptr, table, columns, rows);
     return rows;
 }
 
@@ -395,24 +445,23 @@ Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesyste
         return {.status = SQLITE_CANTOPEN};
     sqlite3_busy_timeout(into.get(), kBusyMilliseconds);
     const Database from = OpenUntouched(damaged);
-    std::optional<std::vector<Table>> tables = from ? TablesOf(from.get()) : std::nullopt;
-    const bool schemaReads = tables.has_value();
-    if (!schemaReads)
-        tables = TablesOf(into.get());
-
-    const std::vector<std::string> columns =
-        schemaReads ? SharedColumns(from.get(), into.get(), table) : ColumnNames(into.get(), table);
-    if (columns.empty() || !tables)
+    // The damaged file's schema, where it reads, says what the file holds; the game's own tables are those of `fresh`.
+    sqlite3* schema = from && TablesOf(from.get()) ? from.get() : nullptr;
+    const std::optional<std::vector<Table>> own = TablesOf(into.get());
+    const Shape ownShape = ShapeOf(into.get(), table);
+    if (!own || ownShape.columns.empty())
         return {};
-    RowWriter writer(into.get(), table, columns);
+    const Shape fileShape = schema ? ShapeOf(schema, table) : Shape{};
+    const ColumnsInFile columns(ownShape, fileShape.columns.empty() ? ownShape : fileShape);
+    RowWriter writer(into.get(), ownShape);
     if (!writer.IsReady() || sqlite::Execute(into.get(), "BEGIN IMMEDIATE") != SQLITE_OK)
         return {.status = sqlite::FailureOf(into.get())};
     const int before = CountRows(into.get(), table);
 
-    if (schemaReads && !HasRowids(from.get(), table)) {
-        CopyInOrder(from.get(), table, columns, writer);
+    if (!fileShape.columns.empty() && !HasRowids(schema, table)) {
+        CopyInOrder(schema, table, columns, writer);
     } else {
-        const Rows rows = ReadRows(schemaReads ? from.get() : nullptr, into.get(), damaged, *tables, table, columns);
+        const Rows rows = ReadRows(schema, fileShape.columns.empty() ? nullptr : schema, damaged, *own, table, columns);
         CopyNewestLast(rows, writer);
     }
 

@@ -30,10 +30,17 @@ struct Salvaged {
 /// The rows that stand whole on a page that reads as a table's leaf, and is not on the list of free pages, are the
 /// table's when they have its shape and no other table's; of tables of one shape, the trees tell whose page it is.
 /// Where the schema reads, an index that holds every copied column for every row, as a key over all of the table's
-/// columns does, gives the rows that its own pages still hold and that the table's pages no longer give. Without the
-/// damaged schema, the tables of `fresh` stand for those of the file; where every one of their trees reads soundly from
-/// the page on which it begins in `fresh`, with rows of its own table's shape and no page shared, the file's tables are
-/// taken to begin there too, as they do when the same statements made both. Two rows are copies of one where they
+/// columns does, gives the rows that its own pages still hold and that the table's pages no longer give.
+///
+/// What the damaged file says of itself is evidence, not truth: the tables of `fresh` are the game's own. A root page
+/// that the damaged schema names is taken only where it names that page for nothing else, and the page begins a tree
+/// that reads soundly with rows of the table's shape alone and shares no page with another such tree, and where a
+/// larger such tree from a page that the schema names for nothing reaches it, the table begins there; an index's
+/// only where its tree reads soundly and shares no page with another index's. A table of `fresh` that the schema does
+/// not so place, or that it lacks, or all of them where it does not read, begins where it begins in `fresh` once the
+/// file shows that the same statements made both: each root that the schema gives of the tables of `fresh` is the one
+/// in `fresh`, or where it gives none, every tree of the tables of `fresh` reads soundly from its root there, with
+/// rows of its own table's shape and no page shared. Two rows are copies of one where they
 /// hold one key of the table in `fresh`, or one rowid where that is its key or it has none: damage can give a row
 /// another's rowid, and the row that stands whole under it is kept beside it. Only a tree that reads soundly decides
 /// between two copies of one key: where an index over the key alone reads soundly on its own pages, the copy of the
@@ -43,10 +50,15 @@ struct Salvaged {
 /// newest committed copy of each that the file's write-ahead log holds, and with the page size, reserved bytes and text
 /// encoding at which they read.
 ///
-/// A view, or a table without rowids, is read in its own order as far as it reads. Columns are matched by name: one
-/// that the damaged table lacks takes its default, and one that only the damaged table has is left behind. A row that
-/// `fresh` refuses is left out for what it holds, and a later rowid of the same key replaces an earlier one, so that
-/// of duplicates the newest stays. The damaged file and its write-ahead log are left as they are.
+/// A view, or a table without rowids, is read in its own order as far as it reads. A record that has the shape of the
+/// table in `fresh` is read as its row, column by column, whatever names or types the damaged schema gives the
+/// columns; one that has only the shape that the damaged schema gives is read by the names of its columns, where a
+/// column whose name is none of those in `fresh` stands for the column of `fresh` in its place, as damage to a name
+/// leaves it. A column that the damaged table lacks takes its default, and one that only the damaged table has is
+/// left behind. Text is read in the encoding in which the file holds it. A row that lacks any of the key of the table
+/// in `fresh`, by which the game finds it, or that `fresh` refuses for what it holds, is left out, and a later rowid
+/// of the same key replaces an earlier one, so that of duplicates the newest stays. The damaged file and its
+/// write-ahead log are left as they are.
 ///
 /// Nothing that reads gives 0 rows and SQLITE_OK. Where `fresh` itself cannot be written, its own status says why,
 /// and every row is left out: all of them are written in one transaction, or none.

@@ -376,7 +376,7 @@ std::unique_ptr<KeyValueStore> OpenStore(const fs::path& file)
     std::unique_ptr<KeyValueStore> store;
     // A salvage stopped after the damaged log went aside left the damaged file without it, which may even read.
     int status = !lock ? SQLITE_BUSY : sqlite::InterruptedSetAside(file) ? SQLITE_CORRUPT : OpenWhenFree(file, store);
-    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) {
+    if (sqlite::IsDamage(status)) {
         const Replaced salvage = ReplaceWithSalvage(file);
         if (salvage.status == SQLITE_FULL) {
             LogError("The save file {} is damaged, and the disk is too full to write what can still be read of it. "

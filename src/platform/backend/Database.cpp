@@ -92,8 +92,7 @@ Look LookAt(const std::filesystem::path& file, std::span<const Database::Table> 
     const sqlite::Statement check = sqlite::Prepare(database.get(), "PRAGMA integrity_check(1)");
     const int checked = check ? sqlite3_step(check.get()) : sqlite3_errcode(database.get());
     if (checked != SQLITE_ROW) {
-        const int primary = checked & 0xff;
-        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? damaged() : Look{Look::kUnread, checked};
+        return sqlite::IsDamage(checked) ? damaged() : Look{Look::kUnread, checked};
     }
     if (sqlite::ColumnText(check.get(), 0) != "ok") {
         return damaged();

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -1042,6 +1043,109 @@ TEST_F(StoreOnDisk, DamageToPagesThatHoldNoValueCostsNone)
             lost.push_back(seed);
     }
     EXPECT_THAT(lost, ElementsAre()) << "the seeds of the damage that lost values";
+}
+
+/// What a launch after the damage gets wrong of the save as MakeSave leaves it: the values that it loses or makes,
+/// and a count of the values saved that is not the count of those it keeps. Nothing where it keeps them all.
+std::string WhatALaunchGetsWrong(const std::filesystem::path& file)
+{
+    const auto store = OpenStore(file);
+    if (!store)
+        return "no save opens";
+    std::vector<std::string> kept, lost, made;
+    for (const auto& [key, value] : store->All())
+        kept.push_back(key + "=" + value);
+    const std::vector<std::string> every = EveryValueSaved();
+    std::set_difference(every.begin(), every.end(), kept.begin(), kept.end(), std::back_inserter(lost));
+    std::set_difference(kept.begin(), kept.end(), every.begin(), every.end(), std::back_inserter(made));
+    std::string wrong;
+    if (!lost.empty())
+        wrong += fmt::format("{} values lost; ", lost.size());
+    if (!made.empty())
+        wrong += fmt::format("{} values made, as {}; ", made.size(), made.front());
+    if (store->Damage() && store->Damage()->valuesSaved != static_cast<int>(kept.size()))
+        wrong += fmt::format("{} values said to be saved", store->Damage()->valuesSaved);
+    return wrong;
+}
+
+TEST_F(StoreOnDisk, AColumnThatTheSchemaMisnamesCostsNoValue)
+{
+    MakeSave(m_file);
+    const std::string saved = *ReadFile(m_file);
+    const std::string sql = "CREATE TABLE saved (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+    for (const auto& [name, misnamed] : {std::pair("key", "kez"), std::pair("value", "valuf")}) {
+        SCOPED_TRACE(misnamed);
+        EmptyFolder();
+        std::string bytes = saved;
+        const std::size_t at = bytes.find(sql);
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at + sql.find(name), std::string_view(name).size(), misnamed);
+        WriteFile(m_file, bytes);
+        // SQLite reads the file as sound.
+        WriteFile(m_folder / "copy.db", bytes);
+        ASSERT_THAT(Query(m_folder / "copy.db", "PRAGMA integrity_check"), ElementsAre("ok"));
+
+        EXPECT_EQ(WhatALaunchGetsWrong(m_file), "");
+        EXPECT_TRUE(std::filesystem::exists(m_folder / "save.db.damaged-1"));
+    }
+}
+
+TEST_F(StoreOnDisk, NoDamageToWhatTheSchemaSaysOfTheSaveCostsAValueOrMakesOne)
+{
+    MakeSave(m_file);
+    std::vector<std::string> wrong;
+    const std::vector<SchemaDamage> damages = SchemaDamages(m_file, 300);
+    for (const SchemaDamage& damage : damages) {
+        EmptyFolder();
+        WriteFile(m_file, damage.bytes);
+        if (const std::string what = WhatALaunchGetsWrong(m_file); !what.empty())
+            wrong.push_back(damage.what + ": " + what);
+    }
+    EXPECT_THAT(wrong, ElementsAre()) << "of " << damages.size() << " damages";
+}
+
+TEST_F(StoreOnDisk, ASchemaTooBigForSQLiteToReadIsDamage)
+{
+    MakeSave(m_file);
+    MakeTheSchemaTooBigToRead(m_file);
+    WriteFile(m_folder / "copy.db", *ReadFile(m_file));
+    ASSERT_THAT(Query(m_folder / "copy.db", "SELECT count(*) FROM sqlite_schema"),
+                ElementsAre("error: string or blob too big"));
+
+    EXPECT_EQ(WhatALaunchGetsWrong(m_file), "");
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "save.db.damaged-1"));
+}
+
+TEST_F(StoreOnDisk, ASaveInUtf16OpensAsItselfAndASalvageReadsItsText)
+{
+    for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
+        for (const bool damaged : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", encoding, damaged ? ", its table's root damaged" : ""));
+            EmptyFolder();
+            Query(m_file, fmt::format("PRAGMA encoding = '{}'; PRAGMA journal_mode = WAL;"
+                                      "CREATE TABLE saved (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                                      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {}) "
+                                      "INSERT INTO saved SELECT printf('SavedValue%03d', i), 1000000 + i FROM n",
+                                      encoding, kSavedValues - 1));
+            const int root = std::stoi(Query(m_file, "SELECT rootpage FROM sqlite_schema WHERE name = 'saved'")[0]);
+            ASSERT_THAT(Query(m_file, "SELECT count(*) FROM dbstat WHERE name = 'saved' AND pagetype = 'leaf'"),
+                        Not(ElementsAre("1")));
+            if (damaged)
+                DamagePage(m_file, root);
+
+            EXPECT_EQ(WhatALaunchGetsWrong(m_file), "");
+            EXPECT_EQ(std::filesystem::exists(m_folder / "save.db.damaged-1"), damaged);
+            {
+                const auto store = OpenStore(m_file);
+                ASSERT_NE(store, nullptr);
+                EXPECT_FALSE(store->Damage());
+                store->SetString("Name", "Zo\xc3\xab");
+            }
+            EXPECT_EQ(OpenStore(m_file)->GetString("Name"), "Zo\xc3\xab");
+            // A salvage writes a new file, in the encoding of any new one.
+            EXPECT_THAT(Query(m_file, "PRAGMA encoding"), ElementsAre(damaged ? "UTF-8" : encoding));
+        }
+    }
 }
 
 TEST_F(StoreOnDisk, DamageAcrossTwoLeavesKeepsWhatEachKeepsAlone)

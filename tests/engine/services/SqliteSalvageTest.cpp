@@ -381,6 +381,21 @@ TEST_F(Salvage, GivesNoPageToAnotherTableOfTheSameShape)
     }
 }
 
+TEST_F(Salvage, APageThatTwoTablesOfOneShapeMayHoldGoesToNeitherWhereNoSoundTreeTells)
+{
+    FillDamaged();
+    Query(m_damaged, "CREATE TABLE others (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                     "INSERT INTO others VALUES ('key0001', 'not a value of things');"
+                     "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET rootpage = "
+                     "(SELECT rootpage FROM sqlite_schema WHERE name = 'things') WHERE name = 'others'");
+    // Made in another order, the fresh file's roots tell nothing of the damaged one's.
+    fs::remove(m_fresh);
+    Query(m_fresh, std::string("CREATE TABLE others (key TEXT PRIMARY KEY, value TEXT NOT NULL);") + kThings);
+
+    EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "others").rows, 0);
+    EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things").rows, 0);
+}
+
 TEST_F(Salvage, KeepsTheRowsThatAnIndexOfEveryColumnStillHolds)
 {
     struct Case {
