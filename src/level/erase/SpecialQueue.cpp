@@ -132,9 +132,24 @@ void SpecialQueue::ArmSecondBlast(BlankDes& cell)
     // A bomb that a butterfly has dropped still wears the picture of the element it fell on.
     if (cell.m_nSlotBlockType == BlockType::None)
         sprite.SetPicture(ElementPicture(cell.m_nSpecialKind, cell.m_nColor));
-    sprite.Run(Forever(Sequence(FadeTo(0.5f, 80), FadeTo(0.5f, 255))));
+    PulseWhileArmed(sprite);
     if (!CheckSomeElementInArray(sprite, State().m_vSpecialEraseQueue))
         State().m_vSpecialEraseQueue.emplace_back(sprite);
+}
+
+void SpecialQueue::PulseWhileArmed(Sprite& sprite)
+{
+    // The bomb's second blast may find its cell's break taken by slime or a block, and the element stays: a pulse that
+    // went on for ever would keep that cell from settling.
+    sprite.Run(Sequence(FadeTo(0.5f, 80), FadeTo(0.5f, 255), Call([this](Node& node) {
+                            const int index = node.Tag();
+                            if (index < 0 || index >= Board().CellCount())
+                                return;
+                            const BlankDes& cell = Cell(index);
+                            if (cell.m_pElementSprite.Get() == &node &&
+                                cell.m_nSpecialKind == SpecialKind::SquareBomb && cell.m_bFiredOnce)
+                                PulseWhileArmed(*cell.m_pElementSprite);
+                        })));
 }
 
 void SpecialQueue::Remove(const Node& sprite)

@@ -446,3 +446,22 @@ TEST_F(SpecialsTest, ASpecialThatGoesOffUnderALayerLeavesNoUnseenElement)
         EXPECT_FALSE(Cell(7, 0).IsSpecial());
     }
 }
+
+TEST_F(SpecialsTest, ADoubleBombWhoseSecondBlastTheSlimeTakesLetsTheBoardRest)
+{
+    // The end bonus sets off specials that slime holds, and a double bomb's own cell is then the slime's to take: the
+    // element stays behind, spent, and has to stop waiting for a blast that has been.
+    for (const int slime : {BlockType::Slime, BlockType::DoubleSlime}) {
+        SCOPED_TRACE(testing::Message() << "slime " << slime);
+        PlayBlank();
+        PutSpecial({4, 4}, DoubleBomb);
+        AddSlime(*Cell(4, 4).m_pElementSprite, slime, 1);
+        Fire({4, 4});
+        ASSERT_TRUE(m_game.WaitUntil([] { return Cell(4, 4).m_bFiredOnce; }, 5));
+        Fire({4, 4});
+        m_game.Step();
+        EXPECT_TRUE(m_game.WaitUntil(dev::BoardIsReady, 20)) << dev::BoardText();
+        EXPECT_EQ(dev::BoardFault(), "");
+        EXPECT_FALSE(Cell(4, 4).IsSpecial());
+    }
+}
