@@ -465,3 +465,19 @@ TEST_F(SpecialsTest, ADoubleBombWhoseSecondBlastTheSlimeTakesLetsTheBoardRest)
         EXPECT_FALSE(Cell(4, 4).IsSpecial());
     }
 }
+
+TEST_F(SpecialsTest, ADoubleBombThatABoltHoldsForItsTurnBlastsAgainOverTheCellsBelowIt)
+{
+    // A bolt that reaches a bomb waiting for its second blast leaves it claimed, where it keeps the cells below from
+    // filling: the second blast cannot wait for them.
+    PlayBlank();
+    PutSpecial({3, 4}, DoubleBomb);
+    Fire({3, 4});
+    ASSERT_TRUE(Cell(3, 4).m_bFiredOnce);
+    Cell(3, 4).m_nStatus = CellState::Erasing;
+    Get<SpecialQueue>().AddColorHit(*Cell(3, 4).m_pElementSprite);
+    m_game.Step();
+    EXPECT_TRUE(m_game.WaitUntil(dev::BoardIsReady, 30)) << dev::BoardText();
+    EXPECT_FALSE(Cell(3, 4).IsSpecial());
+    EXPECT_EQ(dev::BoardFault(), "");
+}
