@@ -96,15 +96,23 @@ bool SpecialQueue::IsReady(const BlankDes& cell)
     if (cell.m_nStatus == CellState::Moving)
         return false;
     const bool secondBlast = cell.m_nSpecialKind == SpecialKind::SquareBomb && cell.m_bFiredOnce;
-    // The drop search also finds a source for cells that will never be filled, such as those of obstacles.
-    const bool awaitsRefill = secondBlast && !Get<DropControl>().IsBoardStill();
+    // The drop search also finds a source for cells that will never be filled, such as those of obstacles. And a
+    // special that a bolt or a star has claimed for the queue stays where it is, over cells that cannot fill until it
+    // has gone off: waiting for those, or for it, would wait for ever.
+    const auto holds = [this](const BlankDes& other) {
+        return other.m_nStatus == CellState::Erasing && IsQueued(other);
+    };
+    const bool awaitsRefill = secondBlast && !Get<DropControl>().IsBoardStill() &&
+                              std::ranges::any_of(Board().getBlankInfo(), [&](const BlankDes& other) {
+                                  return other.Exists() && other.IsSettling() && !holds(other);
+                              });
     int busy = 0;
     int unfilled = 0;
     for (const BlankIndexDes at : Get<SpecialEffects>().ReachOf(cell)) {
         const BlankDes& reached = Cell(at);
         if (!reached.Exists())
             continue;
-        if (&reached != &cell && IsBusy(reached))
+        if (&reached != &cell && IsBusy(reached) && !holds(reached))
             ++busy;
         else if (awaitsRefill && reached.m_nStatus == CellState::Empty && Rules().CheckPosCanDrop(at.m_nRow, at.m_nCol))
             ++unfilled;
@@ -112,6 +120,11 @@ bool SpecialQueue::IsReady(const BlankDes& cell)
     if (!State().m_bGameOver)
         return busy + unfilled == 0;
     return secondBlast ? busy + unfilled <= kLateUnsettledCells : busy <= kLateBusyCells;
+}
+
+bool SpecialQueue::IsQueued(const BlankDes& cell) const
+{
+    return cell.HasSprite() && CheckSomeElementInArray(*cell.m_pElementSprite, State().m_vSpecialEraseQueue);
 }
 
 void SpecialQueue::AddColorHit(Sprite& sprite)
@@ -132,9 +145,24 @@ void SpecialQueue::ArmSecondBlast(BlankDes& cell)
     // A bomb that a butterfly has dropped still wears the picture of the element it fell on.
     if (cell.m_nSlotBlockType == BlockType::None)
         sprite.SetPicture(ElementPicture(cell.m_nSpecialKind, cell.m_nColor));
-    sprite.Run(Forever(Sequence(FadeTo(0.5f, 80), FadeTo(0.5f, 255))));
+    PulseWhileArmed(sprite);
     if (!CheckSomeElementInArray(sprite, State().m_vSpecialEraseQueue))
         State().m_vSpecialEraseQueue.emplace_back(sprite);
+}
+
+void SpecialQueue::PulseWhileArmed(Sprite& sprite)
+{
+    // The bomb's second blast may find its cell's break taken by slime or a block, and the element stays: a pulse that
+    // went on for ever would keep that cell from settling.
+    sprite.Run(Sequence(FadeTo(0.5f, 80), FadeTo(0.5f, 255), Call([this](Node& node) {
+                            const int index = node.Tag();
+                            if (index < 0 || index >= Board().CellCount())
+                                return;
+                            const BlankDes& cell = Cell(index);
+                            if (cell.m_pElementSprite.Get() == &node &&
+                                cell.m_nSpecialKind == SpecialKind::SquareBomb && cell.m_bFiredOnce)
+                                PulseWhileArmed(*cell.m_pElementSprite);
+                        })));
 }
 
 void SpecialQueue::Remove(const Node& sprite)

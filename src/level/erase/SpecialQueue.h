@@ -34,6 +34,9 @@ private:
     int TakeBurst(float seconds);
     bool FireFirstReady();
     bool IsReady(const BlankDes& cell);
+    bool IsQueued(const BlankDes& cell) const;
+    /// Until the bomb has gone off for the second time, or has left the sprite.
+    void PulseWhileArmed(engine::Sprite& sprite);
 
     SpriteList m_vColorHitSpecials;
     CellList m_vSpecialEraseArray;

@@ -446,3 +446,38 @@ TEST_F(SpecialsTest, ASpecialThatGoesOffUnderALayerLeavesNoUnseenElement)
         EXPECT_FALSE(Cell(7, 0).IsSpecial());
     }
 }
+
+TEST_F(SpecialsTest, ADoubleBombWhoseSecondBlastTheSlimeTakesLetsTheBoardRest)
+{
+    // The end bonus sets off specials that slime holds, and a double bomb's own cell is then the slime's to take: the
+    // element stays behind, spent, and has to stop waiting for a blast that has been.
+    for (const int slime : {BlockType::Slime, BlockType::DoubleSlime}) {
+        SCOPED_TRACE(testing::Message() << "slime " << slime);
+        PlayBlank();
+        PutSpecial({4, 4}, DoubleBomb);
+        AddSlime(*Cell(4, 4).m_pElementSprite, slime, 1);
+        Fire({4, 4});
+        ASSERT_TRUE(m_game.WaitUntil([] { return Cell(4, 4).m_bFiredOnce; }, 5));
+        Fire({4, 4});
+        m_game.Step();
+        EXPECT_TRUE(m_game.WaitUntil(dev::BoardIsReady, 20)) << dev::BoardText();
+        EXPECT_EQ(dev::BoardFault(), "");
+        EXPECT_FALSE(Cell(4, 4).IsSpecial());
+    }
+}
+
+TEST_F(SpecialsTest, ADoubleBombThatABoltHoldsForItsTurnBlastsAgainOverTheCellsBelowIt)
+{
+    // A bolt that reaches a bomb waiting for its second blast leaves it claimed, where it keeps the cells below from
+    // filling: the second blast cannot wait for them.
+    PlayBlank();
+    PutSpecial({3, 4}, DoubleBomb);
+    Fire({3, 4});
+    ASSERT_TRUE(Cell(3, 4).m_bFiredOnce);
+    Cell(3, 4).m_nStatus = CellState::Erasing;
+    Get<SpecialQueue>().AddColorHit(*Cell(3, 4).m_pElementSprite);
+    m_game.Step();
+    EXPECT_TRUE(m_game.WaitUntil(dev::BoardIsReady, 30)) << dev::BoardText();
+    EXPECT_FALSE(Cell(3, 4).IsSpecial());
+    EXPECT_EQ(dev::BoardFault(), "");
+}

@@ -20,7 +20,8 @@ TEST_F(HastyPlay, EverySeededBoardShowsAtEachRestWhatItsRecordsHold)
     // Small boards of covers, ice, locks, chocolate, slime and every special, with an energy bar that gives each kind
     // of award soon, some of them opened by a booster: the bot moves in the middle of cascades too, so that specials
     // meet in pairs, awards land on busy cells and boosters hit falling elements. At each rest the check logs a sprite
-    // out of its place or showing another element than its record.
+    // out of its place or showing another element than its record; and every board is won or lost, with its end bonus
+    // played out, never left taking no move and not ending.
     constexpr std::array kLayers{BlockType::None,       BlockType::None,      BlockType::None,
                                  BlockType::None,       BlockType::BeeCover,  BlockType::DoubleBeeCover,
                                  BlockType::Ice,        BlockType::DoubleIce, BlockType::Lock,
@@ -70,9 +71,9 @@ TEST_F(HastyPlay, EverySeededBoardShowsAtEachRestWhatItsRecordsHold)
             Level().Rules().SetDataFlag(DataFlag::AimBooster, 0);
         }
 
-        // A board that hangs is the playtest's to find; here only what the check and the claims' watch log counts.
         const dev::PlayResult result = dev::Bot(m_game, {.seed = seed, .hasty = true}).Play();
         EXPECT_THAT(m_game.Errors(), testing::IsEmpty()) << result.fault;
+        EXPECT_NE(result.outcome, dev::Outcome::Stuck) << result.fault;
         m_game.Errors().clear();
     }
 }
