@@ -8,6 +8,7 @@
 #include "level/board/ElementLook.h"
 #include "level/board/LayerRemoval.h"
 #include "level/erase/ElementBreak.h"
+#include "level/erase/SpecialLook.h"
 #include "level/flow/EndBonus.h"
 #include "level/flow/RoundReferee.h"
 #include "rules/GameRulesInferface.h"
@@ -25,7 +26,8 @@ void TidyRestingElement(const BlankDes& cell)
     Sprite* sprite = cell.m_pElementSprite.Get();
     if (!sprite || !cell.IsAtRest() || sprite->ActionCount() > 0)
         return;
-    sprite->RemoveChildByTag(kTagClaimedFlash);
+    if (IsClaimed(*sprite))
+        RemoveClaimedFlash(cell);
     if (sprite->Position().DistanceTo(RestPosition(cell)) <= kDrift)
         sprite->SetPosition(RestPosition(cell));
 }

@@ -43,10 +43,10 @@ void ForBlockAndElement(const BlankDes& cell, Visit visit)
 
 void RemoveFlashes(const BlankDes& cell)
 {
-    ForBlockAndElement(cell, [](Node& node) { node.RemoveChildByTag(kTagClaimedFlash); });
+    if (cell.m_pFixedBlockNode)
+        cell.m_pFixedBlockNode->RemoveChildByTag(kTagClaimedFlash);
     // A claimed butterfly is drawn as a colour ball: one that a layer kept shows itself again.
-    if (cell.HasSprite() && cell.IsSpecial() && cell.m_nSlotBlockType == BlockType::None)
-        cell.m_pElementSprite->SetPicture(ElementPicture(cell.m_nSpecialKind, cell.m_nColor, cell.m_nDirection));
+    RemoveClaimedFlash(cell);
 }
 
 bool TakesSideHit(const BlankDes& cell)

@@ -45,6 +45,10 @@ SpecialBlast SpecialEffects::BlastOf(const BlankDes& cell) const
 
 CellList SpecialEffects::ReachOf(const BlankDes& cell)
 {
+    // A colour ball takes its colour, and turns plain, only as it goes off. Until then it could take any colour, but
+    // of it only cells at rest, so none that a wait for it would count.
+    if (cell.m_nSpecialKind == SpecialKind::ColorBall)
+        return {Board().CellOf(cell.m_nIndex)};
     CellList reach;
     for (const CellList& wave : TakeWaves(BlastOf(cell)))
         reach.insert(reach.end(), wave.begin(), wave.end());

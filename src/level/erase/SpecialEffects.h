@@ -11,7 +11,7 @@ public:
     void DoSpecialErase(const SpecialBlast& blast);
     /// The blast of the cell's own special, alone.
     SpecialBlast BlastOf(const BlankDes& cell) const;
-    /// The waves that the cell's special would reach, joined. Asking this of a colour ball changes its cell.
+    /// The waves that the cell's special would reach, joined; of a colour ball, only its own cell. Changes nothing.
     CellList ReachOf(const BlankDes& cell);
 
 private:

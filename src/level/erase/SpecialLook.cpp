@@ -67,6 +67,16 @@ void FadeInClaimedFlash(const BlankDes& cell)
     AddClaimedFlash(cell).Faded(100).Run(FadeTo(0.2f, 255));
 }
 
+void RemoveClaimedFlash(const BlankDes& cell)
+{
+    if (!cell.HasSprite())
+        return;
+    Sprite& sprite = *cell.m_pElementSprite;
+    sprite.RemoveChildByTag(kTagClaimedFlash);
+    if (cell.IsSpecial() && cell.m_nSlotBlockType == BlockType::None)
+        sprite.SetPicture(ElementPicture(cell.m_nSpecialKind, cell.m_nColor, cell.m_nDirection));
+}
+
 bool IsClaimed(const Node& sprite)
 {
     return sprite.ChildByTag(kTagClaimedFlash) != nullptr;

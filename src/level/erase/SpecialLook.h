@@ -49,6 +49,9 @@ engine::Picture WhitePicture(const BlankDes& cell, const std::string& otherwise)
 engine::Sprite& AddClaimedFlash(const BlankDes& cell);
 /// The same, with the flash fading in.
 void FadeInClaimedFlash(const BlankDes& cell);
+/// Takes the flash off the cell's element, and shows a special as its record again, as a butterfly that it drew as a
+/// colour ball.
+void RemoveClaimedFlash(const BlankDes& cell);
 bool IsClaimed(const engine::Node& sprite);
 
 /// A ribbon and the glow that runs along with it.

@@ -413,6 +413,41 @@ TEST_F(SpecialsTest, SpecialsThatAColourBallReachesGoOffEvenWithinEachOthersReac
     EXPECT_EQ(dev::BoardFault(), "");
 }
 
+TEST_F(SpecialsTest, AColourBallThatAnotherOnesColourReachesGoesOffAsABall)
+{
+    // A ball that the wand makes keeps its element's colour, so another ball's bolts can reach it. Asking what it
+    // would reach while it waits in the queue must leave it a ball: its slime takes the bolt's break and would keep
+    // a ball's picture over a plain record in sight.
+    PlayBlank();
+    Paint({{4, 4}, {6, 6}});
+    BlankDes& waiting = Board().At({1, 1});
+    waiting.m_nSpecialKind = ColorBall;
+    waiting.m_nColor = kUnusedColor;
+    RedrawAsElement(*waiting.m_pElementSprite, waiting);
+    AddSlime(*waiting.m_pElementSprite, BlockType::Slime, 1);
+    PutSpecial({4, 3}, ColorBall);
+    Swap({4, 3}, {4, 4});
+    Settle();
+    EXPECT_EQ(dev::BoardFault(), "") << dev::BoardText();
+    EXPECT_GE(State().m_nSpecialFireNum, 2);
+    EXPECT_FALSE(std::ranges::any_of(Board().getBlankInfo(), [](const BlankDes& cell) {
+        return cell.m_nSpecialKind == ColorBall && cell.HasSprite();
+    })) << dev::BoardText();
+}
+
+TEST_F(SpecialsTest, AButterflyWhoseClaimedFlashOutlivesItsBreakShowsItselfAgainAtRest)
+{
+    // The flash draws a claimed butterfly as a colour ball; the board at rest tidies away a flash whose break never
+    // came.
+    PlayBlank();
+    PutSpecial({4, 3}, Butterfly);
+    AddClaimedFlash(Board().At({4, 3}));
+    m_game.Wait(0.1);
+    Settle();
+    EXPECT_EQ(dev::BoardFault(), "");
+    EXPECT_FALSE(IsClaimed(*Board().At({4, 3}).m_pElementSprite));
+}
+
 TEST_F(SpecialsTest, ASpecialThatGoesOffUnderALayerLeavesNoUnseenElement)
 {
     using namespace BlockType;

@@ -12,6 +12,9 @@ namespace {
 constexpr int kStage = 26;
 constexpr int kWidth = 7;
 constexpr int kSeeds = 200;
+/// The hammer and the boosters that follow it.
+constexpr int kFirstBooster = BoosterMagicWand;
+constexpr int kBoosters = BoosterFuse - kFirstBooster + 1;
 
 using HastyPlay = FlowTest;
 
@@ -61,7 +64,7 @@ TEST_F(HastyPlay, EverySeededBoardShowsAtEachRestWhatItsRecordsHold)
         }
         PlayAsStage(kStage, level);
         if (seed % 3 == 0) {
-            const int booster = BoosterMagicWand + below(BoosterFuse - BoosterMagicWand + 1);
+            const int booster = kFirstBooster + below(kBoosters);
             Arm(booster);
             const int row = 1 + below(static_cast<std::size_t>(rows - 2));
             const int col = below(static_cast<std::size_t>(cols - 1));
