@@ -15,7 +15,7 @@
 #include "ui/Screen.h"
 #include "ui/Tags.h"
 
-#include <algorithm>
+#include <array>
 
 using namespace engine;
 
@@ -145,14 +145,8 @@ bool GameLayer::onKeyReleased1(Key key)
         RemoveFromParent();
         return true;
     }
-    if (IsCovered())
+    if (ui::IsCovered(*this))
         return false;
     m_pLevel->Get<SettingsRow>().OnBackKey();
     return true;
-}
-
-bool GameLayer::IsCovered() const
-{
-    return Parent() &&
-           std::ranges::any_of(Parent()->Children(), [this](Node* other) { return other->ZOrder() > ZOrder(); });
 }

@@ -34,8 +34,6 @@ public:
 
 private:
     bool onKeyReleased1(engine::Key key);
-    /// Whether a panel or a loading layer lies above the level.
-    bool IsCovered() const;
 
     std::unique_ptr<LevelContext> m_pLevel;
     int m_nDiffLevel = 0;

@@ -2,6 +2,8 @@
 
 #include "base/CGameRunningDataMgr.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace ui {
@@ -29,6 +31,13 @@ Vec2 SafeBorder()
 Node& ParentOrScene(const Node& node)
 {
     return node.Parent() ? *node.Parent() : RunningScene();
+}
+
+bool IsCovered(const Node& screen)
+{
+    const Node* parent = screen.Parent();
+    return parent && std::ranges::any_of(parent->Children(),
+                                         [&screen](const Node* other) { return other->ZOrder() > screen.ZOrder(); });
 }
 
 } // namespace ui

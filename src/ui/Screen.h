@@ -38,6 +38,9 @@ T& Open(engine::Node& parent, int z, int tag = engine::kNoTag, Args&&... args)
 /// The node's parent, or the running scene once it has been removed.
 engine::Node& ParentOrScene(const engine::Node& node);
 
+/// Whether a screen, as a panel or a loading layer, lies above this one among its siblings.
+bool IsCovered(const engine::Node& screen);
+
 /// Opens a screen beside its opener, one z above it.
 template <class T, class... Args>
 T& OpenOver(const engine::Node& opener, int tag = engine::kNoTag, Args&&... args)

@@ -22,6 +22,7 @@ constexpr int kTagNoticeDragon = 101010099;
 constexpr int kTagNoticeBubble = 101010098;
 constexpr int kTagFailBanner = 10999;
 constexpr int kZDialog = 10000000;
+constexpr const char* kStuckTipTimer = "StuckTipWait";
 
 /// What giving up costs, as the dialog shows it.
 struct Stake {
@@ -62,9 +63,17 @@ void LevelExit::CheckAndHandleDeduceHealth()
 void LevelExit::BackMainMenuCallBack()
 {
     ui::PlayClick();
-    // A level that is won goes on to its victory, and one that has ended, or whose board is stuck, has its own way
-    // out, which costs nothing.
-    if (Get<RoundReferee>().IsWon() || m_bEnded || State().m_bBoardSealed)
+    // A level that is won goes on to its victory.
+    if (Get<RoundReferee>().IsWon())
+        return;
+    // A panel that was open as the board stuck, as the pause panel, keeps its Leave, and the try is as free as the
+    // tip that waits for the panel would have made it.
+    if (IsStuckTipDue()) {
+        LeaveStuckBoard();
+        return;
+    }
+    // One that has ended, or whose board is stuck, has its own way out, which costs nothing.
+    if (m_bEnded || State().m_bBoardSealed)
         return;
     CJniCALLMgr& java = *CJniCALLMgr::instance();
     java.SendAdsEvent(AdsEventLevelFail, 1, Get<Attempt>().StageId());
@@ -128,9 +137,13 @@ void LevelExit::GiveUpMenuCallBack()
         return;
     }
     RemoveDialog();
-    // The last cascade may have won the level behind the dialog.
+    // The last cascade may have won the level behind the dialog, or left a board that no move opens.
     if (Get<RoundReferee>().IsWon())
         return;
+    if (IsStuckTipDue()) {
+        LeaveStuckBoard();
+        return;
+    }
     ReportGiveUp();
     if (Get<Attempt>().IsPortalFrontier())
         PortalLocks::ResetProgress();
@@ -177,8 +190,17 @@ void LevelExit::SealBoard()
 
 void LevelExit::LeaveSealedBoard()
 {
-    if (std::exchange(m_bEnded, true))
+    if (!EndStuckAttempt())
         return;
+    m_bStuckTipWaits = true;
+    Layer().Every(0, kStuckTipTimer, [this] { ShowStuckTipWhenUncovered(); });
+    ShowStuckTipWhenUncovered();
+}
+
+bool LevelExit::EndStuckAttempt()
+{
+    if (std::exchange(m_bEnded, true))
+        return false;
     State().m_bGameOver = true;
     State().m_bCanOperate = false;
     Layer().StopAllTimers();
@@ -186,8 +208,37 @@ void LevelExit::LeaveSealedBoard()
     // to buy, and the player can start the level again at once.
     GiveLifeBack();
     engine::GetStore().FoldLog();
+    return true;
+}
+
+bool LevelExit::IsStuckTipDue() const
+{
+    // A board that sealed as its last move was spent is lost, which its next look at the result decides.
+    return m_bStuckTipWaits || (!m_bEnded && State().m_bBoardSealed && State().m_nLeftStep >= 1);
+}
+
+bool LevelExit::IsLevelCovered() const
+{
+    return ui::IsCovered(Layer()) || Layer().ChildByTag(kTagGiveUpNotice) != nullptr;
+}
+
+void LevelExit::ShowStuckTipWhenUncovered()
+{
+    // The tip lies above everything: over a panel it would take the taps meant for the panel's buttons.
+    if (!m_bStuckTipWaits || IsLevelCovered())
+        return;
+    m_bStuckTipWaits = false;
+    Layer().StopTimer(kStuckTipTimer);
     ui::ShowTip(Layer(), "GameLayer/Game_Tips_NoMoreMoves.png",
                 {.onDismissed = [this] { OpenLevelStartPanel(Layer()); }});
+}
+
+void LevelExit::LeaveStuckBoard()
+{
+    EndStuckAttempt();
+    m_bStuckTipWaits = false;
+    Layer().StopTimer(kStuckTipTimer);
+    ui::OpenOver<LoadingLayer>(Layer(), ui::PanelOverlayTag).SetJumpFlag(routes::LoadingTarget::Map);
 }
 
 void LevelExit::GiveLifeBack()

@@ -20,6 +20,9 @@ namespace {
 constexpr int kPortalStart = 50;
 constexpr const char* kSkipHint = "GameLayer/Game_Txt_TapToSkip.png";
 constexpr const char* kStuckTip = "GameLayer/Game_Tips_NoMoreMoves.png";
+constexpr const char* kGiveUp = "GameLayer/Game_Leave_Giveup_0.png";
+constexpr const char* kPlayOn = "GameLayer/Game_Leave_Playon_0.png";
+constexpr const char* kWandButton = "GameLayer/Game_BoostersIcon_MagicWand.png";
 /// Where the top bar has its boosters.
 constexpr int kBoosterStage = 26;
 constexpr int kFixtureColumns = 7;
@@ -337,7 +340,7 @@ TEST_F(Ending, TheClockRunsInRealSecondsFromTheFirstMoveAndStopsForTheDialog)
     m_game.Wait(5);
     EXPECT_EQ(State().m_nLeftStep, stopped);
 
-    TapOn("GameLayer/Game_Leave_Playon_0.png");
+    TapOn(kPlayOn);
     dev::SetStepsLeft(1);
     AnswerContinue(true);
     EXPECT_EQ(Shown("0:30"), 1);
@@ -402,7 +405,7 @@ TEST_F(Ending, ABoardThatNothingCanOpenEndsTheAttemptAtNoCost)
 
         // Leaving now would ask whether to give up a life that the attempt no longer holds.
         routes::BackMainMenuCallBack();
-        EXPECT_EQ(Shown("GameLayer/Game_Leave_Giveup_0.png"), 0);
+        EXPECT_EQ(Shown(kGiveUp), 0);
         TapOn(kStuckTip);
         ASSERT_TRUE(Await("ChooseItemLayer"));
         EXPECT_EQ(status.m_nHealth, 5);
@@ -466,7 +469,7 @@ TEST_F(Ending, FromTheDecisionOnAStuckBoardTakesNoInput)
         std::function<void()> give;
     } inputs[] = {{"a hammer on the cover",
                    [this] {
-                       TapOn("GameLayer/Game_BoostersIcon_MagicWand.png");
+                       TapOn(kWandButton);
                        TapCell(2, 1);
                    }},
                   {"the back key", [this] { m_game.PressBack(); }}};
@@ -511,12 +514,77 @@ TEST_F(Ending, TheBackKeyOnTheStuckTipActsAsATapOnIt)
     EXPECT_EQ(Shown(kStuckTip), 0);
 }
 
+TEST_F(Ending, APanelOpenedAsTheBoardSticksKeepsItsButtonsAndTheTipWaitsForIt)
+{
+    // Each is opened while the sealing move still cascades, and closed by its own button.
+    const struct {
+        const char* name;
+        const char* panel;
+        std::function<void()> open;
+        const char* close;
+    } panels[] = {
+        {"the pause panel", "PauseLayer", [this] { m_game.PressBack(); }, "PauseLayer/Game_Pause_Close_0.png"},
+        {"a booster's purchase", "BuyItemLayer", [this] { TapOn(kWandButton); }, "BuyItem/BuyBooster_Close_0.png"},
+        {"the question whether to give up", kGiveUp, [] { routes::BackMainMenuCallBack(); }, kPlayOn},
+    };
+    for (const auto& [name, panel, open, close] : panels) {
+        SCOPED_TRACE(name);
+        dev::SetLives(5);
+        PlayAsStage(kBoosterStage, FixtureLevel("sealed_row"));
+        CGameStatusMgr& status = GameStatus();
+        status.AddItem(BoosterMagicWand, -status.GetItemNum(BoosterMagicWand));
+        status.m_nReachStage = std::max(status.m_nReachStage, status.GetItemOpenLevelInfo(BoosterMagicWand));
+        dev::SwapCells(m_game, {0, 1}, {1, 1});
+        open();
+        ASSERT_EQ(Shown(panel), 1);
+        ASSERT_TRUE(m_game.WaitUntil([] { return State().m_bGameOver; }, 10)) << dev::BoardText();
+        m_game.Wait(2);
+        EXPECT_EQ(Shown(kStuckTip), 0);
+        EXPECT_EQ(status.m_nHealth, 5);
+
+        TapOn(close);
+        ASSERT_TRUE(Await(kStuckTip, 2));
+        EXPECT_EQ(Shown(panel), 0);
+        TapOn(kStuckTip);
+        ASSERT_TRUE(Await("ChooseItemLayer", 5));
+        EXPECT_EQ(Shown("PauseLayer"), 0);
+        EXPECT_EQ(status.m_nHealth, 5);
+    }
+}
+
+TEST_F(Ending, LeavingABoardThatStuckUnderAPanelCostsNothing)
+{
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        const char* leave;
+    } ways[] = {{"the pause panel's Leave", [this] { m_game.PressBack(); }, "PauseLayer/Game_Pause_Leave_0.png"},
+                {"giving up", [] { routes::BackMainMenuCallBack(); }, kGiveUp}};
+    for (const auto& [name, open, leave] : ways) {
+        SCOPED_TRACE(name);
+        dev::SetLives(5);
+        CGameStatusMgr& status = GameStatus();
+        const int failures = status.GetStageFailure(dev::kFixtureStage);
+        Play("sealed_row");
+        dev::SwapCells(m_game, {0, 1}, {1, 1});
+        open();
+        ASSERT_TRUE(m_game.WaitUntil([] { return State().m_bGameOver; }, 10)) << dev::BoardText();
+        TapOn(leave);
+        ASSERT_TRUE(Await("LoadingLayer", 5));
+        m_game.Wait(2);
+        EXPECT_EQ(Shown(kStuckTip), 0);
+        EXPECT_EQ(Shown("GameFailureLayer"), 0);
+        EXPECT_EQ(status.m_nHealth, 5);
+        EXPECT_EQ(status.GetStageFailure(dev::kFixtureStage), failures);
+    }
+}
+
 TEST_F(Ending, GivingUpDuringTheWinningCascadeOnlyFails)
 {
     Play("plain", [](StageInfo& level) { level.Target.Value = {{1, 1}}; });
     MakeFirstMatch();
     routes::BackMainMenuCallBack();
-    TapOn("GameLayer/Game_Leave_Giveup_0.png");
+    TapOn(kGiveUp);
     m_game.Wait(15);
     EXPECT_EQ(Shown("GameFailureLayer"), 1);
     EXPECT_EQ(GameStatus().GetReachStage(), dev::kFixtureStage);
