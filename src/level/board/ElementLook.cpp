@@ -136,3 +136,12 @@ void AddSlime(Node& element, int type, int z)
     else
         AddCentred(element, "GameLayer/Special/SlimeOne.png", z).SetTag(kTagSlime);
 }
+
+void RemoveAllButSlime(Node& element)
+{
+    // In play, slime is held only as a child of its element: a new look for the element must not wipe it.
+    for (Node* child : element.Children()) {
+        if (child->Tag() != kTagSlime && child->Tag() != kTagDoubleSlime)
+            child->RemoveFromParent();
+    }
+}

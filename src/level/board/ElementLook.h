@@ -48,3 +48,5 @@ bool HasSlime(const engine::Node& element);
 int SlimeOn(const engine::Node& element);
 /// `type` is `BlockType::Slime` or `BlockType::DoubleSlime`.
 void AddSlime(engine::Node& element, int type, int z);
+/// Removes the element's children, all but its slime.
+void RemoveAllButSlime(engine::Node& element);

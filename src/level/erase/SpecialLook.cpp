@@ -9,7 +9,7 @@ using namespace engine;
 
 void RedrawAsElement(Sprite& sprite, const BlankDes& cell)
 {
-    sprite.RemoveAllChildren();
+    RemoveAllButSlime(sprite);
     sprite.SetOpacity(255);
     DressElement(sprite, cell);
 }

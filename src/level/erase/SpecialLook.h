@@ -34,7 +34,7 @@ inline constexpr int kZOverTopBar = 10000003;
 /// Of a flash on its element.
 inline constexpr int kZFlash = 10000;
 
-/// Strips the sprite of its children and shows it, fully opaque, as the cell's element.
+/// Strips the sprite of its children but its slime, and shows it, fully opaque, as the cell's element.
 void RedrawAsElement(engine::Sprite& sprite, const BlankDes& cell);
 /// Gives the sprite a special's picture and sparkle, and has it swell and wobble back to `restScale`.
 void ShowNewSpecial(engine::Sprite& sprite, engine::Picture picture, float restScale);

@@ -6,12 +6,36 @@
 #include "level/erase/SpecialQueue.h"
 #include "level/flow/Boosters.h"
 #include "level/flow/RoundReferee.h"
+#include "level/flow/StartBoosters.h"
 #include "ui/Tip.h"
 
 #include <optional>
 
 using namespace SpecialKind;
-using SpecialsTest = EraseTest;
+
+class SpecialsTest : public EraseTest {
+protected:
+    /// Fills the energy bar of a level whose award is a butterfly. Returns the award on its way over the top bar,
+    /// tagged with its cell, or null if none flies.
+    engine::Node* SendButterflyAward()
+    {
+        PlayBlank([](StageInfo& level) {
+            level.PowerAward = Butterfly;
+            level.PowerValue = 40;
+        });
+        Get<EnergyBar>().AddPower(Plain, EraseSequence::Band, PositionOf(Cell(4, 4)));
+        engine::Node* piece = nullptr;
+        m_game.WaitUntil([&] {
+            const std::vector<engine::Node*> children = Level().Layer().Children();
+            const auto flying = std::ranges::find_if(children, [](const engine::Node* node) {
+                return node->ZOrder() == kZOverTopBar && node->Tag() != kNoCell;
+            });
+            piece = flying != children.end() ? *flying : nullptr;
+            return piece != nullptr;
+        });
+        return piece;
+    }
+};
 
 TEST_F(SpecialsTest, EachPairClearsItsAreaAndGivesItsEnergy)
 {
@@ -291,21 +315,8 @@ TEST_F(SpecialsTest, NoRoundEndsWhileAPairSlidesTogether)
 
 TEST_F(SpecialsTest, AnAwardWhoseCellIsBusyWhenItArrivesShowsTheSpecialThatItsNewCellBecomes)
 {
-    PlayBlank([](StageInfo& level) {
-        level.PowerAward = Butterfly;
-        level.PowerValue = 40;
-    });
-    Get<EnergyBar>().AddPower(Plain, EraseSequence::Band, PositionOf(Cell(4, 4)));
-    // The award flies over the top bar.
-    engine::Node* piece = nullptr;
-    ASSERT_TRUE(m_game.WaitUntil([&] {
-        const auto& children = Level().Layer().Children();
-        const auto flying = std::ranges::find_if(children, [](const engine::Node* node) {
-            return node->ZOrder() == kZOverTopBar && node->Tag() != kNoCell;
-        });
-        piece = flying != children.end() ? *flying : nullptr;
-        return piece != nullptr;
-    }));
+    const engine::Node* piece = SendButterflyAward();
+    ASSERT_NE(piece, nullptr);
     // As an element that has begun to fall when the award arrives.
     BlankDes& target = Board().At(Board().CellOf(piece->Tag()));
     target.m_nStatus = CellState::Moving;
@@ -319,6 +330,31 @@ TEST_F(SpecialsTest, AnAwardWhoseCellIsBusyWhenItArrivesShowsTheSpecialThatItsNe
     EXPECT_EQ(dev::BoardFault(), "");
     Settle();
     EXPECT_EQ(std::ranges::count(Board().getBlankInfo(), Butterfly, &BlankDes::m_nSpecialKind), 1);
+}
+
+TEST_F(SpecialsTest, AnAwardOrABoosterThatLandsOnASlimedElementKeepsTheSlime)
+{
+    // The pick leaves slimed elements out, but a slimed element can fall into the picked cell while the special flies.
+    for (const int slime : {BlockType::Slime, BlockType::DoubleSlime}) {
+        SCOPED_TRACE(testing::Message() << "slime " << slime);
+        const engine::Node* piece = SendButterflyAward();
+        ASSERT_NE(piece, nullptr);
+        const BlankDes& target = Board().getBlankInfo()[piece->Tag()];
+        AddSlime(*target.m_pElementSprite, slime, 1);
+        ASSERT_TRUE(m_game.WaitUntil([&] { return target.m_nSpecialKind == Butterfly; }, 5));
+        EXPECT_EQ(SlimeOn(*target.m_pElementSprite), slime);
+
+        PlayBlank();
+        Get<StartBoosters>().StartReleaseParticleCallBack(*Cell(0, 0).m_pElementSprite, SquareBomb);
+        const std::vector<BlankDes>& cells = Board().getBlankInfo();
+        for (const BlankDes& cell : cells) {
+            if (cell.HasSprite())
+                AddSlime(*cell.m_pElementSprite, slime, 1);
+        }
+        const auto bomb = [&cells] { return std::ranges::find(cells, SquareBomb, &BlankDes::m_nSpecialKind); };
+        ASSERT_TRUE(m_game.WaitUntil([&] { return bomb() != cells.end(); }, 2));
+        EXPECT_EQ(SlimeOn(*bomb()->m_pElementSprite), slime);
+    }
 }
 
 TEST_F(SpecialsTest, TwoButterfliesSendThreeToDifferentCells)
@@ -466,6 +502,7 @@ TEST_F(SpecialsTest, ASpecialThatGoesOffUnderALayerLeavesNoUnseenElement)
                 level.InitScene[7 * 9 + col].m_nExist = CellExist::Hole;
         });
         PutSpecial({7, 0}, Line);
+        ASSERT_EQ(HasSlime(*Cell(7, 0).m_pElementSprite), layers.front() == Slime || layers.front() == DoubleSlime);
         Fire({7, 0});
         std::string fault;
         m_game.WaitUntil(
