@@ -248,6 +248,28 @@ TEST_F(BackendDatabaseTest, TheLogOfAnotherFileIsSetAsideAndTheFilesOwnRowsStand
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
 }
 
+TEST_F(BackendDatabaseTest, AnOlderCopyPutBackBesideTheFilesLaterLogKeepsItsOwnRows)
+{
+    // A copy of the file as a quit leaves it; then a run that quits, and one that a kill ends, each with new balances.
+    const std::optional<std::string> kept = engine::ReadFile(file);
+    std::optional<std::string> log;
+    for (const int cash : {50, 99}) {
+        Service service(file);
+        for (const int id : ids) {
+            Ask(service, id, "updateplayerdata", fmt::format(R"("info":"{{\"maxlevel\":9,\"totalcash\":{}}}",)", cash));
+        }
+        log = engine::ReadFile(file.string() + "-wal");
+    }
+    ASSERT_TRUE(kept && log && !log->empty());
+    engine::WriteFile(file, *kept);
+    engine::WriteFile(file.string() + "-wal", *log);
+
+    EXPECT_THAT(Reopened(), ElementsAre("175 1 1", "275 1 1", "375 1 1"));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("was not written over the file")));
+    EXPECT_TRUE(engine::ReadFile(file.string() + ".damaged-1-wal") == log);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+}
+
 TEST_F(BackendDatabaseTest, AKillBeforeTheSalvageTakesTheFilesPlaceCostsNothingOfItsLog)
 {
     const int envelopes = RootPage("envelopes");

@@ -116,18 +116,24 @@ bool IsOwn(std::string_view bytes, std::string_view log, const Commits& commits)
     if (statedSize == size && stated <= bytes.size() / size && commits.pages < stated)
         return false;
 
+    if (commits.firstPages.empty())
+        return true;
     const std::uint32_t id = Number(bytes, kFileIdAt);
     const auto idOf = [log](std::size_t copy) { return Number(log, copy + kFileIdAt); };
+    // The count goes round to 0 after its largest, as SQLite's own change counter does.
+    const std::uint32_t generation = Number(bytes, kFileGenerationAt);
+    const std::uint32_t logged = Number(log, commits.firstPages.back() + kFileGenerationAt);
+    const bool follows = logged == generation || logged == generation + 1;
     if (id != 0)
-        return std::all_of(commits.firstPages.begin(), commits.firstPages.end(),
-                           [&](std::size_t copy) { return idOf(copy) == id; });
-    if (commits.firstPages.empty() || idOf(commits.firstPages.front()) == 0)
+        return follows && std::all_of(commits.firstPages.begin(), commits.firstPages.end(),
+                                      [&](std::size_t copy) { return idOf(copy) == id; });
+    if (idOf(commits.firstPages.front()) == 0)
         return true;
-    if (bytes.size() < size)
+    if (bytes.size() < size || !follows)
         return false;
     // Each write of the first page also counts a change in the header, and says which version of SQLite wrote it.
     constexpr std::pair<std::size_t, std::size_t> kRewritten[] = {
-        {kChangeCountAt, 4}, {kFileIdAt, kIdLength}, {kWrittenByAt, 8}};
+        {kChangeCountAt, 4}, {kFileGenerationAt, 4}, {kFileIdAt, kIdLength}, {kWrittenByAt, 8}};
     std::string first(log.substr(commits.firstPages.front(), size));
     std::string own(bytes.substr(0, size));
     for (const auto& [at, length] : kRewritten) {

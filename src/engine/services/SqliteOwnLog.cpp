@@ -7,24 +7,46 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <random>
 
 namespace engine::sqlite {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::optional<int> HeaderField(sqlite3* database, const char* pragma)
+{
+    const Statement read = Prepare(database, fmt::format("PRAGMA {}", pragma));
+    if (!read || sqlite3_step(read.get()) != SQLITE_ROW)
+        return std::nullopt;
+    return sqlite3_column_int(read.get(), 0);
+}
+
+} // namespace
+
 int BeginOwnLog(sqlite3* database)
 {
-    const Statement read = Prepare(database, "PRAGMA application_id");
-    if (!read || sqlite3_step(read.get()) != SQLITE_ROW)
+    std::optional<int> id = HeaderField(database, "application_id");
+    const std::optional<int> generation = HeaderField(database, "user_version");
+    if (!id || !generation)
         return sqlite3_errcode(database);
-    int id = sqlite3_column_int(read.get(), 0);
     // An id need only differ from those of the other files whose logs could come to lie beside this one; 0 is none.
     std::random_device random;
     constexpr unsigned kPositive = 0x7fffffff;
-    while (id == 0)
+    while (*id == 0)
         id = static_cast<int>(random() & kPositive);
-    return Execute(database, fmt::format("PRAGMA application_id = {}", id).c_str());
+    // One commit, so that every copy of the first page in the log carries both. The count goes round as SQLite keeps
+    // it, in four bytes.
+    const auto next = static_cast<int>(static_cast<std::uint32_t>(*generation) + 1);
+    const int status =
+        Execute(database,
+                fmt::format("BEGIN; PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT", *id, next).c_str());
+    // SQLite ends the transaction itself where the commit fails for want of room, and keeps why.
+    if (status != SQLITE_OK && !sqlite3_get_autocommit(database))
+        Execute(database, "ROLLBACK");
+    return status;
 }
 
 std::optional<ForeignLog> SetAsideForeignLog(const fs::path& file)

@@ -6,12 +6,14 @@
 #include <optional>
 
 /// SQLite ties no write-ahead log to its file: whatever log lies beside a file is read over it, whoever wrote it. The
-/// engine's files tell their own logs by the file's id, which the first commit of each log writes.
+/// engine's files tell their own logs by the file's id and the count of its logs, which the first commit of each log
+/// writes.
 namespace engine::sqlite {
 
-/// Writes the file's id on its first page, and gives the file a new one where it has none yet, as a file of an
-/// earlier version has. As the first commit of a log, it makes the log's committed copies of that page say whose log
-/// it is. The log must be the file's alone: SQLite's own folds, which let the next commit begin the log, are for the
+/// Writes the file's id on its first page, with the count of the file's logs one on, and gives the file a new id
+/// where it has none yet, as a file of an earlier version has. As the first commit of a log, it makes the log's
+/// committed copies of that page say whose log it is and over which state of the file it was begun. The log must be
+/// the file's alone, and folded whole first: SQLite's own folds, which let the next commit begin the log, are for the
 /// caller to turn off.
 int BeginOwnLog(sqlite3* database);
 

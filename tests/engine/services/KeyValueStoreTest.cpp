@@ -595,16 +595,19 @@ TEST_F(StoreOnDisk, AKillBeforeTheSalvageTakesTheSavesPlaceCostsNothingOfItsLog)
     }
 }
 
-/// Leaves a save as a version that gave no file an id of its own left it: its header carries none, and its quit began
-/// the log again with a copy of the first page, as that version's did.
-void AsAnEarlierVersionLeftIt(const std::filesystem::path& file)
+/// Leaves a save as a version that gave no file an id of its own left it, or one that gave it an id and did not count
+/// its logs: its header carries no count of logs, and no id but the one given, and its quit began the log again with a
+/// copy of the first page, as those versions did.
+void AsAnEarlierVersionLeftIt(const std::filesystem::path& file, bool gaveAnId = false)
 {
     sqlite3* handle = nullptr;
     sqlite3_open(file.c_str(), &handle);
     const sqlite::Database database(handle);
     int keepsLog = 1;
     sqlite3_file_control(handle, "main", SQLITE_FCNTL_PERSIST_WAL, &keepsLog);
-    sqlite::Execute(handle, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA application_id = 0;");
+    sqlite::Execute(handle, fmt::format("PRAGMA locking_mode = EXCLUSIVE; BEGIN; {} PRAGMA user_version = 0; COMMIT;",
+                                        gaveAnId ? "" : "PRAGMA application_id = 0;")
+                                .c_str());
     sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     sqlite::Execute(handle, "PRAGMA user_version = 0");
 }
@@ -672,6 +675,64 @@ TEST_F(StoreOnDisk, ALogIsReadOverASaveOnlyWhereItIsThatSavesOwn)
     }
 }
 
+TEST_F(StoreOnDisk, ALogOfTheSameSaveIsReadOnlyOverTheCopyThatItBeganOver)
+{
+    namespace fs = std::filesystem;
+    // The player's save as a quit leaves it, which a copy keeps; a run killed in the level after it, and another that
+    // wins that level and is killed in the next; and the save that a run from that kill quits after a level.
+    const fs::path saves = m_folder / "saves";
+    const KeyValueStore::Values kept = MakeAPlayer(saves / "kept" / "save.db");
+    const auto killedIn = [&](const char* folder, bool levelWon) {
+        CopySave(saves / "kept" / "save.db", saves / folder);
+        const auto store = OpenStore(saves / folder / "save.db");
+        if (levelWon)
+            PlayLevel(*store, 101);
+        PlayMoves(*store, levelWon ? 102 : 101);
+        CopySave(saves / folder / "save.db", saves / folder / "killed");
+        return store->All();
+    };
+    const KeyValueStore::Values inTheNextLevel = killedIn("next", false);
+    const KeyValueStore::Values aLevelLater = killedIn("later", true);
+    KeyValueStore::Values quit;
+    {
+        CopySave(saves / "later" / "killed" / "save.db", saves / "quit");
+        const auto store = OpenStore(saves / "quit" / "save.db");
+        PlayLevel(*store, 102);
+        quit = store->All();
+    }
+
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* log;
+        const KeyValueStore::Values& values;
+        bool setAside;
+    };
+    const Case cases[] = {
+        {"the kill's own save", "later/killed", "later/killed", aLevelLater, false},
+        {"the copy that the killed run began over", "kept", "next/killed", inTheNextLevel, false},
+        {"an older copy, which the killed run had folded a level into", "kept", "later/killed", kept, true},
+        {"a newer copy, which a later run made of the killed one", "quit", "later/killed", quit, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        for (const char* name : {"save.db", "save.db-wal", "save.db.damaged-1", "save.db.damaged-1-wal"})
+            fs::remove(m_folder / name);
+        const std::optional<std::string> log = ReadFile(saves / test.log / "save.db-wal");
+        ASSERT_TRUE(log && !log->empty());
+        fs::copy_file(saves / test.file / "save.db", m_file);
+        WriteFile(m_file.string() + "-wal", *log);
+
+        m_errors.lines.clear();
+        const auto store = OpenStore(m_file);
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(store->All() == test.values) << store->All().size() << " values of " << test.values.size();
+        EXPECT_FALSE(store->Damage());
+        EXPECT_EQ(ReadFile(m_folder / "save.db.damaged-1-wal") == log, test.setAside);
+        EXPECT_THAT(m_errors.lines, ElementsAre());
+    }
+}
+
 TEST_F(StoreOnDisk, ALogBesideNoSaveIsKept)
 {
     for (const bool fileLeft : {false, true}) {
@@ -720,14 +781,24 @@ TEST_F(StoreOnDisk, EveryLogThatAKillLeavesIsReadAsTheSavesOwn)
     std::mt19937 random(2);
     // A save that the store made from its first launch, and one that an earlier version left before each launch,
     // with a commit that only that version's log holds.
-    for (const bool earlier : {false, true}) {
-        SCOPED_TRACE(earlier ? "a save of an earlier version" : "a save of this one");
+    struct Version {
+        const char* what;
+        bool earlier;
+        bool gaveAnId;
+    };
+    const Version versions[] = {
+        {"a save of this version", false, false},
+        {"a save of a version that gave it no id", true, false},
+        {"a save of a version that gave it an id and did not count its logs", true, true},
+    };
+    for (const auto& [what, earlier, gaveAnId] : versions) {
+        SCOPED_TRACE(what);
         EmptyFolder();
         OpenStore(m_file);
         int lastSeen = 0;
         for (int round = 0; round < kKills; ++round) {
             if (earlier) {
-                AsAnEarlierVersionLeftIt(m_file);
+                AsAnEarlierVersionLeftIt(m_file, gaveAnId);
                 ++lastSeen;
                 WriteOnlyToTheLog(m_file, fmt::format("INSERT OR REPLACE INTO saved VALUES ('value', '{0}'), "
                                                       "('checksum', '-{0}')",
