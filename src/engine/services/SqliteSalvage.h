@@ -55,10 +55,11 @@ struct Salvaged {
 /// columns; one that has only the shape that the damaged schema gives is read by the names of its columns, where a
 /// column whose name is none of those in `fresh` stands for the column of `fresh` in its place, as damage to a name
 /// leaves it. A column that the damaged table lacks takes its default, and one that only the damaged table has is
-/// left behind. Text is read in the encoding in which the file holds it. A row that lacks any of the key of the table
-/// in `fresh`, by which the game finds it, or that `fresh` refuses for what it holds, is left out, and a later rowid
-/// of the same key replaces an earlier one, so that of duplicates the newest stays. The damaged file and its
-/// write-ahead log are left as they are.
+/// left behind. Text is read in the encoding in which the file holds it: as the header says, unless the schema's rows
+/// or, where those are lost, the text on all the leaves together read better as the game's in another. A row that lacks
+/// any of the key of the table in `fresh`, by which the game finds it, or that `fresh` refuses for what it holds, is
+/// left out, and a later rowid of the same key replaces an earlier one, so that of duplicates the newest stays. The
+/// damaged file and its write-ahead log are left as they are.
 ///
 /// Nothing that reads gives 0 rows and SQLITE_OK. Where `fresh` itself cannot be written, its own status says why,
 /// and every row is left out: all of them are written in one transaction, or none.
