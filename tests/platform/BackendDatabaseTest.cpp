@@ -338,6 +338,23 @@ TEST_F(BackendDatabaseTest, ARootPageThatTheSchemaGivesAnotherTableCostsNoRowAnd
     }
 }
 
+TEST_F(BackendDatabaseTest, TablesOfOneShapeWhoseRootsTheSchemaSwapsAreToldApartByTheirIndexes)
+{
+    // Three accounts, six envelopes and one gift.
+    Query(file, "INSERT INTO envelopes SELECT player, 4 FROM envelopes; DELETE FROM gifts WHERE rowid > 1");
+    const std::vector<std::string> saved = Rows();
+    ASSERT_EQ(saved.size(), 10u);
+    // Each table's root names the other's leaf; their indexes stay where they were, so SQLite finds the file damaged.
+    const int envelopes = RootPage("envelopes"), gifts = RootPage("gifts");
+    Query(file, fmt::format("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET rootpage = {} WHERE name = "
+                            "'envelopes'; UPDATE sqlite_schema SET rootpage = {} WHERE name = 'gifts'",
+                            gifts, envelopes));
+    ASSERT_THAT(Query(file, "PRAGMA integrity_check"), testing::Not(ElementsAre("ok")));
+
+    EXPECT_EQ(WhatOpeningGetsWrong(saved), "");
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged")));
+}
+
 TEST_F(BackendDatabaseTest, ASchemaTooBigForSQLiteToReadIsDamage)
 {
     const std::vector<std::string> saved = Rows();

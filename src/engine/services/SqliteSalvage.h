@@ -34,7 +34,9 @@ struct Salvaged {
 ///
 /// What the damaged file says of itself is evidence, not truth: the tables of `fresh` are the game's own. A root page
 /// that the damaged schema names is taken only where it names that page for nothing else, and the page begins a tree
-/// that reads soundly with rows of the table's shape alone and shares no page with another such tree, and where a
+/// that reads soundly with rows of the table's shape alone, shares no page with another such tree, and holds no row
+/// that the table's sound index over its key leaves out while that of another table of the row's shape names it (so
+/// the indexes tell apart tables of one shape whose roots the schema swaps), and where a
 /// larger such tree from a page that the schema names for nothing reaches it, the table begins there; an index's
 /// only where its tree reads soundly and shares no page with another index's. A table of `fresh` that the schema does
 /// not so place, or that it lacks, or all of them where it does not read, begins where it begins in `fresh` once the
