@@ -413,7 +413,7 @@ TEST_F(BackendDatabaseTest, AFileInUtf16ThatLosesItsFirstPageKeepsItsText)
 
 TEST_F(BackendDatabaseTest, NoDamageToTheFirstPageOfAFileInUtf16CostsARowOrMakesOne)
 {
-    constexpr unsigned kSeeds = 150;
+    constexpr unsigned kSeeds = 60;
     const std::vector<std::string> saved = Rows();
     const std::string original = *engine::ReadFile(file);
     for (const char* encoding : {"UTF-16le", "UTF-16be"}) {

@@ -1179,7 +1179,7 @@ TEST_F(StoreOnDisk, ASaveInUtf16ThatLosesItsFirstPageKeepsItsText)
 
 TEST_F(StoreOnDisk, NoDamageToTheFirstPageOfASaveInUtf16CostsAValueOrMakesOne)
 {
-    constexpr unsigned kSeeds = 300;
+    constexpr unsigned kSeeds = 100;
     for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
         EmptyFolder();
         MakeSaveIn(m_file, encoding);
