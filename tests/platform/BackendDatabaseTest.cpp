@@ -83,6 +83,29 @@ protected:
         warnings.clear();
     }
 
+    /// Puts in the file's place the same tables and rows in a file whose text is in `encoding`, its log folded.
+    void WriteIn(const char* encoding)
+    {
+        const std::filesystem::path copy = home / "encoded.db";
+        std::filesystem::remove(copy);
+        std::string made = fmt::format("PRAGMA encoding = '{}'; PRAGMA journal_mode = WAL;", encoding);
+        for (const std::string& sql : Query(file, "SELECT sql FROM sqlite_schema WHERE type = 'table'")) {
+            made += sql + ";";
+        }
+        // A file of another encoding cannot be attached to it.
+        for (const char* table : {"players", "bindings", "orders", "envelopes", "gifts"}) {
+            const std::string values = Query(file, fmt::format("SELECT group_concat('quote(' || name || ')', "
+                                                               "' || '','' || ') FROM pragma_table_info('{}')",
+                                                               table))[0];
+            for (const std::string& row : Query(file, fmt::format("SELECT {} FROM {}", values, table))) {
+                made += fmt::format("INSERT INTO {} VALUES ({});", table, row);
+            }
+        }
+        ASSERT_THAT(Query(copy, made), ElementsAre("wal"));
+        std::filesystem::rename(copy, file);
+        ASSERT_THAT(Query(file, "PRAGMA encoding"), ElementsAre(encoding));
+    }
+
     int RootPage(const std::string& table)
     {
         return std::stoi(Query(file, fmt::format("SELECT rootpage FROM sqlite_schema WHERE name = '{}'", table))[0]);
@@ -337,6 +360,23 @@ TEST_F(BackendDatabaseTest, ARootPageThatTheSchemaGivesAnotherTableCostsNoRowAnd
     }
 }
 
+TEST_F(BackendDatabaseTest, TablesOfOneShapeWhoseRootsTheSchemaSwapsAreToldApartByTheirIndexes)
+{
+    // Three accounts, six envelopes and one gift.
+    Query(file, "INSERT INTO envelopes SELECT player, 4 FROM envelopes; DELETE FROM gifts WHERE rowid > 1");
+    const std::vector<std::string> saved = Rows();
+    ASSERT_EQ(saved.size(), 10u);
+    // Each table's root names the other's leaf; their indexes stay where they were, so SQLite finds the file damaged.
+    const int envelopes = RootPage("envelopes"), gifts = RootPage("gifts");
+    Query(file, fmt::format("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET rootpage = {} WHERE name = "
+                            "'envelopes'; UPDATE sqlite_schema SET rootpage = {} WHERE name = 'gifts'",
+                            gifts, envelopes));
+    ASSERT_THAT(Query(file, "PRAGMA integrity_check"), testing::Not(ElementsAre("ok")));
+
+    EXPECT_EQ(WhatOpeningGetsWrong(saved), "");
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged")));
+}
+
 TEST_F(BackendDatabaseTest, ASchemaTooBigForSQLiteToReadIsDamage)
 {
     const std::vector<std::string> saved = Rows();
@@ -356,25 +396,7 @@ TEST_F(BackendDatabaseTest, ASoundFileInUtf16IsUsedAsItIsAndADamagedOneSalvaged)
             SCOPED_TRACE(fmt::format("{}{}", encoding, damaged ? ", damaged" : ""));
             BeginAgain();
             const std::vector<std::string> saved = Rows();
-            // The same tables and rows in a file whose text is in UTF-16.
-            const std::filesystem::path copy = home / "utf16.db";
-            std::filesystem::remove(copy);
-            std::string made = fmt::format("PRAGMA encoding = '{}'; PRAGMA journal_mode = WAL;", encoding);
-            for (const std::string& sql : Query(file, "SELECT sql FROM sqlite_schema WHERE type = 'table'")) {
-                made += sql + ";";
-            }
-            // A file of another encoding cannot be attached to it.
-            for (const char* table : {"players", "bindings", "orders", "envelopes", "gifts"}) {
-                const std::string values = Query(file, fmt::format("SELECT group_concat('quote(' || name || ')', "
-                                                                   "' || '','' || ') FROM pragma_table_info('{}')",
-                                                                   table))[0];
-                for (const std::string& row : Query(file, fmt::format("SELECT {} FROM {}", values, table))) {
-                    made += fmt::format("INSERT INTO {} VALUES ({});", table, row);
-                }
-            }
-            ASSERT_THAT(Query(copy, made), ElementsAre("wal"));
-            std::filesystem::rename(copy, file);
-            ASSERT_THAT(Query(file, "PRAGMA encoding"), ElementsAre(encoding));
+            ASSERT_NO_FATAL_FAILURE(WriteIn(encoding));
             if (damaged) {
                 DamagePage(file, RootPage("envelopes"));
             }
@@ -384,6 +406,53 @@ TEST_F(BackendDatabaseTest, ASoundFileInUtf16IsUsedAsItIsAndADamagedOneSalvaged)
             EXPECT_THAT(Query(file, "PRAGMA encoding"), ElementsAre(damaged ? "UTF-8" : encoding));
             EXPECT_THAT(Reopened(), ElementsAre("175 1 1", "275 1 1", "375 1 1"));
         }
+    }
+}
+
+TEST_F(BackendDatabaseTest, AFileInUtf16ThatLosesItsFirstPageKeepsItsText)
+{
+    // The header's word for the encoding goes with the schema; the tables' pages stay whole.
+    constexpr std::size_t kEncodingAt = 38, kSchemaEnd = 528;
+    for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
+        for (const bool wholePage : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", encoding, wholePage ? "its first page" : "bytes 38 to 527"));
+            BeginAgain();
+            const std::vector<std::string> saved = Rows();
+            ASSERT_NO_FATAL_FAILURE(WriteIn(encoding));
+            if (wholePage) {
+                DamagePage(file, 1);
+            } else {
+                std::string bytes = *engine::ReadFile(file);
+                bytes.replace(kEncodingAt, kSchemaEnd - kEncodingAt, kSchemaEnd - kEncodingAt, '\0');
+                engine::WriteFile(file, bytes);
+            }
+
+            EXPECT_EQ(WhatOpeningGetsWrong(saved), "");
+            EXPECT_THAT(Reopened(), ElementsAre("175 1 1", "275 1 1", "375 1 1"));
+        }
+    }
+}
+
+TEST_F(BackendDatabaseTest, NoDamageToTheFirstPageOfAFileInUtf16CostsARowOrMakesOne)
+{
+    constexpr unsigned kSeeds = 60;
+    const std::vector<std::string> saved = Rows();
+    const std::string original = *engine::ReadFile(file);
+    for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
+        engine::WriteFile(file, original);
+        ASSERT_NO_FATAL_FAILURE(WriteIn(encoding));
+        const std::string written = *engine::ReadFile(file);
+        std::vector<std::string> wrong;
+        const std::vector<SchemaDamage> damages = RandomRunsOnTheSchemasPage(written, kSeeds);
+        for (const SchemaDamage& damage : damages) {
+            std::filesystem::remove_all(home.Path());
+            std::filesystem::create_directories(home.Path());
+            engine::WriteFile(file, damage.bytes);
+            if (const std::string what = WhatOpeningGetsWrong(saved); !what.empty()) {
+                wrong.push_back(damage.what + ": " + what);
+            }
+        }
+        EXPECT_THAT(wrong, ElementsAre()) << encoding << ", of " << damages.size() << " damages";
     }
 }
 

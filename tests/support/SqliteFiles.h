@@ -118,6 +118,27 @@ struct SchemaDamage {
     std::string what;
     std::string bytes;
 };
+/// `seeds` runs of random bytes within the first page of the file `saved`, where its header and its schema stand, as a
+/// failing disk or a stray write leaves them.
+inline std::vector<SchemaDamage> RandomRunsOnTheSchemasPage(const std::string& saved, unsigned seeds)
+{
+    constexpr std::size_t kPage = 4096;
+    std::vector<SchemaDamage> damages;
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
+        std::mt19937 random(seed);
+        std::string bytes = saved;
+        const unsigned runs = 1 + random() % 4;
+        for (unsigned run = 0; run < runs; ++run) {
+            const std::size_t length = 1 + random() % 256;
+            const std::size_t at = random() % (kPage - length + 1);
+            for (std::size_t byte = 0; byte < length; ++byte)
+                bytes[at + byte] = static_cast<char>(random());
+        }
+        damages.push_back({"random runs on the schema's page, seed " + std::to_string(seed), std::move(bytes)});
+    }
+    return damages;
+}
+
 /// Every byte of each SQL text of the schema changed in four ways (to another letter or sign, in its case, to a letter
 /// of a name, and to a comma between columns), each root page's number set to every page of the file and some beyond
 /// it, and `seeds` runs of random bytes within the schema's page, as a failing disk or a stray write leaves them.
@@ -150,18 +171,8 @@ inline std::vector<SchemaDamage> SchemaDamages(const std::filesystem::path& file
                             std::to_string(root),
                         at, static_cast<char>(root));
     }
-    for (unsigned seed = 1; seed <= seeds; ++seed) {
-        std::mt19937 random(seed);
-        std::string bytes = saved;
-        const unsigned runs = 1 + random() % 4;
-        for (unsigned run = 0; run < runs; ++run) {
-            const std::size_t length = 1 + random() % 256;
-            const std::size_t at = random() % (kPage - length + 1);
-            for (std::size_t byte = 0; byte < length; ++byte)
-                bytes[at + byte] = static_cast<char>(random());
-        }
-        damages.push_back({"random runs on the schema's page, seed " + std::to_string(seed), std::move(bytes)});
-    }
+    for (SchemaDamage& damage : RandomRunsOnTheSchemasPage(saved, seeds))
+        damages.push_back(std::move(damage));
     return damages;
 }
 

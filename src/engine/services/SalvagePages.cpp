@@ -186,18 +186,17 @@ bool IndexBeginsThere(sqlite3* database, const SqlitePages& pages, std::uint32_t
     });
 }
 
-std::vector<std::pair<std::vector<StoredValue>, Rowid>> RowidsByKey(sqlite3* database, const SqlitePages& pages,
-                                                                    std::string_view table,
-                                                                    const ColumnsInFile& columns,
-                                                                    const std::vector<std::size_t>& key)
+std::optional<std::vector<std::pair<std::vector<StoredValue>, Rowid>>>
+RowidsByKey(sqlite3* database, const SqlitePages& pages, std::string_view table, const ColumnsInFile& columns,
+            const std::vector<std::size_t>& key)
 {
     if (key.empty())
-        return {};
+        return std::nullopt;
     const Statement list = Prepare(database, "SELECT l.name, s.rootpage FROM pragma_index_list(?1) AS l JOIN "
                                              "sqlite_schema AS s ON s.type = 'index' AND s.name = l.name "
                                              "WHERE l.partial = 0 AND s.rootpage > 0");
     if (!list || sqlite::BindText(list.get(), 1, table) != SQLITE_OK)
-        return {};
+        return std::nullopt;
     std::vector<std::pair<std::string, std::uint32_t>> indexes;
     while (sqlite3_step(list.get()) == SQLITE_ROW)
         indexes.emplace_back(sqlite::ColumnText(list.get(), 0),
@@ -241,7 +240,7 @@ std::vector<std::pair<std::vector<StoredValue>, Rowid>> RowidsByKey(sqlite3* dat
         }
         return named;
     }
-    return {};
+    return std::nullopt;
 }
 
 bool HasRowids(sqlite3* database, std::string_view table)
@@ -331,6 +330,75 @@ std::optional<std::size_t> OwnerOf(std::uint32_t page, const std::vector<std::si
     return std::nullopt;
 }
 
+/// The rows of a table that a sound index over its key names, where it has one, and how a row shows its key.
+class NamedRows {
+public:
+    NamedRows(sqlite3* database, const SqlitePages& pages, const Table& table)
+    {
+        if (!database || !table.own)
+            return;
+        m_columns.emplace(*table.own, table.shape);
+        m_key = KeyOf(*table.own);
+        std::optional<std::vector<std::pair<std::vector<StoredValue>, Rowid>>> named =
+            RowidsByKey(database, pages, table.shape.table, *m_columns, m_key);
+        if (named)
+            m_named.emplace(std::make_move_iterator(named->begin()), std::make_move_iterator(named->end()));
+    }
+
+    /// Whether the table has a sound index over its key, which names each of its rows.
+    bool Known() const { return m_named.has_value(); }
+    bool Names(const StoredRow& row) const
+    {
+        const std::vector<StoredValue> values = m_columns->Pick(row);
+        std::vector<StoredValue> key;
+        for (const std::size_t column : m_key)
+            key.push_back(values[column]);
+        return m_named->contains({std::move(key), row.rowid});
+    }
+
+private:
+    using Named = std::pair<std::vector<StoredValue>, Rowid>;
+    struct Less {
+        bool operator()(const Named& one, const Named& other) const
+        {
+            const auto fields = [](const StoredValue& value) {
+                return std::tie(value.type, value.integer, value.real, value.bytes);
+            };
+            if (one.second != other.second)
+                return one.second < other.second;
+            return std::lexicographical_compare(
+                one.first.begin(), one.first.end(), other.first.begin(), other.first.end(),
+                [&fields](const StoredValue& a, const StoredValue& b) { return fields(a) < fields(b); });
+        }
+    };
+
+    std::optional<ColumnsInFile> m_columns;
+    std::vector<std::size_t> m_key;
+    std::optional<std::set<Named, Less>> m_named;
+};
+
+/// Whether the tree holds a row of another table: one that the table's own sound index does not name, while that of
+/// another table whose shape the row has does. Damage that swaps the roots of two tables of one shape leaves each a
+/// sound tree of rows of its shape, and only their indexes tell whose rows they are.
+bool HoldsOthersRows(const SqlitePages& pages, const SqlitePages::Tree& tree, const std::vector<Table>& tables,
+                     const std::vector<NamedRows>& indexed, std::size_t table)
+{
+    if (!indexed[table].Known())
+        return false;
+    return std::any_of(tree.pages.begin(), tree.pages.end(), [&](std::uint32_t page) {
+        const std::vector<StoredRow> found = pages.LeafRows(page);
+        return std::any_of(found.begin(), found.end(), [&](const StoredRow& row) {
+            if (indexed[table].Names(row))
+                return false;
+            for (std::size_t other = 0; other < tables.size(); ++other)
+                if (other != table && indexed[other].Known() && tables[other].Fits(row, true) &&
+                    indexed[other].Names(row))
+                    return true;
+            return false;
+        });
+    });
+}
+
 /// Whether the fresh file's tables, which stand for those of the file, begin where they began in that file, as they
 /// do when both were made by the same statements in the same order. It is taken to be so only when each of their trees
 /// reads soundly from that page, every row on it has its table's shape, and no two trees share a page; the schema's
@@ -382,12 +450,19 @@ std::vector<Table> TablesOfFile(sqlite3* database, const SqlitePages& pages, con
             tables.push_back({.shape = game.shape, .own = game.shape});
 
     const std::set<std::uint32_t> free = pages.FreePages();
+    std::vector<NamedRows> indexed;
+    for (const Table& table : tables)
+        indexed.emplace_back(database, pages, table);
+    const auto ownTree = [&](std::size_t table, const SqlitePages::Tree& tree) {
+        return tree.sound && HoldsOnlyItsOwn(pages, tree, tables[table]) &&
+               !HoldsOthersRows(pages, tree, tables, indexed, table);
+    };
     std::vector<SqlitePages::Tree> trees(tables.size());
     const auto holds = [&](std::size_t table, std::uint32_t root) {
         if (root == 0 || free.contains(root))
             return false;
         trees[table] = pages.TableTree(root);
-        return trees[table].sound && HoldsOnlyItsOwn(pages, trees[table], tables[table]);
+        return ownTree(table, trees[table]);
     };
     const auto timesNamed = [&roots](std::uint32_t page) {
         const auto named = roots.find(page);
@@ -421,8 +496,7 @@ std::vector<Table> TablesOfFile(sqlite3* database, const SqlitePages& pages, con
             if (timesNamed(page) != 0 || free.contains(page) || trees[table].pages.contains(page))
                 continue;
             SqlitePages::Tree above = pages.TableTree(page);
-            if (above.sound && above.pages.contains(tables[table].root) &&
-                HoldsOnlyItsOwn(pages, above, tables[table]) && alone(table, above)) {
+            if (above.pages.contains(tables[table].root) && ownTree(table, above) && alone(table, above)) {
                 trees[table] = std::move(above);
                 tables[table].root = page;
                 // A page passed over may begin a tree above this one.

@@ -142,11 +142,10 @@ bool IndexBeginsThere(sqlite3* database, const SqlitePages& pages, std::uint32_t
 /// The rowid of each key of `table`, its values as `Rows::Decide` takes them, as an index of the table over the columns
 /// of `key` alone names it, where `key` gives where they stand among the game's columns. The index must begin where
 /// the schema of `database` says, as `IndexBeginsThere` tells it, and order its values as it is read, ascending and
-/// byte by byte; none where no such index is there.
-std::vector<std::pair<std::vector<StoredValue>, Rowid>> RowidsByKey(sqlite3* database, const SqlitePages& pages,
-                                                                    std::string_view table,
-                                                                    const ColumnsInFile& columns,
-                                                                    const std::vector<std::size_t>& key);
+/// byte by byte; none where no such index is there, or `key` is empty.
+std::optional<std::vector<std::pair<std::vector<StoredValue>, Rowid>>>
+RowidsByKey(sqlite3* database, const SqlitePages& pages, std::string_view table, const ColumnsInFile& columns,
+            const std::vector<std::size_t>& key);
 
 /// A table with rowids and where its tree begins; 0 where that is not known.
 struct Table {
@@ -180,7 +179,9 @@ std::optional<std::vector<Table>> TablesOf(sqlite3* database);
 ///
 /// What the schema says of a table's root is evidence only where it names that page for nothing else, the page is not
 /// free, and it begins a tree that reads soundly with rows of the table's shape alone and shares no page with another
-/// such tree; where a sound tree of the table's rows alone, from a page that the schema names for nothing, reaches
+/// such tree, and holds no row that the table's sound index over its key, as `RowidsByKey` reads it, does not name
+/// while that of another table of the row's shape does: the indexes tell apart tables of one shape whose roots damage
+/// swapped; where a sound tree of the table's rows alone, from a page that the schema names for nothing, reaches
 /// that root and no other tree's page, damage moved the root down the table's own tree, which begins on that page. A
 /// table of the game's whose root the schema does not so give begins where it begins in the fresh file,
 /// where that page holds as well, once the file shows that it was made as the fresh one was: each root that the schema

@@ -73,6 +73,49 @@ std::string Encoded(std::string_view text, int encoding)
     return bytes;
 }
 
+/// How many of the characters of `text` lie below U+0100, where text of the game's ASCII and Latin names stand, when
+/// it reads in `encoding`; none where it is no text in that encoding, as bytes that do not decode are not, nor a NUL,
+/// which the game's text never holds.
+std::optional<std::size_t> LatinCharacters(std::string_view text, int encoding)
+{
+    constexpr char32_t kLatinEnd = 0x100, kHighSurrogate = 0xd800, kLowSurrogate = 0xdc00, kSurrogatesEnd = 0xe000;
+    const auto byte = [text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    std::size_t latin = 0;
+    if (encoding != SQLITE_UTF8) {
+        if (text.size() % 2 != 0)
+            return std::nullopt;
+        const std::size_t high = encoding == SQLITE_UTF16BE ? 0 : 1;
+        bool pairing = false;
+        for (std::size_t at = 0; at < text.size(); at += 2) {
+            const char32_t unit = byte(at + high) << 8 | byte(at + 1 - high);
+            const bool low = unit >= kLowSurrogate && unit < kSurrogatesEnd;
+            if (unit == 0 || low != pairing)
+                return std::nullopt;
+            pairing = unit >= kHighSurrogate && unit < kLowSurrogate;
+            latin += unit < kLatinEnd ? 1 : 0;
+        }
+        return pairing ? std::nullopt : std::optional(latin);
+    }
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned char lead = byte(at);
+        const std::size_t length = lead < 0x80                   ? 1
+                                   : lead >= 0xc2 && lead < 0xe0 ? 2
+                                   : lead >= 0xe0 && lead < 0xf5 ? 3 + (lead >= 0xf0)
+                                                                 : 0;
+        if (lead == 0 || length == 0 || at + length > text.size())
+            return std::nullopt;
+        char32_t character = length == 1 ? lead : lead & (0x7f >> length);
+        for (std::size_t next = 1; next < length; ++next) {
+            if ((byte(at + next) & 0xc0) != 0x80)
+                return std::nullopt;
+            character = character << 6 | (byte(at + next) & 0x3f);
+        }
+        latin += character < kLatinEnd ? 1 : 0;
+        at += length;
+    }
+    return latin;
+}
+
 } // namespace
 
 SqlitePages::SqlitePages(std::string bytes, std::string_view log) : m_bytes(std::move(bytes))
@@ -80,7 +123,7 @@ SqlitePages::SqlitePages(std::string bytes, std::string_view log) : m_bytes(std:
     const int logged = PutLogOver(m_bytes, log, m_logged);
     const std::string_view header(m_bytes);
     std::vector<std::pair<int, int>> layouts;
-    int statedEncoding = SQLITE_UTF8;
+    std::optional<int> statedEncoding;
     if (header.size() >= kFileHeader && header.starts_with(kFileMagic) &&
         header.substr(kFractionsAt, 3) == kFractionsAlwaysWritten) {
         const int size = StatedSize(header);
@@ -88,7 +131,9 @@ SqlitePages::SqlitePages(std::string bytes, std::string_view log) : m_bytes(std:
         const std::uint32_t encoding = Number(header, kEncodingAt);
         if (IsPageSize(size) && size - reserved >= kLeastUsable && encoding <= SQLITE_UTF16BE) {
             layouts.emplace_back(size, reserved);
-            statedEncoding = encoding == 0 ? SQLITE_UTF8 : static_cast<int>(encoding);
+            // A file that holds no text yet has not said; one whose header lost its word says nothing either.
+            if (encoding != 0)
+                statedEncoding = static_cast<int>(encoding);
         }
     }
     const bool stated = !layouts.empty();
@@ -110,7 +155,8 @@ SqlitePages::SqlitePages(std::string bytes, std::string_view log) : m_bytes(std:
     }
     UseSize(best.first, best.second);
     m_bHeaderReads = stated && best == layouts.front();
-    m_nEncoding = SchemaEncoding(statedEncoding);
+    // The schema's rows tell the encoding where they read; where damage took them, the text on every other leaf does.
+    m_nEncoding = SchemaEncoding(statedEncoding).value_or(LeavesEncoding(statedEncoding));
 }
 
 bool SqlitePages::HeaderRefused(std::string bytes, std::string_view log)
@@ -135,7 +181,7 @@ bool SqlitePages::HeaderRefused(const std::filesystem::path& file)
     return bytes && HeaderRefused(std::move(*bytes), ReadFile(file.string() + "-wal").value_or(""));
 }
 
-int SqlitePages::SchemaEncoding(int stated) const
+std::optional<int> SqlitePages::SchemaEncoding(std::optional<int> stated) const
 {
     // The schema's rows begin with what each entry is, in the file's own encoding of text.
     static constexpr std::string_view kKinds[] = {"table", "index", "view", "trigger"};
@@ -150,7 +196,31 @@ int SqlitePages::SchemaEncoding(int stated) const
                     ++read[encoding];
     const auto most = std::max_element(read.begin(), read.end(),
                                        [](const auto& one, const auto& other) { return one.second < other.second; });
-    return most == read.end() || read[stated] == most->second ? stated : most->first;
+    if (most == read.end())
+        return std::nullopt;
+    return stated && read[*stated] == most->second ? *stated : most->first;
+}
+
+int SqlitePages::LeavesEncoding(std::optional<int> stated) const
+{
+    // Text that reads in one encoding of UTF-16 reads in the other too, as other letters: of the encodings in which
+    // the most texts read, the one in which the most of their letters are the game's wins.
+    using Score = std::pair<std::size_t, std::size_t>;
+    std::map<int, Score> scores;
+    for (std::uint32_t page = 1; page <= m_nPages; ++page)
+        for (const StoredRow& row : LeafRows(page))
+            for (const StoredValue& value : row.values)
+                for (const int encoding : {SQLITE_UTF8, SQLITE_UTF16LE, SQLITE_UTF16BE})
+                    if (value.type == SQLITE_TEXT)
+                        if (const std::optional<std::size_t> latin = LatinCharacters(value.bytes, encoding)) {
+                            ++scores[encoding].first;
+                            scores[encoding].second += *latin;
+                        }
+    const int fallback = stated.value_or(SQLITE_UTF8);
+    const auto best = std::max_element(scores.begin(), scores.end(), [&](const auto& one, const auto& other) {
+        return std::pair(one.second, one.first == fallback) < std::pair(other.second, other.first == fallback);
+    });
+    return best == scores.end() ? fallback : best->first;
 }
 
 std::optional<SqlitePages> SqlitePages::Read(const std::filesystem::path& file)

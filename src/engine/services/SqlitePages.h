@@ -81,8 +81,12 @@ private:
     /// `reserved` bytes at their ends.
     std::size_t CellsAt(int size, int reserved);
     void UseSize(int size, int reserved);
-    /// The encoding in which the schema's rows read, or `stated` where they read in none or in that one too.
-    int SchemaEncoding(int stated) const;
+    /// The encoding in which the schema's rows read, `stated` where they read in that one as often as in any; none
+    /// where they read in none.
+    std::optional<int> SchemaEncoding(std::optional<int> stated) const;
+    /// The encoding in which the text on all the file's table leaves together reads best, as text of the game's:
+    /// `stated` where it reads as well as any, and where no text reads, `stated` or else UTF-8.
+    int LeavesEncoding(std::optional<int> stated) const;
 
     std::string m_bytes;
     std::set<std::uint32_t> m_logged;

@@ -385,7 +385,8 @@ Rows ReadRows(sqlite3* schema, sqlite3* damaged, const fs::path& file, const std
     // A sound index over the key names the rowid of each key's row, and so decides between two copies of one key
     // that damage to the table's pages made.
     if (damaged && pagesRead) {
-        const auto named = salvage::RowidsByKey(damaged, *pages, table, columns, key);
+        const auto named = salvage::RowidsByKey(damaged, *pages, table, columns, key)
+                               .value_or(std::vector<std::pair<std::vector<StoredValue>, Rowid>>());
         rows.Decide(named);
         read.Decide(named);
     }

@@ -34,7 +34,9 @@ struct Salvaged {
 ///
 /// What the damaged file says of itself is evidence, not truth: the tables of `fresh` are the game's own. A root page
 /// that the damaged schema names is taken only where it names that page for nothing else, and the page begins a tree
-/// that reads soundly with rows of the table's shape alone and shares no page with another such tree, and where a
+/// that reads soundly with rows of the table's shape alone, shares no page with another such tree, and holds no row
+/// that the table's sound index over its key leaves out while that of another table of the row's shape names it (so
+/// the indexes tell apart tables of one shape whose roots the schema swaps), and where a
 /// larger such tree from a page that the schema names for nothing reaches it, the table begins there; an index's
 /// only where its tree reads soundly and shares no page with another index's. A table of `fresh` that the schema does
 /// not so place, or that it lacks, or all of them where it does not read, begins where it begins in `fresh` once the
@@ -55,10 +57,11 @@ struct Salvaged {
 /// columns; one that has only the shape that the damaged schema gives is read by the names of its columns, where a
 /// column whose name is none of those in `fresh` stands for the column of `fresh` in its place, as damage to a name
 /// leaves it. A column that the damaged table lacks takes its default, and one that only the damaged table has is
-/// left behind. Text is read in the encoding in which the file holds it. A row that lacks any of the key of the table
-/// in `fresh`, by which the game finds it, or that `fresh` refuses for what it holds, is left out, and a later rowid
-/// of the same key replaces an earlier one, so that of duplicates the newest stays. The damaged file and its
-/// write-ahead log are left as they are.
+/// left behind. Text is read in the encoding in which the file holds it: as the header says, unless the schema's rows
+/// or, where those are lost, the text on all the leaves together read better as the game's in another. A row that lacks
+/// any of the key of the table in `fresh`, by which the game finds it, or that `fresh` refuses for what it holds, is
+/// left out, and a later rowid of the same key replaces an earlier one, so that of duplicates the newest stays. The
+/// damaged file and its write-ahead log are left as they are.
 ///
 /// Nothing that reads gives 0 rows and SQLITE_OK. Where `fresh` itself cannot be written, its own status says why,
 /// and every row is left out: all of them are written in one transaction, or none.

@@ -993,6 +993,16 @@ void MakeSave(const std::filesystem::path& file)
     std::filesystem::remove(file.string() + "-wal");
 }
 
+/// The values of MakeSave in a file whose text is in `encoding`, as SQLite writes them; its log folded into it.
+void MakeSaveIn(const std::filesystem::path& file, const char* encoding)
+{
+    Query(file, fmt::format("PRAGMA encoding = '{}'; PRAGMA journal_mode = WAL;"
+                            "CREATE TABLE saved (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {}) "
+                            "INSERT INTO saved SELECT printf('SavedValue%03d', i), 1000000 + i FROM n",
+                            encoding, kSavedValues - 1));
+}
+
 std::vector<std::string> LeavesOfTheSave(const std::filesystem::path& file)
 {
     return Query(file, "SELECT pageno FROM dbstat WHERE name = 'saved' AND pagetype = 'leaf' ORDER BY path");
@@ -1193,11 +1203,7 @@ TEST_F(StoreOnDisk, ASaveInUtf16OpensAsItselfAndASalvageReadsItsText)
         for (const bool damaged : {false, true}) {
             SCOPED_TRACE(fmt::format("{}{}", encoding, damaged ? ", its table's root damaged" : ""));
             EmptyFolder();
-            Query(m_file, fmt::format("PRAGMA encoding = '{}'; PRAGMA journal_mode = WAL;"
-                                      "CREATE TABLE saved (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-                                      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < {}) "
-                                      "INSERT INTO saved SELECT printf('SavedValue%03d', i), 1000000 + i FROM n",
-                                      encoding, kSavedValues - 1));
+            MakeSaveIn(m_file, encoding);
             const int root = std::stoi(Query(m_file, "SELECT rootpage FROM sqlite_schema WHERE name = 'saved'")[0]);
             ASSERT_THAT(Query(m_file, "SELECT count(*) FROM dbstat WHERE name = 'saved' AND pagetype = 'leaf'"),
                         Not(ElementsAre("1")));
@@ -1216,6 +1222,48 @@ TEST_F(StoreOnDisk, ASaveInUtf16OpensAsItselfAndASalvageReadsItsText)
             // A salvage writes a new file, in the encoding of any new one.
             EXPECT_THAT(Query(m_file, "PRAGMA encoding"), ElementsAre(damaged ? "UTF-8" : encoding));
         }
+    }
+}
+
+TEST_F(StoreOnDisk, ASaveInUtf16ThatLosesItsFirstPageKeepsItsText)
+{
+    // The header's word for the encoding goes with the schema; the leaves of the values stay whole.
+    constexpr std::size_t kEncodingAt = 38, kSchemaEnd = 528;
+    for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
+        for (const bool wholePage : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", encoding, wholePage ? "its first page" : "bytes 38 to 527"));
+            EmptyFolder();
+            MakeSaveIn(m_file, encoding);
+            if (wholePage) {
+                DamagePage(m_file, 1);
+            } else {
+                std::string bytes = *ReadFile(m_file);
+                bytes.replace(kEncodingAt, kSchemaEnd - kEncodingAt, kSchemaEnd - kEncodingAt, '\0');
+                WriteFile(m_file, bytes);
+            }
+
+            EXPECT_EQ(WhatALaunchGetsWrong(m_file), "");
+            EXPECT_TRUE(std::filesystem::exists(m_folder / "save.db.damaged-1"));
+        }
+    }
+}
+
+TEST_F(StoreOnDisk, NoDamageToTheFirstPageOfASaveInUtf16CostsAValueOrMakesOne)
+{
+    constexpr unsigned kSeeds = 100;
+    for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
+        EmptyFolder();
+        MakeSaveIn(m_file, encoding);
+        const std::string saved = *ReadFile(m_file);
+        std::vector<std::string> wrong;
+        const std::vector<SchemaDamage> damages = RandomRunsOnTheSchemasPage(saved, kSeeds);
+        for (const SchemaDamage& damage : damages) {
+            EmptyFolder();
+            WriteFile(m_file, damage.bytes);
+            if (const std::string what = WhatALaunchGetsWrong(m_file); !what.empty())
+                wrong.push_back(damage.what + ": " + what);
+        }
+        EXPECT_THAT(wrong, ElementsAre()) << encoding << ", of " << damages.size() << " damages";
     }
 }
 
