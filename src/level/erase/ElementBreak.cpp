@@ -45,7 +45,8 @@ void RemoveFlashes(const BlankDes& cell)
 {
     if (cell.m_pFixedBlockNode)
         cell.m_pFixedBlockNode->RemoveChildByTag(kTagClaimedFlash);
-    // A claimed butterfly is drawn as a colour ball: one that a layer kept shows itself again.
+    // An element that a layer kept shows itself as its record holds it again: a claimed butterfly is drawn as a colour
+    // ball, and a spent special that kept its element's colour may still be drawn as the bomb it was.
     RemoveClaimedFlash(cell);
 }
 

@@ -73,8 +73,10 @@ void RemoveClaimedFlash(const BlankDes& cell)
         return;
     Sprite& sprite = *cell.m_pElementSprite;
     sprite.RemoveChildByTag(kTagClaimedFlash);
-    if (cell.IsSpecial() && cell.m_nSlotBlockType == BlockType::None)
-        sprite.SetPicture(ElementPicture(cell.m_nSpecialKind, cell.m_nColor, cell.m_nDirection));
+    // A special that a butterfly dropped or a colour ball made keeps its element's colour, and once spent is that plain
+    // element again, though it may still be drawn as the bomb it was.
+    if (const std::string frame = ElementFrameOf(cell); !frame.empty())
+        sprite.SetPicture(Picture::Frame(frame));
 }
 
 bool IsClaimed(const Node& sprite)

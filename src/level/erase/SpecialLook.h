@@ -49,8 +49,8 @@ engine::Picture WhitePicture(const BlankDes& cell, const std::string& otherwise)
 engine::Sprite& AddClaimedFlash(const BlankDes& cell);
 /// The same, with the flash fading in.
 void FadeInClaimedFlash(const BlankDes& cell);
-/// Takes the flash off the cell's element, and shows a special as its record again, as a butterfly that it drew as a
-/// colour ball.
+/// Takes the flash off the cell's element, and shows it as its record holds it: a butterfly that the flash drew as a
+/// colour ball, or a spent special that kept its element's colour, as that plain element.
 void RemoveClaimedFlash(const BlankDes& cell);
 bool IsClaimed(const engine::Node& sprite);
 

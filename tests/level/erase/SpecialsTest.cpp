@@ -538,6 +538,38 @@ TEST_F(SpecialsTest, ADoubleBombWhoseSecondBlastTheSlimeTakesLetsTheBoardRest)
     }
 }
 
+TEST_F(SpecialsTest, ASpentSpecialThatKeptItsElementsColourShowsThatElementWhereTheSlimeTakesItsBreak)
+{
+    // A butterfly drops its special on an element, and a colour ball turns the elements of its colour into specials:
+    // each keeps its element's colour, and once spent is that plain element again. Where the slime takes the break of
+    // its own cell the element stays, drawn as its record holds it, not as the bomb that it was.
+    struct Case {
+        int kind;
+        int slime;
+    };
+    for (const auto [kind, slime] : {Case{DoubleBomb, BlockType::DoubleSlime}, Case{SquareBomb, BlockType::Slime}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        // On the bottom row, where nothing lies below for the element to fall into.
+        PlayBlank();
+        PutSpecial({7, 4}, kind);
+        BlankDes& cell = Cell(7, 4);
+        cell.m_nColor = kUnusedColor;
+        AddSlime(*cell.m_pElementSprite, slime, 1);
+        const engine::Handle<engine::Sprite> element = cell.m_pElementSprite;
+        Fire({7, 4});
+        if (kind == DoubleBomb) {
+            ASSERT_TRUE(m_game.WaitUntil([&cell] { return cell.m_bFiredOnce; }, 5));
+            Fire({7, 4});
+        }
+        m_game.Step();
+        EXPECT_TRUE(m_game.WaitUntil(dev::BoardIsReady, 20)) << dev::BoardText();
+        ASSERT_EQ(cell.m_pElementSprite, element) << dev::BoardText();
+        EXPECT_FALSE(cell.IsSpecial());
+        EXPECT_EQ(element->GetPicture().Name(), ElementFrame(Plain, kUnusedColor, LineDirection::Row));
+        EXPECT_EQ(dev::BoardFault(), "");
+    }
+}
+
 TEST_F(SpecialsTest, ADoubleBombThatABoltHoldsForItsTurnBlastsAgainOverTheCellsBelowIt)
 {
     // A bolt that reaches a bomb waiting for its second blast leaves it claimed, where it keeps the cells below from
