@@ -357,6 +357,31 @@ TEST_F(SpecialsTest, AnAwardOrABoosterThatLandsOnASlimedElementKeepsTheSlime)
     }
 }
 
+TEST_F(SpecialsTest, ASlimedElementThatStarsOrBoltsReachLosesALayerOfSlimeAndStays)
+{
+    // The last star of an effect tidies its element up before the break that is the slime's to take.
+    using BlockType::DoubleSlime, BlockType::Slime;
+    const CellList stars{{6, 4}, {2, 2}};
+    for (const int slime : {Slime, DoubleSlime}) {
+        SCOPED_TRACE(testing::Message() << "slime " << slime);
+        PlayBlank();
+        std::vector<engine::Handle<engine::Sprite>> elements;
+        for (const BlankIndexDes at : stars) {
+            AddSlime(*Board().At(at).m_pElementSprite, slime, 1);
+            elements.push_back(Board().At(at).m_pElementSprite);
+        }
+        Get<SpecialQueue>().BeginStepErase(stars);
+        Settle();
+        EXPECT_EQ(dev::BoardFault(), "");
+        for (std::size_t star = 0; star < stars.size(); ++star) {
+            const BlankDes& cell = Board().At(stars[star]);
+            SCOPED_TRACE(testing::Message() << "cell " << stars[star].m_nRow << ", " << stars[star].m_nCol);
+            ASSERT_TRUE(cell.m_pElementSprite == elements[star]);
+            EXPECT_EQ(SlimeOn(*cell.m_pElementSprite), TraitsOf(slime).afterHit);
+        }
+    }
+}
+
 TEST_F(SpecialsTest, TwoButterfliesSendThreeToDifferentCells)
 {
     PlayBlank();
