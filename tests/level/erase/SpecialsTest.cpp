@@ -359,25 +359,43 @@ TEST_F(SpecialsTest, AnAwardOrABoosterThatLandsOnASlimedElementKeepsTheSlime)
 
 TEST_F(SpecialsTest, ASlimedElementThatStarsOrBoltsReachLosesALayerOfSlimeAndStays)
 {
-    // The last star of an effect tidies its element up before the break that is the slime's to take.
+    // The last star or bolt of an effect tidies its element up, and a colour ball is tidied up as it opens, before the
+    // breaks that are the slime's to take.
     using BlockType::DoubleSlime, BlockType::Slime;
     const CellList stars{{6, 4}, {2, 2}};
-    for (const int slime : {Slime, DoubleSlime}) {
-        SCOPED_TRACE(testing::Message() << "slime " << slime);
-        PlayBlank();
-        std::vector<engine::Handle<engine::Sprite>> elements;
-        for (const BlankIndexDes at : stars) {
-            AddSlime(*Board().At(at).m_pElementSprite, slime, 1);
-            elements.push_back(Board().At(at).m_pElementSprite);
-        }
-        Get<SpecialQueue>().BeginStepErase(stars);
-        Settle();
-        EXPECT_EQ(dev::BoardFault(), "");
-        for (std::size_t star = 0; star < stars.size(); ++star) {
-            const BlankDes& cell = Board().At(stars[star]);
-            SCOPED_TRACE(testing::Message() << "cell " << stars[star].m_nRow << ", " << stars[star].m_nCol);
-            ASSERT_TRUE(cell.m_pElementSprite == elements[star]);
-            EXPECT_EQ(SlimeOn(*cell.m_pElementSprite), TraitsOf(slime).afterHit);
+    const auto isStar = [&stars](BlankIndexDes at) { return std::ranges::find(stars, at) != stars.end(); };
+    for (const bool ball : {false, true}) {
+        for (const int slime : {Slime, DoubleSlime}) {
+            SCOPED_TRACE(testing::Message() << (ball ? "colour ball" : "stars") << ", slime " << slime);
+            PlayBlank();
+            if (ball)
+                PutSpecial({4, 4}, ColorBall);
+            // A ball left to itself, as the end bonus sets it off, picks its colour at random: every element is slimed.
+            std::vector<engine::Handle<engine::Sprite>> elements;
+            for (const BlankDes& cell : Board().getBlankInfo()) {
+                if (cell.HasSprite() && (ball || isStar(Board().CellOf(cell.m_nIndex))))
+                    AddSlime(*cell.m_pElementSprite, slime, 1);
+                elements.push_back(cell.m_pElementSprite);
+            }
+            if (ball)
+                Fire({4, 4});
+            else
+                Get<SpecialQueue>().BeginStepErase(stars);
+            CellList reached;
+            for (const BlankDes& cell : Board().getBlankInfo()) {
+                const BlankIndexDes at = Board().CellOf(cell.m_nIndex);
+                if (ball ? cell.m_nColor == Cell(4, 4).m_nColor : isStar(at))
+                    reached.push_back(at);
+            }
+            Settle();
+            EXPECT_EQ(dev::BoardFault(), "");
+            EXPECT_FALSE(Cell(4, 4).IsSpecial());
+            for (const BlankIndexDes at : reached) {
+                SCOPED_TRACE(testing::Message() << "cell " << at.m_nRow << ", " << at.m_nCol);
+                const BlankDes& cell = Board().At(at);
+                ASSERT_TRUE(cell.m_pElementSprite == elements[cell.m_nIndex]);
+                EXPECT_EQ(SlimeOn(*cell.m_pElementSprite), TraitsOf(slime).afterHit);
+            }
         }
     }
 }
