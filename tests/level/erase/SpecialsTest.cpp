@@ -9,6 +9,7 @@
 #include "level/flow/StartBoosters.h"
 #include "ui/Tip.h"
 
+#include <functional>
 #include <optional>
 
 using namespace SpecialKind;
@@ -332,28 +333,53 @@ TEST_F(SpecialsTest, AnAwardWhoseCellIsBusyWhenItArrivesShowsTheSpecialThatItsNe
     EXPECT_EQ(std::ranges::count(Board().getBlankInfo(), Butterfly, &BlankDes::m_nSpecialKind), 1);
 }
 
-TEST_F(SpecialsTest, AnAwardOrABoosterThatLandsOnASlimedElementKeepsTheSlime)
+TEST_F(SpecialsTest, ASpecialMadeOnASlimedElementKeepsTheSlime)
 {
-    // The pick leaves slimed elements out, but a slimed element can fall into the picked cell while the special flies.
-    for (const int slime : {BlockType::Slime, BlockType::DoubleSlime}) {
-        SCOPED_TRACE(testing::Message() << "slime " << slime);
-        const engine::Node* piece = SendButterflyAward();
-        ASSERT_NE(piece, nullptr);
-        const BlankDes& target = Board().getBlankInfo()[piece->Tag()];
-        AddSlime(*target.m_pElementSprite, slime, 1);
-        ASSERT_TRUE(m_game.WaitUntil([&] { return target.m_nSpecialKind == Butterfly; }, 5));
-        EXPECT_EQ(SlimeOn(*target.m_pElementSprite), slime);
-
-        PlayBlank();
-        Get<StartBoosters>().StartReleaseParticleCallBack(*Cell(0, 0).m_pElementSprite, SquareBomb);
-        const std::vector<BlankDes>& cells = Board().getBlankInfo();
-        for (const BlankDes& cell : cells) {
-            if (cell.HasSprite())
-                AddSlime(*cell.m_pElementSprite, slime, 1);
+    // Each puts a special on a slimed element, and returns the element's cell once the special is there.
+    const std::pair<const char*, std::function<const BlankDes*(int)>> cases[] = {
+        {"an award",
+         [this](int slime) -> const BlankDes* {
+             // The pick leaves slimed elements out, but a slimed element can fall into the picked cell while the
+             // special flies.
+             const engine::Node* piece = SendButterflyAward();
+             if (!piece)
+                 return nullptr;
+             const BlankDes& target = Board().getBlankInfo()[piece->Tag()];
+             AddSlime(*target.m_pElementSprite, slime, 1);
+             return m_game.WaitUntil([&] { return target.m_nSpecialKind == Butterfly; }, 5) ? &target : nullptr;
+         }},
+        {"a start booster",
+         [this](int slime) -> const BlankDes* {
+             PlayBlank();
+             Get<StartBoosters>().StartReleaseParticleCallBack(*Cell(0, 0).m_pElementSprite, SquareBomb);
+             const std::vector<BlankDes>& cells = Board().getBlankInfo();
+             for (const BlankDes& cell : cells) {
+                 if (cell.HasSprite())
+                     AddSlime(*cell.m_pElementSprite, slime, 1);
+             }
+             const auto bomb = [&cells] { return std::ranges::find(cells, SquareBomb, &BlankDes::m_nSpecialKind); };
+             return m_game.WaitUntil([&] { return bomb() != cells.end(); }, 2) ? &*bomb() : nullptr;
+         }},
+        {"a match under a lock",
+         [this](int slime) -> const BlankDes* {
+             // Under a lock the slime does not keep the match from making its special there; the lock takes the hit.
+             PlayBlank([slime](StageInfo& level) { SetLayers(level.InitScene[3 * 9], {slime, BlockType::Lock}); });
+             Paint({{3, 0}, {3, 1}, {3, 2}, {3, 3}});
+             if (Level().Rules().CheckAndHandleDropErase() != 1 || Cell(3, 0).m_nSpecialKind != Line)
+                 return nullptr;
+             EXPECT_NE(Cell(3, 0).m_nFixedBlockType, BlockType::Lock);
+             return &Cell(3, 0);
+         }},
+    };
+    for (const auto& [how, make] : cases) {
+        for (const int slime : {BlockType::Slime, BlockType::DoubleSlime}) {
+            SCOPED_TRACE(testing::Message() << how << ", slime " << slime);
+            const BlankDes* cell = make(slime);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(SlimeOn(*cell->m_pElementSprite), slime);
+            Settle();
+            EXPECT_EQ(dev::BoardFault(), "");
         }
-        const auto bomb = [&cells] { return std::ranges::find(cells, SquareBomb, &BlankDes::m_nSpecialKind); };
-        ASSERT_TRUE(m_game.WaitUntil([&] { return bomb() != cells.end(); }, 2));
-        EXPECT_EQ(SlimeOn(*bomb()->m_pElementSprite), slime);
     }
 }
 
