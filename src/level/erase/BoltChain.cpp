@@ -2,6 +2,7 @@
 
 #include "level/ActionLock.h"
 #include "level/LevelNodes.h"
+#include "level/board/ElementLook.h"
 #include "level/erase/EffectArrivals.h"
 #include "level/erase/EffectRules.h"
 #include "level/erase/Heading.h"
@@ -82,7 +83,8 @@ void BoltChain::Play(const SpecialBlast& blast, CellGroups waves)
 void BoltChain::OpenColourBall(const BlankDes& ball)
 {
     if (ball.HasSprite()) {
-        ball.m_pElementSprite->RemoveAllChildren();
+        // Slime that holds the ball is still to take the break of the ball's own cell.
+        RemoveAllButSlime(*ball.m_pElementSprite);
         ball.m_pElementSprite->Faded(255).Run(Sequence(Delay(2.5f), ScaleBy(0.2f, 1.11f), ScaleBy(0.3f, 0.9f)));
     }
     State().m_pWordsMask->SetVisible(true);

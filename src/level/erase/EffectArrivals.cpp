@@ -2,6 +2,7 @@
 
 #include "base/Singleton.h"
 #include "level/LevelNodes.h"
+#include "level/board/ElementLook.h"
 #include "level/board/LayerRemoval.h"
 #include "level/board/obstacles/AroundObstacles.h"
 #include "level/erase/ElementBreak.h"
@@ -102,8 +103,9 @@ void EffectArrivals::NotifyFlyOverCallBack1(const Node& flyer)
 
 void EffectArrivals::LastMoveOverCallBack(Node& flyer)
 {
+    // The element's break may be still to come, and it is the slime's to take.
     if (Sprite* element = Cell(flyer.Tag()).m_pElementSprite.Get()) {
-        element->RemoveAllChildren();
+        RemoveAllButSlime(*element);
         element->SetOpacity(255);
     }
     LastMoveOverCallBack1(flyer);

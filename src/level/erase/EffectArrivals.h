@@ -19,8 +19,8 @@ public:
     void NotifyFlyOverCallBack(const engine::Node& flyer);
     /// Only claims the element.
     void NotifyFlyOverCallBack1(const engine::Node& flyer);
-    /// Ends the effect with its last flyer, and strips the element of what effects have put on it. The board's lock is
-    /// the effect's end marker's to give back, not this.
+    /// Ends the effect with its last flyer, and strips the element of what effects have put on it, but not of its
+    /// slime. The board's lock is the effect's end marker's to give back, not this.
     void LastMoveOverCallBack(engine::Node& flyer);
     /// The same, but the element keeps its children.
     void LastMoveOverCallBack1(engine::Node& flyer);

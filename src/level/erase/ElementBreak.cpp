@@ -179,6 +179,9 @@ void ElementBreak::actionCallBack(Node& node, bool merges)
     Get<StarBar>().AddScore(BreakScore(state.m_nContinusEraseNum));
     if (!reachesElement) {
         RemoveFlashes(cell);
+        // A layer kept the element: one that has just been spent, like an opened colour ball under slime, is now plain.
+        if (cell.HasSprite() && HoldsPlainElement(cell))
+            DressElement(*cell.m_pElementSprite, cell);
     } else if (!cell.HasSprite()) {
         LeaveEmpty(cell);
     } else {

@@ -33,7 +33,8 @@ void SpecialFactory::ShowCreation(const SpecialElementDes& special)
     if (!cell.HasSprite())
         return;
     Sprite& sprite = *cell.m_pElementSprite;
-    sprite.RemoveAllChildren();
+    // Slime under a lock leaves the cell free to take a match's special, and stays on it.
+    RemoveAllButSlime(sprite);
     sprite.SetOpacity(255);
     if (special.m_nKind == SpecialKind::Plain)
         return;

@@ -9,6 +9,7 @@
 #include "level/flow/StartBoosters.h"
 #include "ui/Tip.h"
 
+#include <functional>
 #include <optional>
 
 using namespace SpecialKind;
@@ -332,28 +333,96 @@ TEST_F(SpecialsTest, AnAwardWhoseCellIsBusyWhenItArrivesShowsTheSpecialThatItsNe
     EXPECT_EQ(std::ranges::count(Board().getBlankInfo(), Butterfly, &BlankDes::m_nSpecialKind), 1);
 }
 
-TEST_F(SpecialsTest, AnAwardOrABoosterThatLandsOnASlimedElementKeepsTheSlime)
+TEST_F(SpecialsTest, ASpecialMadeOnASlimedElementKeepsTheSlime)
 {
-    // The pick leaves slimed elements out, but a slimed element can fall into the picked cell while the special flies.
-    for (const int slime : {BlockType::Slime, BlockType::DoubleSlime}) {
-        SCOPED_TRACE(testing::Message() << "slime " << slime);
-        const engine::Node* piece = SendButterflyAward();
-        ASSERT_NE(piece, nullptr);
-        const BlankDes& target = Board().getBlankInfo()[piece->Tag()];
-        AddSlime(*target.m_pElementSprite, slime, 1);
-        ASSERT_TRUE(m_game.WaitUntil([&] { return target.m_nSpecialKind == Butterfly; }, 5));
-        EXPECT_EQ(SlimeOn(*target.m_pElementSprite), slime);
-
-        PlayBlank();
-        Get<StartBoosters>().StartReleaseParticleCallBack(*Cell(0, 0).m_pElementSprite, SquareBomb);
-        const std::vector<BlankDes>& cells = Board().getBlankInfo();
-        for (const BlankDes& cell : cells) {
-            if (cell.HasSprite())
-                AddSlime(*cell.m_pElementSprite, slime, 1);
+    // Each puts a special on a slimed element, and returns the element's cell once the special is there.
+    const std::pair<const char*, std::function<const BlankDes*(int)>> cases[] = {
+        {"an award",
+         [this](int slime) -> const BlankDes* {
+             // The pick leaves slimed elements out, but a slimed element can fall into the picked cell while the
+             // special flies.
+             const engine::Node* piece = SendButterflyAward();
+             if (!piece)
+                 return nullptr;
+             const BlankDes& target = Board().getBlankInfo()[piece->Tag()];
+             AddSlime(*target.m_pElementSprite, slime, 1);
+             return m_game.WaitUntil([&] { return target.m_nSpecialKind == Butterfly; }, 5) ? &target : nullptr;
+         }},
+        {"a start booster",
+         [this](int slime) -> const BlankDes* {
+             PlayBlank();
+             Get<StartBoosters>().StartReleaseParticleCallBack(*Cell(0, 0).m_pElementSprite, SquareBomb);
+             const std::vector<BlankDes>& cells = Board().getBlankInfo();
+             for (const BlankDes& cell : cells) {
+                 if (cell.HasSprite())
+                     AddSlime(*cell.m_pElementSprite, slime, 1);
+             }
+             const auto bomb = [&cells] { return std::ranges::find(cells, SquareBomb, &BlankDes::m_nSpecialKind); };
+             return m_game.WaitUntil([&] { return bomb() != cells.end(); }, 2) ? &*bomb() : nullptr;
+         }},
+        {"a match under a lock",
+         [this](int slime) -> const BlankDes* {
+             // Under a lock the slime does not keep the match from making its special there; the lock takes the hit.
+             PlayBlank([slime](StageInfo& level) { SetLayers(level.InitScene[3 * 9], {slime, BlockType::Lock}); });
+             Paint({{3, 0}, {3, 1}, {3, 2}, {3, 3}});
+             if (Level().Rules().CheckAndHandleDropErase() != 1 || Cell(3, 0).m_nSpecialKind != Line)
+                 return nullptr;
+             EXPECT_NE(Cell(3, 0).m_nFixedBlockType, BlockType::Lock);
+             return &Cell(3, 0);
+         }},
+    };
+    for (const auto& [how, make] : cases) {
+        for (const int slime : {BlockType::Slime, BlockType::DoubleSlime}) {
+            SCOPED_TRACE(testing::Message() << how << ", slime " << slime);
+            const BlankDes* cell = make(slime);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(SlimeOn(*cell->m_pElementSprite), slime);
+            Settle();
+            EXPECT_EQ(dev::BoardFault(), "");
         }
-        const auto bomb = [&cells] { return std::ranges::find(cells, SquareBomb, &BlankDes::m_nSpecialKind); };
-        ASSERT_TRUE(m_game.WaitUntil([&] { return bomb() != cells.end(); }, 2));
-        EXPECT_EQ(SlimeOn(*bomb()->m_pElementSprite), slime);
+    }
+}
+
+TEST_F(SpecialsTest, ASlimedElementThatStarsOrBoltsReachLosesALayerOfSlimeAndStays)
+{
+    // The last star or bolt of an effect tidies its element up, and a colour ball is tidied up as it opens, before the
+    // breaks that are the slime's to take.
+    using BlockType::DoubleSlime, BlockType::Slime;
+    const CellList stars{{6, 4}, {2, 2}};
+    const auto isStar = [&stars](BlankIndexDes at) { return std::ranges::find(stars, at) != stars.end(); };
+    for (const bool ball : {false, true}) {
+        for (const int slime : {Slime, DoubleSlime}) {
+            SCOPED_TRACE(testing::Message() << (ball ? "colour ball" : "stars") << ", slime " << slime);
+            PlayBlank();
+            if (ball)
+                PutSpecial({4, 4}, ColorBall);
+            // A ball left to itself, as the end bonus sets it off, picks its colour at random: every element is slimed.
+            std::vector<engine::Handle<engine::Sprite>> elements;
+            for (const BlankDes& cell : Board().getBlankInfo()) {
+                if (cell.HasSprite() && (ball || isStar(Board().CellOf(cell.m_nIndex))))
+                    AddSlime(*cell.m_pElementSprite, slime, 1);
+                elements.push_back(cell.m_pElementSprite);
+            }
+            if (ball)
+                Fire({4, 4});
+            else
+                Get<SpecialQueue>().BeginStepErase(stars);
+            CellList reached;
+            for (const BlankDes& cell : Board().getBlankInfo()) {
+                const BlankIndexDes at = Board().CellOf(cell.m_nIndex);
+                if (ball ? cell.m_nColor == Cell(4, 4).m_nColor : isStar(at))
+                    reached.push_back(at);
+            }
+            Settle();
+            EXPECT_EQ(dev::BoardFault(), "");
+            EXPECT_FALSE(Cell(4, 4).IsSpecial());
+            for (const BlankIndexDes at : reached) {
+                SCOPED_TRACE(testing::Message() << "cell " << at.m_nRow << ", " << at.m_nCol);
+                const BlankDes& cell = Board().At(at);
+                ASSERT_TRUE(cell.m_pElementSprite == elements[cell.m_nIndex]);
+                EXPECT_EQ(SlimeOn(*cell.m_pElementSprite), TraitsOf(slime).afterHit);
+            }
+        }
     }
 }
 
