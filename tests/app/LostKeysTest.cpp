@@ -256,9 +256,11 @@ TEST_F(LostKeys, DamageToTheLeafOfTheStarStatusCostsOnlyTheValuesThatDoNotStandW
     ASSERT_TRUE(lost.contains("StarStatus"));
     EXPECT_THAT(Rewritten(launched.left, lost), testing::IsEmpty());
     // The stars of a level whose key was lost are its default, none, and are not made up.
-    for (const auto& [key, value] : lost)
-        if (key.starts_with("StarNum_"))
+    for (const auto& [key, value] : lost) {
+        if (key.starts_with("StarNum_")) {
             EXPECT_FALSE(launched.left.contains(key)) << key;
+        }
+    }
 }
 
 } // namespace

@@ -54,6 +54,15 @@ protected:
         return Json::Parse(service.Answer(Json::Parse(text), kNow));
     }
 
+    /// A log that is not the file's own is kept aside whole, with a warning, and the file reads as it was: no damage.
+    void ExpectTheFilesOwnRowsWithTheLogSetAside(const std::optional<std::string>& log)
+    {
+        EXPECT_THAT(Reopened(), ElementsAre("175 1 1", "275 1 1", "375 1 1"));
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("was not written over the file")));
+        EXPECT_TRUE(engine::ReadFile(file.string() + ".damaged-1-wal") == log);
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+    }
+
     /// Each player's balance in cents, and whether the envelope and the gift are still known to be taken, as the
     /// back-end tells after it has opened the file again and the player has logged in.
     std::vector<std::string> Reopened()
@@ -265,10 +274,7 @@ TEST_F(BackendDatabaseTest, TheLogOfAnotherFileIsSetAsideAndTheFilesOwnRowsStand
     ASSERT_TRUE(log && !log->empty());
     engine::WriteFile(file.string() + "-wal", *log);
 
-    EXPECT_THAT(Reopened(), ElementsAre("175 1 1", "275 1 1", "375 1 1"));
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("was not written over the file")));
-    EXPECT_TRUE(engine::ReadFile(file.string() + ".damaged-1-wal") == log);
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+    ExpectTheFilesOwnRowsWithTheLogSetAside(log);
 }
 
 TEST_F(BackendDatabaseTest, AnOlderCopyPutBackBesideTheFilesLaterLogKeepsItsOwnRows)
@@ -287,10 +293,7 @@ TEST_F(BackendDatabaseTest, AnOlderCopyPutBackBesideTheFilesLaterLogKeepsItsOwnR
     engine::WriteFile(file, *kept);
     engine::WriteFile(file.string() + "-wal", *log);
 
-    EXPECT_THAT(Reopened(), ElementsAre("175 1 1", "275 1 1", "375 1 1"));
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("was not written over the file")));
-    EXPECT_TRUE(engine::ReadFile(file.string() + ".damaged-1-wal") == log);
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+    ExpectTheFilesOwnRowsWithTheLogSetAside(log);
 }
 
 TEST_F(BackendDatabaseTest, AKillBeforeTheSalvageTakesTheFilesPlaceCostsNothingOfItsLog)
@@ -412,20 +415,13 @@ TEST_F(BackendDatabaseTest, ASoundFileInUtf16IsUsedAsItIsAndADamagedOneSalvaged)
 TEST_F(BackendDatabaseTest, AFileInUtf16ThatLosesItsFirstPageKeepsItsText)
 {
     // The header's word for the encoding goes with the schema; the tables' pages stay whole.
-    constexpr std::size_t kEncodingAt = 38, kSchemaEnd = 528;
     for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
-        for (const bool wholePage : {true, false}) {
-            SCOPED_TRACE(fmt::format("{}, {}", encoding, wholePage ? "its first page" : "bytes 38 to 527"));
+        for (const LostEncoding& loss : kLostEncodings) {
+            SCOPED_TRACE(fmt::format("{}, {}", encoding, loss.what));
             BeginAgain();
             const std::vector<std::string> saved = Rows();
             ASSERT_NO_FATAL_FAILURE(WriteIn(encoding));
-            if (wholePage) {
-                DamagePage(file, 1);
-            } else {
-                std::string bytes = *engine::ReadFile(file);
-                bytes.replace(kEncodingAt, kSchemaEnd - kEncodingAt, kSchemaEnd - kEncodingAt, '\0');
-                engine::WriteFile(file, bytes);
-            }
+            LoseTheEncoding(file, loss);
 
             EXPECT_EQ(WhatOpeningGetsWrong(saved), "");
             EXPECT_THAT(Reopened(), ElementsAre("175 1 1", "275 1 1", "375 1 1"));

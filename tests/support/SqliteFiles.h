@@ -55,6 +55,26 @@ inline void DamagePage(const std::filesystem::path& file, int page, int pageSize
     stream.write(bytes.data(), pageSize);
 }
 
+/// The two ways that a UTF-16 file loses its header's word for its encoding together with its schema, while the
+/// other pages stay whole: its first page overwritten, or its bytes from the encoding to the schema's end zeroed.
+struct LostEncoding {
+    const char* what;
+    bool wholePage;
+};
+inline constexpr LostEncoding kLostEncodings[] = {{"its first page", true}, {"bytes 38 to 527", false}};
+
+inline void LoseTheEncoding(const std::filesystem::path& file, const LostEncoding& loss)
+{
+    constexpr std::size_t kEncodingAt = 38, kSchemaEnd = 528;
+    if (loss.wholePage) {
+        DamagePage(file, 1);
+        return;
+    }
+    std::string bytes = *engine::ReadFile(file);
+    bytes.replace(kEncodingAt, kSchemaEnd - kEncodingAt, kSchemaEnd - kEncodingAt, '\0');
+    engine::WriteFile(file, bytes);
+}
+
 /// A value in the header of a file's first page for which SQLite will not read and write the file as it is, or will
 /// read its pages otherwise than they were written.
 struct RefusedHeader {

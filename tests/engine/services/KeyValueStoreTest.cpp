@@ -1228,19 +1228,12 @@ TEST_F(StoreOnDisk, ASaveInUtf16OpensAsItselfAndASalvageReadsItsText)
 TEST_F(StoreOnDisk, ASaveInUtf16ThatLosesItsFirstPageKeepsItsText)
 {
     // The header's word for the encoding goes with the schema; the leaves of the values stay whole.
-    constexpr std::size_t kEncodingAt = 38, kSchemaEnd = 528;
     for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
-        for (const bool wholePage : {true, false}) {
-            SCOPED_TRACE(fmt::format("{}, {}", encoding, wholePage ? "its first page" : "bytes 38 to 527"));
+        for (const LostEncoding& loss : kLostEncodings) {
+            SCOPED_TRACE(fmt::format("{}, {}", encoding, loss.what));
             EmptyFolder();
             MakeSaveIn(m_file, encoding);
-            if (wholePage) {
-                DamagePage(m_file, 1);
-            } else {
-                std::string bytes = *ReadFile(m_file);
-                bytes.replace(kEncodingAt, kSchemaEnd - kEncodingAt, kSchemaEnd - kEncodingAt, '\0');
-                WriteFile(m_file, bytes);
-            }
+            LoseTheEncoding(m_file, loss);
 
             EXPECT_EQ(WhatALaunchGetsWrong(m_file), "");
             EXPECT_TRUE(std::filesystem::exists(m_folder / "save.db.damaged-1"));

@@ -213,7 +213,7 @@ std::vector<std::pair<std::size_t, std::size_t>> RowidsOnLeaves(const fs::path& 
     for (const int leaf :
          Pages(file, fmt::format("SELECT pageno FROM dbstat WHERE name = '{}' AND pagetype = 'leaf'", table))) {
         const auto page = static_cast<std::size_t>(leaf - 1) * 4096;
-        for (std::size_t cell = 0; cell < (byte(page + 3) << 8 | byte(page + 4)); ++cell) {
+        for (std::size_t cell = 0; cell < static_cast<std::size_t>(byte(page + 3) << 8 | byte(page + 4)); ++cell) {
             const std::size_t at = pastVarint(page + (byte(page + 8 + 2 * cell) << 8 | byte(page + 9 + 2 * cell)));
             rowids.emplace_back(at, pastVarint(at) - at);
         }

@@ -201,12 +201,7 @@ TEST_F(Ending, EveryBonusWithMovesLeftGoesOnToVictoryWithoutATap)
             level.TimeMode = timed ? 1 : 0;
             if (!drops)
                 level.DropPoints.clear();
-            for (std::size_t index = 0; index < level.InitScene.size(); ++index) {
-                BlankDes& cell = level.InitScene[index];
-                if (static_cast<int>(index) / kWidth >= rows || static_cast<int>(index) % kWidth >= cols) {
-                    cell.m_nExist = CellExist::Hole;
-                    continue;
-                }
+            CutPlainBoard(level, rows, cols, [&](BlankDes& cell) {
                 cell.m_nColor = 1 + below(5);
                 if (const int layer = kLayers[static_cast<std::size_t>(below(kLayers.size()))])
                     SetLayers(cell, {layer});
@@ -214,7 +209,7 @@ TEST_F(Ending, EveryBonusWithMovesLeftGoesOnToVictoryWithoutATap)
                     cell.m_nSpecialKind = kSpecials[static_cast<std::size_t>(below(kSpecials.size()))];
                     cell.m_nDirection = below(2) == 0 ? LineDirection::Row : LineDirection::Column;
                 }
-            }
+            });
         });
         // A time level turns each ten seconds left into one special, and its clock runs only from the first move.
         const int specials = 1 + below(15);

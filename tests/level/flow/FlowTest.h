@@ -51,6 +51,21 @@ protected:
         status.m_nReachStage = reachStage;
     }
 
+    /// Makes the plain fixture's board `rows` by `cols`, its other cells holes, and has `dress` give each cell
+    /// that stays its colour, layers and special.
+    template <typename Dress>
+    static void CutPlainBoard(StageInfo& level, int rows, int cols, Dress dress)
+    {
+        constexpr int kPlainWidth = 7;
+        for (std::size_t index = 0; index < level.InitScene.size(); ++index) {
+            BlankDes& cell = level.InitScene[index];
+            if (static_cast<int>(index) / kPlainWidth >= rows || static_cast<int>(index) % kPlainWidth >= cols)
+                cell.m_nExist = CellExist::Hole;
+            else
+                dress(cell);
+        }
+    }
+
     static void Win(int stepsLeft = 0)
     {
         dev::MeetTargets();

@@ -10,7 +10,6 @@ namespace {
 
 /// Boosters are open from this stage on.
 constexpr int kStage = 26;
-constexpr int kWidth = 7;
 constexpr int kSeeds = 200;
 /// The hammer and the boosters that follow it.
 constexpr int kFirstBooster = BoosterMagicWand;
@@ -48,12 +47,7 @@ TEST_F(HastyPlay, EverySeededBoardShowsAtEachRestWhatItsRecordsHold)
         level.PowerAward = pick(kAwards);
         level.PowerValue = 60 + below(35);
         std::erase_if(level.DropPoints, [cols](BlankIndexDes at) { return at.m_nCol >= cols; });
-        for (std::size_t index = 0; index < level.InitScene.size(); ++index) {
-            BlankDes& cell = level.InitScene[index];
-            if (static_cast<int>(index) / kWidth >= rows || static_cast<int>(index) % kWidth >= cols) {
-                cell.m_nExist = CellExist::Hole;
-                continue;
-            }
+        CutPlainBoard(level, rows, cols, [&](BlankDes& cell) {
             cell.m_nColor = 1 + below(5);
             if (const int layer = pick(kLayers))
                 SetLayers(cell, {layer});
@@ -61,7 +55,7 @@ TEST_F(HastyPlay, EverySeededBoardShowsAtEachRestWhatItsRecordsHold)
                 cell.m_nSpecialKind = pick(kSpecials);
                 cell.m_nDirection = below(2) == 0 ? LineDirection::Row : LineDirection::Column;
             }
-        }
+        });
         PlayAsStage(kStage, level);
         if (seed % 3 == 0) {
             const int booster = kFirstBooster + below(kBoosters);
