@@ -80,7 +80,8 @@ void Matcher::CheckEraseAtSomeIndex(int index)
         DoEraseElementNow();
 }
 
-/// Records the first shape that fits. False when the match has to wait for a falling element.
+/// Records the first shape that fits. False when the match has to wait for a falling element and nothing has been
+/// recorded.
 bool Matcher::MatchAt(BlankIndexDes anchor, Falling falling)
 {
     const int color = Cell(anchor).m_nColor;
@@ -103,8 +104,12 @@ bool Matcher::MatchAt(BlankIndexDes anchor, Falling falling)
             CellList group = PlacedCells(anchor, placement);
             bool movingFound = std::any_of(group.begin() + 1, group.end(), isMoving);
             CheckMoreElementInErase(group, movingFound);
-            if (waits && movingFound)
+            // What this shape has matched already is recorded, its special's record too, and goes now: the rest waits.
+            if (waits && movingFound) {
+                if (matched)
+                    break;
                 return false;
+            }
             EraseElements(shape.type, group, direction);
             matched = true;
         }

@@ -4,6 +4,7 @@
 
 using testing::ElementsAre;
 using testing::Key;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -37,6 +38,19 @@ TEST(Match, AtTheCellWhereAnElementLands)
         level.rules->CheckEraseAtSomeIndex(0);
         EXPECT_EQ(level.Picture(), test.after) << test.why;
     }
+}
+
+TEST(Match, AShapeMatchedWhereAnElementLandsGoesAtOnceThoughAnotherPlacementAwaitsAFall)
+{
+    // The L below the landed element is whole and at rest; the L above it waits for the falling element in its corner.
+    FakeLevel level("1m x x x x / 1 x x x x / 1 1 1 x x / x x 1 x x / x x 1 1 1");
+    level.rules->CheckEraseAtSomeIndex(FakeLevel::Index({2, 2}));
+    EXPECT_EQ(level.Picture(), "1 x x x x / 1 x x x x / 1 1 b x x / x x * x x / x x * * *");
+    // Its special's record is written with the match: handed over later, the special would be drawn on whatever has
+    // fallen into its cell meanwhile.
+    EXPECT_THAT(level.erased,
+                ElementsAre(UnorderedElementsAre(BlankIndexDes{2, 2}, BlankIndexDes{3, 2}, BlankIndexDes{4, 2},
+                                                 BlankIndexDes{4, 3}, BlankIndexDes{4, 4})));
 }
 
 TEST(Match, ALineFollowsTheSwapThatMadeIt)
