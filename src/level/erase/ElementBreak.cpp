@@ -213,6 +213,19 @@ void ElementBreak::BreakSpentElement(BlankDes& cell)
         BreakPlainElement(cell, PositionOf(cell), /*merges=*/false);
 }
 
+void ElementBreak::BreakSlimeOn(BlankDes& cell)
+{
+    // Slime rides on the element and would vanish with it, neither broken nor counted. Each of its layers breaks in the
+    // element's cell, where its break outlives the element, and scores as the hit that would have broken it.
+    Sprite& element = *cell.m_pElementSprite;
+    for (int slime = SlimeOn(element); slime != BlockType::None; slime = TraitsOf(slime).afterHit) {
+        Get<BlockHit>().BreakLayer(cell, slime, nullptr);
+        Get<StarBar>().AddScore(BreakScore(State().m_nContinusEraseNum));
+    }
+    element.RemoveChildByTag(kTagDoubleSlime);
+    element.RemoveChildByTag(kTagSlime);
+}
+
 bool ElementBreak::IsShelteredByObstacle(const BlankDes& cell) const
 {
     return cell.m_nColor != ElementColor::RemovedObstacle &&
@@ -234,6 +247,7 @@ bool ElementBreak::HitLayers(BlankDes& cell)
 
 void ElementBreak::BreakPlainElement(BlankDes& cell, Vec2 at, bool merges)
 {
+    BreakSlimeOn(cell);
     Sprite& sprite = *cell.m_pElementSprite;
     const TargetShow* target = IsMatchColor(cell.m_nColor) ? State().FindTarget(cell.m_nColor) : nullptr;
     const bool flies =

@@ -1,5 +1,6 @@
 #include "level/board/ElementLook.h"
 #include "level/erase/ColourBallBlast.h"
+#include "level/erase/EffectRules.h"
 #include "level/erase/EnergyBar.h"
 #include "level/erase/EraseTest.h"
 #include "level/erase/SpecialPairs.h"
@@ -585,6 +586,47 @@ TEST_F(SpecialsTest, ASpecialThatGoesOffUnderALayerLeavesNoUnseenElement)
         Settle();
         EXPECT_EQ(dev::BoardFault(), "");
         EXPECT_FALSE(Cell(7, 0).IsSpecial());
+    }
+}
+
+TEST_F(SpecialsTest, TheSlimeOnASpecialSpentUnderACoverBreaksAndCountsAsTheElementGoes)
+{
+    // Under a double lock the lock takes the hit of the special's own cell and steps down, and the spent element goes
+    // outright: the slime that rides on it goes too, each of its layers broken and counted as a hit breaks it.
+    const struct {
+        int kind, slime, layers;
+        bool keptColour;
+    } cases[] = {
+        {Line, BlockType::None, 0, false},
+        {Line, BlockType::Slime, 1, false},
+        {SquareBomb, BlockType::DoubleSlime, 2, false},
+        {SquareBomb, BlockType::DoubleSlime, 2, true},
+    };
+    constexpr const char* kSlimeBreaks = "sound/New/Obstacle_Slime.mp3";
+    for (const auto& [kind, slime, layers, keptColour] : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind << ", slime " << slime << ", colour kept " << keptColour);
+        PlayBlank([slime = slime](StageInfo& level) {
+            if (slime == BlockType::None)
+                SetLayers(level.InitScene[4 * 9 + 4], {BlockType::DoubleLock});
+            else
+                SetLayers(level.InitScene[4 * 9 + 4], {slime, BlockType::DoubleLock});
+        });
+        PutSpecial({4, 4}, kind);
+        BlankDes& cell = Cell(4, 4);
+        if (keptColour)
+            cell.m_nColor = kUnusedColor;
+        const engine::Handle<engine::Sprite> element = cell.m_pElementSprite;
+        ASSERT_EQ(SlimeOn(*element), slime);
+        const int score = State().m_nScore;
+        Fire({4, 4});
+        // The slime breaks with the element as the special goes off, before any of the blast's own breaks.
+        EXPECT_EQ(State().m_nScore - score, layers * BreakScore(State().m_nContinusEraseNum));
+        EXPECT_EQ(TimesHeard(kSlimeBreaks), layers);
+        Settle();
+        EXPECT_EQ(dev::BoardFault(), "");
+        EXPECT_EQ(cell.m_nFixedBlockType, BlockType::Lock);
+        EXPECT_FALSE(element.IsChild());
+        EXPECT_EQ(TimesHeard(kSlimeBreaks), layers);
     }
 }
 
