@@ -3,6 +3,7 @@
 #include "data/CConfigFileMgr.h"
 #include "level/LevelNodes.h"
 #include "level/LevelTags.h"
+#include "level/board/BoardCheck.h"
 #include "level/board/DropView.h"
 #include "level/board/ElementLook.h"
 #include "level/board/LayerRemoval.h"
@@ -177,9 +178,11 @@ void ElementBreak::actionCallBack(Node& node, bool merges)
 
     const bool reachesElement = HitLayers(cell);
     Get<StarBar>().AddScore(BreakScore(state.m_nContinusEraseNum));
-    if (!reachesElement) {
+    // A layer may keep the element. One that has just been spent is plain now, like an opened colour ball under slime,
+    // but one that has no colour to show is no element that could stand: it goes once its slime has taken the break.
+    const bool keepsElement = !reachesElement && !(cell.HasSprite() && IsSpentSpecial(cell));
+    if (keepsElement) {
         RemoveFlashes(cell);
-        // A layer kept the element: one that has just been spent, like an opened colour ball under slime, is now plain.
         if (cell.HasSprite() && HoldsPlainElement(cell))
             DressElement(*cell.m_pElementSprite, cell);
     } else if (!cell.HasSprite()) {
