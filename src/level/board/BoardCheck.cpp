@@ -51,6 +51,7 @@ const char* Words(Breach breach)
     case Breach::Unseen: return "its sprite cannot be seen";
     case Breach::WrongScale: return "its sprite is drawn at scale {0:.2f}, not the board's {1:.2f}";
     case Breach::WrongPicture: return "its sprite shows {2}, not its record's {3}";
+    case Breach::SpentInSight: return "its sprite shows {2}, though its record holds a special that has gone off";
     }
     return "";
 }
@@ -92,7 +93,10 @@ Breach FindBreach(const BlankDes& cell, const NodeLook* layer, const NodeLook* s
         return Breach::ForeignTag;
     if (IsAstray(*sprite, RestPosition(cell)))
         return Breach::SpriteElsewhere;
-    // No motion puts a picture right, so a busy sprite shows its record's too.
+    // No motion puts a picture right, so a busy sprite shows its record's too. A spent special without a colour has no
+    // frame to compare with: any picture of it in sight is of an element that is none.
+    if (IsSpentSpecial(cell) && sprite->visible && sprite->opacity > 0)
+        return Breach::SpentInSight;
     if (const std::string frame = ElementFrameOf(cell);
         !sprite->picture.empty() && !frame.empty() && sprite->picture != frame)
         return Breach::WrongPicture;

@@ -19,6 +19,7 @@ enum class Breach {
     Unseen,          ///< The sprite is hidden, transparent or shrunk to nothing.
     WrongScale,      ///< An element drawn larger or smaller than the board's elements.
     WrongPicture,    ///< The sprite shows another kind, colour or direction than the record gives the element.
+    SpentInSight,    ///< The sprite of a special that has gone off, and has no colour left to show, is still in sight.
 };
 
 /// How the player's game puts a breach right, toward what the cell's record says.

@@ -13,11 +13,11 @@ public:
     void HandleBlankSpecialElementErase(int index);
     /// Takes one layer off the fixed block, whatever stands in the element's place.
     void EraseSpecialElementExceptMoveType(BlankDes& cell);
+    /// Plays the break on the layer's node, or on a stand-in if it has none. True when the layer is used up.
+    bool BreakLayer(const BlankDes& cell, int type, engine::Node* node);
 
 private:
     void HitLayers(BlankDes& cell, bool& hit);
     void HitSlotBlock(BlankDes& cell, bool& hit);
     void HitFixedBlock(BlankDes& cell, int type, bool& hit);
-    /// Plays the break on the layer's node, or on a stand-in if it has none. True when the layer is used up.
-    bool BreakLayer(const BlankDes& cell, int type, engine::Node* node);
 };

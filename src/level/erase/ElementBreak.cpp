@@ -3,6 +3,7 @@
 #include "data/CConfigFileMgr.h"
 #include "level/LevelNodes.h"
 #include "level/LevelTags.h"
+#include "level/board/BoardCheck.h"
 #include "level/board/DropView.h"
 #include "level/board/ElementLook.h"
 #include "level/board/LayerRemoval.h"
@@ -177,9 +178,11 @@ void ElementBreak::actionCallBack(Node& node, bool merges)
 
     const bool reachesElement = HitLayers(cell);
     Get<StarBar>().AddScore(BreakScore(state.m_nContinusEraseNum));
-    if (!reachesElement) {
+    // A layer may keep the element. One that has just been spent is plain now, like an opened colour ball under slime,
+    // but one that has no colour to show is no element that could stand: it goes once its slime has taken the break.
+    const bool keepsElement = !reachesElement && !(cell.HasSprite() && IsSpentSpecial(cell));
+    if (keepsElement) {
         RemoveFlashes(cell);
-        // A layer kept the element: one that has just been spent, like an opened colour ball under slime, is now plain.
         if (cell.HasSprite() && HoldsPlainElement(cell))
             DressElement(*cell.m_pElementSprite, cell);
     } else if (!cell.HasSprite()) {
@@ -213,6 +216,19 @@ void ElementBreak::BreakSpentElement(BlankDes& cell)
         BreakPlainElement(cell, PositionOf(cell), /*merges=*/false);
 }
 
+void ElementBreak::BreakSlimeOn(BlankDes& cell)
+{
+    // Slime rides on the element and would vanish with it, neither broken nor counted. Each of its layers breaks in the
+    // element's cell, where its break outlives the element, and scores as the hit that would have broken it.
+    Sprite& element = *cell.m_pElementSprite;
+    for (int slime = SlimeOn(element); slime != BlockType::None; slime = TraitsOf(slime).afterHit) {
+        Get<BlockHit>().BreakLayer(cell, slime, nullptr);
+        Get<StarBar>().AddScore(BreakScore(State().m_nContinusEraseNum));
+    }
+    element.RemoveChildByTag(kTagDoubleSlime);
+    element.RemoveChildByTag(kTagSlime);
+}
+
 bool ElementBreak::IsShelteredByObstacle(const BlankDes& cell) const
 {
     return cell.m_nColor != ElementColor::RemovedObstacle &&
@@ -234,6 +250,7 @@ bool ElementBreak::HitLayers(BlankDes& cell)
 
 void ElementBreak::BreakPlainElement(BlankDes& cell, Vec2 at, bool merges)
 {
+    BreakSlimeOn(cell);
     Sprite& sprite = *cell.m_pElementSprite;
     const TargetShow* target = IsMatchColor(cell.m_nColor) ? State().FindTarget(cell.m_nColor) : nullptr;
     const bool flies =

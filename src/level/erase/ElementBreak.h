@@ -47,7 +47,10 @@ private:
     bool IsShelteredByObstacle(const BlankDes& cell) const;
     /// False when a layer has taken the hit, so that the element stays.
     bool HitLayers(BlankDes& cell);
+    /// The slime on the element, if any, breaks with it.
     void BreakPlainElement(BlankDes& cell, engine::Vec2 at, bool merges);
+    /// Each layer of the slime on the cell's element breaks and counts as a hit on it would.
+    void BreakSlimeOn(BlankDes& cell);
     void Vanish(engine::Sprite& sprite, bool popFirst);
     void AddBlastLight(engine::Vec2 at);
     void HitNeighbours();

@@ -298,6 +298,55 @@ TEST_F(BoardMovesTest, InThePlayersGameASpecialWhoseBreakWasCancelledGetsItAtRes
     EXPECT_EQ(dev::BoardFault(), "");
 }
 
+TEST_F(BoardMovesTest, InThePlayersGameASpentSpecialLeftInSightOrUnderACoverGoesWithItsSlime)
+{
+    // What a special leaves when it has gone off with a colour that matches nothing: an element that is none. Where
+    // the slime took the break of its own cell it still shows the line it was; under a cover the break never came. At
+    // rest the board breaks it, and each layer of its slime breaks with it and scores.
+    constexpr BlankIndexDes kLine{4, 2};
+    constexpr int kWidth = 9;
+    constexpr int kLineIndex = kLine.m_nRow * kWidth + kLine.m_nCol;
+    const struct {
+        const char* what;
+        int slime, cover;
+        bool inSight;
+        int slimeLayers;
+    } cases[] = {
+        {"in sight, under slime", BlockType::Slime, BlockType::None, true, 1},
+        {"in sight, under double slime", BlockType::DoubleSlime, BlockType::None, true, 2},
+        {"unseen under a double lock, with double slime", BlockType::DoubleSlime, BlockType::DoubleLock, false, 2},
+    };
+    constexpr const char* kSlimeBreaks = "sound/New/Obstacle_Slime.mp3";
+    for (const auto& [what, slime, cover, inSight, slimeLayers] : cases) {
+        SCOPED_TRACE(what);
+        Play("specials", [slime = slime, cover = cover](StageInfo& level) {
+            BlankDes& line = level.InitScene[kLineIndex];
+            if (cover == BlockType::None)
+                SetLayers(line, {slime});
+            else
+                SetLayers(line, {slime, cover});
+        });
+        GameStatus().m_bDeveloperRun = false;
+        BlankDes& cell = Cell(kLine.m_nRow, kLine.m_nCol);
+        const engine::Handle<engine::Sprite> line = cell.m_pElementSprite;
+        ASSERT_EQ(SlimeOn(*line), slime);
+        const int fixed = cell.m_nFixedBlockType;
+        cell.m_nSpecialKind = SpecialKind::Plain;
+        line->SetVisible(inSight);
+        const int score = State().m_nScore;
+        m_game.Outside().Events().clear();
+
+        ASSERT_TRUE(m_game.WaitUntil([&] { return TimesHeard(kSlimeBreaks) > 0; }, 1));
+        EXPECT_EQ(State().m_nScore, score + slimeLayers * BreakScore(State().m_nContinusEraseNum));
+        EXPECT_TRUE(m_game.WaitUntil([&] { return !line; }, 1));
+        Settle();
+        GameStatus().m_bDeveloperRun = true;
+        EXPECT_EQ(TimesHeard(kSlimeBreaks), slimeLayers);
+        EXPECT_EQ(cell.m_nFixedBlockType, fixed);
+        EXPECT_EQ(dev::BoardFault(), "");
+    }
+}
+
 TEST_F(BoardMovesTest, OnlyDriftIsPutRightSilentlyAndASpriteFurtherOffIsABreachOfADevelopersRun)
 {
     const struct {

@@ -62,6 +62,9 @@ TEST(BoardCheck, FindsWhereTheSpritesOfABoardAtRestBreakTheRecordsAndHowThePlaye
     constexpr NodeLook kColumnLine{.tag = kIndex, .scale = kSize, .picture = "Element_line_1_0.png"};
     constexpr NodeLook kRowLine{.tag = kIndex, .scale = kSize, .picture = "Element_line_1_1.png"};
     constexpr NodeLook kSwingingColour2{.tag = kIndex, .scale = kSize, .picture = "Element_2.png", .busy = true};
+    constexpr NodeLook kSquareBomb{.tag = kIndex, .scale = kSize, .picture = "Element_square_1.png"};
+    constexpr NodeLook kPulsingBomb{
+        .tag = kIndex, .scale = kSize, .opacity = 80, .picture = "Element_square_1.png", .busy = true};
 
     enum Record { Plain, Special, Spent, Block };
     const struct {
@@ -87,6 +90,9 @@ TEST(BoardCheck, FindsWhereTheSpritesOfABoardAtRestBreakTheRecordsAndHowThePlaye
         {"a block shrunk to nothing", Block, {}, kShrunk, Breach::Unseen, Mend::Reshow},
         {"a spent special whose break was cancelled", Spent, {}, kHidden, Breach::Unseen, Mend::Break},
         {"a spent special with another cell's tag", Spent, {}, kFirstCells, Breach::ForeignTag, Mend::Break},
+        {"a spent special on its way out", Spent, {}, kLeaving, Breach::None, Mend::None},
+        {"a spent special still drawn as the bomb it was", Spent, {}, kSquareBomb, Breach::SpentInSight, Mend::Break},
+        {"a spent special drawn as a bomb that pulses", Spent, {}, kPulsingBomb, Breach::SpentInSight, Mend::Break},
         {"an element regrown to a scale of 1", Plain, {}, kFullSize, Breach::WrongScale, Mend::Reshow},
         {"a special left squashed by its fall", Special, {}, kSquashed, Breach::WrongScale, Mend::Reshow},
         {"an element in its own colour", Plain, {}, kColour2, Breach::None, Mend::None},

@@ -1,5 +1,6 @@
 #include "level/board/ElementLook.h"
 #include "level/erase/ColourBallBlast.h"
+#include "level/erase/EffectRules.h"
 #include "level/erase/EnergyBar.h"
 #include "level/erase/EraseTest.h"
 #include "level/erase/SpecialPairs.h"
@@ -35,6 +36,19 @@ protected:
             return piece != nullptr;
         });
         return piece;
+    }
+
+    /// Sets off the cell's special, a double bomb twice, and waits for the board to rest.
+    void SpendAndSettle(BlankIndexDes at)
+    {
+        const bool twice = Board().At(at).m_nSpecialKind == DoubleBomb;
+        Fire(at);
+        if (twice) {
+            ASSERT_TRUE(m_game.WaitUntil([at] { return Board().At(at).m_bFiredOnce; }, 5));
+            Fire(at);
+        }
+        m_game.Step();
+        EXPECT_TRUE(m_game.WaitUntil(dev::BoardIsReady, 20)) << dev::BoardText();
     }
 };
 
@@ -588,20 +602,57 @@ TEST_F(SpecialsTest, ASpecialThatGoesOffUnderALayerLeavesNoUnseenElement)
     }
 }
 
+TEST_F(SpecialsTest, TheSlimeOnASpecialSpentUnderACoverBreaksAndCountsAsTheElementGoes)
+{
+    // Under a double lock the lock takes the hit of the special's own cell and steps down, and the spent element goes
+    // outright: the slime that rides on it goes too, each of its layers broken and counted as a hit breaks it.
+    const struct {
+        int kind, slime, layers;
+        bool keptColour;
+    } cases[] = {
+        {Line, BlockType::None, 0, false},
+        {Line, BlockType::Slime, 1, false},
+        {SquareBomb, BlockType::DoubleSlime, 2, false},
+        {SquareBomb, BlockType::DoubleSlime, 2, true},
+    };
+    constexpr const char* kSlimeBreaks = "sound/New/Obstacle_Slime.mp3";
+    for (const auto& [kind, slime, layers, keptColour] : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind << ", slime " << slime << ", colour kept " << keptColour);
+        PlayBlank([slime = slime](StageInfo& level) {
+            if (slime == BlockType::None)
+                SetLayers(level.InitScene[4 * 9 + 4], {BlockType::DoubleLock});
+            else
+                SetLayers(level.InitScene[4 * 9 + 4], {slime, BlockType::DoubleLock});
+        });
+        PutSpecial({4, 4}, kind);
+        BlankDes& cell = Cell(4, 4);
+        if (keptColour)
+            cell.m_nColor = kUnusedColor;
+        const engine::Handle<engine::Sprite> element = cell.m_pElementSprite;
+        ASSERT_EQ(SlimeOn(*element), slime);
+        const int score = State().m_nScore;
+        Fire({4, 4});
+        // The slime breaks with the element as the special goes off, before any of the blast's own breaks.
+        EXPECT_EQ(State().m_nScore - score, layers * BreakScore(State().m_nContinusEraseNum));
+        EXPECT_EQ(TimesHeard(kSlimeBreaks), layers);
+        Settle();
+        EXPECT_EQ(dev::BoardFault(), "");
+        EXPECT_EQ(cell.m_nFixedBlockType, BlockType::Lock);
+        EXPECT_FALSE(element.IsChild());
+        EXPECT_EQ(TimesHeard(kSlimeBreaks), layers);
+    }
+}
+
 TEST_F(SpecialsTest, ADoubleBombWhoseSecondBlastTheSlimeTakesLetsTheBoardRest)
 {
     // The end bonus sets off specials that slime holds, and a double bomb's own cell is then the slime's to take: the
-    // element stays behind, spent, and has to stop waiting for a blast that has been.
+    // spent bomb has to stop waiting for a blast that has been, and with no colour to show it goes with its slime.
     for (const int slime : {BlockType::Slime, BlockType::DoubleSlime}) {
         SCOPED_TRACE(testing::Message() << "slime " << slime);
         PlayBlank();
         PutSpecial({4, 4}, DoubleBomb);
         AddSlime(*Cell(4, 4).m_pElementSprite, slime, 1);
-        Fire({4, 4});
-        ASSERT_TRUE(m_game.WaitUntil([] { return Cell(4, 4).m_bFiredOnce; }, 5));
-        Fire({4, 4});
-        m_game.Step();
-        EXPECT_TRUE(m_game.WaitUntil(dev::BoardIsReady, 20)) << dev::BoardText();
+        SpendAndSettle({4, 4});
         EXPECT_EQ(dev::BoardFault(), "");
         EXPECT_FALSE(Cell(4, 4).IsSpecial());
     }
@@ -625,17 +676,33 @@ TEST_F(SpecialsTest, ASpentSpecialThatKeptItsElementsColourShowsThatElementWhere
         cell.m_nColor = kUnusedColor;
         AddSlime(*cell.m_pElementSprite, slime, 1);
         const engine::Handle<engine::Sprite> element = cell.m_pElementSprite;
-        Fire({7, 4});
-        if (kind == DoubleBomb) {
-            ASSERT_TRUE(m_game.WaitUntil([&cell] { return cell.m_bFiredOnce; }, 5));
-            Fire({7, 4});
-        }
-        m_game.Step();
-        EXPECT_TRUE(m_game.WaitUntil(dev::BoardIsReady, 20)) << dev::BoardText();
+        SpendAndSettle({7, 4});
         ASSERT_EQ(cell.m_pElementSprite, element) << dev::BoardText();
         EXPECT_FALSE(cell.IsSpecial());
         EXPECT_EQ(element->GetPicture().Name(), ElementFrame(Plain, kUnusedColor, LineDirection::Row));
         EXPECT_EQ(dev::BoardFault(), "");
+    }
+}
+
+TEST_F(SpecialsTest, ASpentSpecialWithNoColourToShowGoesOnceTheSlimeHasTakenItsBreak)
+{
+    // A special that a match or an award made has a colour that matches nothing, and once spent there is no element
+    // left to show. Where the slime takes the break of its own cell, it loses that layer, and the element goes with
+    // the rest of the slime, which breaks with it: the board never rests showing a special that is none.
+    for (const int kind : {Line, SquareBomb, TriangleBomb, DoubleBomb, Butterfly}) {
+        for (const int slime : {BlockType::Slime, BlockType::DoubleSlime}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", slime " << slime);
+            PlayBlank();
+            PutSpecial({4, 4}, kind);
+            BlankDes& cell = Cell(4, 4);
+            AddSlime(*cell.m_pElementSprite, slime, 1);
+            const engine::Handle<engine::Sprite> element = cell.m_pElementSprite;
+            SpendAndSettle({4, 4});
+            EXPECT_EQ(dev::BoardFault(), "");
+            EXPECT_FALSE(element.IsChild()) << dev::BoardText();
+            EXPECT_FALSE(cell.IsSpecial());
+            EXPECT_EQ(TimesHeard("sound/New/Obstacle_Slime.mp3"), slime == BlockType::DoubleSlime ? 2 : 1);
+        }
     }
 }
 
