@@ -2,6 +2,7 @@
 
 #include "engine/services/Files.h"
 #include "engine/services/Sqlite.h"
+#include "engine/services/SqliteOwnLog.h"
 
 #include <filesystem>
 #include <fstream>
@@ -33,14 +34,18 @@ inline std::vector<std::string> Query(const std::filesystem::path& file, const s
 }
 
 /// Runs `sql` on the file in write-ahead mode and closes it without folding the log, as a kill leaves it: what `sql`
-/// wrote is then only in the log.
+/// wrote is then only in the log. As the game does, a log over a file that has an id begins with the file's first page.
 inline void WriteOnlyToTheLog(const std::filesystem::path& file, const std::string& sql)
 {
+    const bool hasId = Query(file, "PRAGMA application_id") != std::vector<std::string>{"0"};
     sqlite3* handle = nullptr;
     sqlite3_open(file.c_str(), &handle);
     const engine::sqlite::Database database(handle);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    engine::sqlite::Execute(handle, ("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;" + sql).c_str());
+    engine::sqlite::Execute(handle, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL");
+    if (hasId)
+        engine::sqlite::BeginOwnLog(handle);
+    engine::sqlite::Execute(handle, sql.c_str());
 }
 
 /// Random bytes over one page, as a failing disk or a stray write leaves it.

@@ -116,9 +116,11 @@ bool IsOwn(std::string_view bytes, std::string_view log, const Commits& commits)
     if (statedSize == size && stated <= bytes.size() / size && commits.pages < stated)
         return false;
 
-    if (commits.firstPages.empty())
-        return true;
     const std::uint32_t id = Number(bytes, kFileIdAt);
+    // Each log of a file with an id begins with a commit of its first page: a log without one is of another file,
+    // as an earlier version's crash leaves it.
+    if (commits.firstPages.empty())
+        return id == 0;
     const auto idOf = [log](std::size_t copy) { return Number(log, copy + kFileIdAt); };
     // The count goes round to 0 after its largest, as SQLite's own change counter does.
     const std::uint32_t generation = Number(bytes, kFileGenerationAt);

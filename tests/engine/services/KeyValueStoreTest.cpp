@@ -637,6 +637,21 @@ TEST_F(StoreOnDisk, ALogIsReadOverASaveOnlyWhereItIsThatSavesOwn)
         PlayMoves(*store, 49);
         CopySave(file, file.parent_path() / "crashed");
     };
+    // Or the log of a crash of an earlier version's larger save, whose commits need not write the first page at all.
+    const auto anEarlierCrashed = [](const fs::path& file) {
+        {
+            const auto store = OpenStore(file);
+            for (int key = 0; key < 400; ++key)
+                store->SetString(fmt::format("Other{}", key), std::string(90, 'o'));
+        }
+        sqlite3* handle = nullptr;
+        sqlite3_open(file.c_str(), &handle);
+        const sqlite::Database database(handle);
+        sqlite::Execute(handle, "PRAGMA journal_mode = DELETE; PRAGMA application_id = 0; PRAGMA user_version = 0;"
+                                "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                                "INSERT OR REPLACE INTO saved VALUES ('Coin', '55555')");
+        CopySave(file, file.parent_path() / "crashed");
+    };
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> other;
@@ -649,6 +664,8 @@ TEST_F(StoreOnDisk, ALogIsReadOverASaveOnlyWhereItIsThatSavesOwn)
         {"a save beside the log of another that crashed", anotherCrashed, "other/crashed/save.db-wal", false},
         {"a save of an earlier version beside the log of another that crashed", anotherCrashed,
          "other/crashed/save.db-wal", true},
+        {"a save beside the log of an earlier version's save that crashed", anEarlierCrashed,
+         "other/crashed/save.db-wal", false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
