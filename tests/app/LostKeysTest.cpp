@@ -78,6 +78,9 @@ struct Launched {
     Values opened;
     Values left;
     int reached = 0;
+    /// The game's clock and the device's, at the end.
+    int time = 0;
+    int wall = 0;
 };
 
 constexpr double kPastTheSplash = 3;
@@ -92,6 +95,8 @@ Launched LaunchOn(const fs::path& home)
     game.Wait(kPastTheSplash);
     launched.left = engine::GetStore().All();
     launched.reached = GameStatus().GetReachStage();
+    launched.time = GameStatus().GetTime();
+    launched.wall = static_cast<int>(game.GetClock().WallSeconds());
     return launched;
 }
 
@@ -165,6 +170,12 @@ TEST_F(LostKeys, AKeyMissingTakesItsDefaultAndRewritesNoOther)
     const auto writtenAsAtEveryLaunch = [](const char* key) {
         return [key](const Launched& launched) { EXPECT_EQ(launched.left.at(key), s_intact->left.at(key)); };
     };
+    // The first contact's references are a pair, which the server's answer takes anew; one alone carries no time over.
+    const auto referencesTakenAnew = [](const Launched& launched) {
+        EXPECT_NEAR(launched.time, launched.wall, 1);
+        for (const char* key : {"StandordServerTime", "StandordLocalTime"})
+            EXPECT_NEAR(std::stoi(launched.left.at(key)), launched.wall, kPastTheSplash + 1) << key;
+    };
     const Case cases[] = {
         {"StarStatus", writtenAsAtEveryLaunch("StarStatus")},
         {"FirstEnterGameFlag", writtenAsAtEveryLaunch("FirstEnterGameFlag")},
@@ -173,6 +184,8 @@ TEST_F(LostKeys, AKeyMissingTakesItsDefaultAndRewritesNoOther)
         {"PlayerEnterTimeValue", writtenAsAtEveryLaunch("PlayerEnterTimeValue")},
         {"BlueDiamond", [](const Launched&) { EXPECT_EQ(GameStatus().GetBlueDiamond(), 0); }},
         {"CurrentStarAwardIndex", [](const Launched&) { EXPECT_EQ(GameStatus().m_nCurrentStarAwardIndex, 0); }},
+        {"StandordServerTime", referencesTakenAnew},
+        {"StandordLocalTime", referencesTakenAnew},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.key);

@@ -101,4 +101,42 @@ TEST_F(GameClockTest, ReportsYesterdaysSpinsOnce)
     EXPECT_THAT(Calls(), testing::ElementsAre("firebase 50 1 1", "firebase 50 2 0"));
 }
 
+/// A save that holds the first contact and kept only one of its two references, the key named, as a salvage may
+/// leave it; the other reads as 0.
+class OneReferenceKept : public GameClockTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        GameClockTest::SetUp();
+        Store().SetInt("AlreadyGetServerTime", 1);
+        // The first contact was a day ago.
+        const bool server = std::string_view(GetParam()) == "StandordServerTime";
+        Store().SetInt(GetParam(), (server ? kServer : Wall()) - kSecondsPerDay);
+    }
+};
+
+TEST_P(OneReferenceKept, EstimatesNoServerTimeAndTakesThePairAnewAtTheNextAnswer)
+{
+    StartOffline();
+    EXPECT_EQ(Saved("LoginRecordServerTime0"), 0);
+
+    Wait(60);
+    const int contact = Wall();
+    StartOnline(kServer);
+    EXPECT_EQ(State().GetTime(), contact);
+    EXPECT_EQ(Saved("StandordServerTime"), kServer);
+    EXPECT_EQ(Saved("StandordLocalTime"), contact);
+    EXPECT_EQ(Saved("LoginRecordTime1"), contact);
+    EXPECT_EQ(Saved("LoginRecordServerTime1"), kServer);
+
+    // The new pair carries the server's time over as a first contact's does, whatever the device's clock shows.
+    clock.ShiftWall(240h);
+    StartOnline(kServer + 60);
+    EXPECT_EQ(State().GetTime(), contact + 60);
+    EXPECT_EQ(Saved("JumpTime"), kAbsent);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OneReferenceKept, testing::Values("StandordServerTime", "StandordLocalTime"),
+                         [](const testing::TestParamInfo<const char*>& kept) { return std::string(kept.param); });
+
 } // namespace

@@ -79,7 +79,7 @@ void GameClock::TimeCallBack(const net::Reply& reply)
     m_nBaseTime = GetLocalTime();
     if (m_nServerTime == kNoServerTime) {
         CheckAgainstDevice();
-    } else if (m_nAlreadyGetServerTime == 0) {
+    } else if (m_nAlreadyGetServerTime == 0 || LostReference()) {
         NoteFirstContact();
         AppendLoginRecord(m_nRecordServerTime);
     } else {
@@ -110,6 +110,11 @@ void GameClock::NoteFirstContact()
     CUserDataMgr::SaveStandardServerAndLocalTime(m_nServerTime, GetLocalTime());
 }
 
+bool GameClock::LostReference() const
+{
+    return m_nAlreadyGetServerTime == 1 && (m_nStandardServerTime == 0 || m_nStandardLocalTime == 0);
+}
+
 void GameClock::CheckAgainstServer()
 {
     m_nRecordServerTime = m_nServerTime;
@@ -123,8 +128,8 @@ void GameClock::CheckAgainstServer()
 
 void GameClock::CheckAgainstDevice()
 {
-    m_nRecordServerTime =
-        m_nAlreadyGetServerTime == 1 ? CarryOver(m_nBaseTime, m_nStandardLocalTime, m_nStandardServerTime) : 0;
+    const bool paired = m_nAlreadyGetServerTime == 1 && !LostReference();
+    m_nRecordServerTime = paired ? CarryOver(m_nBaseTime, m_nStandardLocalTime, m_nStandardServerTime) : 0;
     if (const auto later = FindRecordAfter(&LoginRecord::time, m_nBaseTime)) {
         HandleClockJump(*later);
         return;

@@ -52,6 +52,9 @@ public:
 
 private:
     void NoteFirstContact();
+    /// The two references were read at one moment and carry a time over only as a pair. Where the save lost one
+    /// (it reads as 0), the pair is taken anew at the next answer of the server, and none is estimated until then.
+    bool LostReference() const;
     void CheckAgainstServer();
     void CheckAgainstDevice();
     std::optional<LoginRecord> FindRecordAfter(int LoginRecord::*field, int now) const;
