@@ -199,6 +199,18 @@ TEST_F(LostKeys, AKeyMissingTakesItsDefaultAndRewritesNoOther)
     }
 }
 
+// The guard's checksum lost with a value that it guards: the backups, written with the checksum, keep that value for
+// the guard to restore, as where the value alone is lost.
+TEST_F(LostKeys, TheBackupsOfALostChecksumAreKeptForTheGuard)
+{
+    const auto copy = Copy();
+    for (const char* key : {"CurrentStage", "PlayerEnterTimeValue"})
+        Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
+    const Launched launched = LaunchOn(copy->Path());
+    EXPECT_THAT(Rewritten(launched.left, {{"CurrentStage", ""}, {"PlayerEnterTimeValue", ""}}), testing::IsEmpty());
+    EXPECT_EQ(launched.left.at("a"), std::to_string(kReached));
+}
+
 // Saves of the builds from before the stars and the blue diamonds lack the flags and what came with them, and are
 // still migrated once.
 TEST_F(LostKeys, AnOldBuildsSaveIsStillMigrated)

@@ -72,8 +72,15 @@ void SaveChecksum::UpdateData()
 
 void SaveChecksum::StoreFirstChecksum()
 {
-    if (keys::kChecksum.Read() == keys::kNoChecksum)
-        UpdateData();
+    if (keys::kChecksum.Read() != keys::kNoChecksum)
+        return;
+    // Backups are written only with a checksum: where they stand whole without theirs, as a salvage may leave them,
+    // they keep the guarded values that the checksum last held, for the guard to restore whichever the salvage lost.
+    if (std::ranges::all_of(keys::kBackups, [](const keys::IntKey& backup) { return backup.IsStored(); })) {
+        keys::kChecksum.Write(CGamePublic::aacc(Backups()));
+        return;
+    }
+    UpdateData();
 }
 
 void SaveChecksum::RepairData()
