@@ -199,16 +199,32 @@ TEST_F(LostKeys, AKeyMissingTakesItsDefaultAndRewritesNoOther)
     }
 }
 
-// The guard's checksum lost with a value that it guards: the backups, written with the checksum, keep that value for
-// the guard to restore, as where the value alone is lost.
-TEST_F(LostKeys, TheBackupsOfALostChecksumAreKeptForTheGuard)
+// Two keys lost together, where the first launch once took the pair for an old save or a new player. The guard's
+// checksum lost with a value that it guards: the backups, written with the checksum, keep that value for the guard to
+// restore, as where the value alone is lost.
+TEST_F(LostKeys, TwoKeysMissingRewriteNoOther)
 {
-    const auto copy = Copy();
-    for (const char* key : {"CurrentStage", "PlayerEnterTimeValue"})
-        Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
-    const Launched launched = LaunchOn(copy->Path());
-    EXPECT_THAT(Rewritten(launched.left, {{"CurrentStage", ""}, {"PlayerEnterTimeValue", ""}}), testing::IsEmpty());
-    EXPECT_EQ(launched.left.at("a"), std::to_string(kReached));
+    const struct {
+        std::vector<std::string> missing;
+        std::function<void(const Launched&)> check;
+    } cases[] = {
+        {{"CurrentStage", "PlayerEnterTimeValue"},
+         [](const Launched& launched) { EXPECT_EQ(launched.left.at("a"), std::to_string(kReached)); }},
+        {{"StarStatus", "CurrentStarAwardIndex"},
+         [](const Launched& launched) { EXPECT_EQ(launched.left.at("StarNum_1"), Saved().at("StarNum_1")); }},
+    };
+    for (const auto& [missing, check] : cases) {
+        SCOPED_TRACE(missing.front());
+        const auto copy = Copy();
+        Values lost;
+        for (const std::string& key : missing) {
+            Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
+            lost.emplace(key, "");
+        }
+        const Launched launched = LaunchOn(copy->Path());
+        EXPECT_THAT(Rewritten(launched.left, lost), testing::IsEmpty());
+        check(launched);
+    }
 }
 
 // Saves of the builds from before the stars and the blue diamonds lack the flags and what came with them, and are
