@@ -695,21 +695,32 @@ TEST_F(StoreOnDisk, ALogIsReadOverASaveOnlyWhereItIsThatSavesOwn)
 TEST_F(StoreOnDisk, ALogOfTheSameSaveIsReadOnlyOverTheCopyThatItBeganOver)
 {
     namespace fs = std::filesystem;
-    // The player's save as a quit leaves it, which a copy keeps; a run killed in the level after it, and another that
-    // wins that level and is killed in the next; and the save that a run from that kill quits after a level.
+    // The player's save as a quit leaves it, which a copy keeps; a run killed in the level after it, and two that each
+    // win that level, one of them with a booster bought first, and are killed in the next, as two copies of the save
+    // go apart by as many logs; and the save that a run from the first of those kills quits after a level.
     const fs::path saves = m_folder / "saves";
     const KeyValueStore::Values kept = MakeAPlayer(saves / "kept" / "save.db");
-    const auto killedIn = [&](const char* folder, bool levelWon) {
+    struct Killed {
+        KeyValueStore::Values folded, killed;
+    };
+    const auto killedIn = [&](const char* folder, bool levelWon, int boostersBought = 0) {
         CopySave(saves / "kept" / "save.db", saves / folder);
         const auto store = OpenStore(saves / folder / "save.db");
-        if (levelWon)
+        Killed run;
+        if (levelWon) {
+            if (boostersBought != 0)
+                store->SetInt("Item_1", boostersBought);
             PlayLevel(*store, 101);
+            run.folded = store->All();
+        }
         PlayMoves(*store, levelWon ? 102 : 101);
         CopySave(saves / folder / "save.db", saves / folder / "killed");
-        return store->All();
+        run.killed = store->All();
+        return run;
     };
-    const KeyValueStore::Values inTheNextLevel = killedIn("next", false);
-    const KeyValueStore::Values aLevelLater = killedIn("later", true);
+    const KeyValueStore::Values inTheNextLevel = killedIn("next", false).killed;
+    const auto [aLevelWon, aLevelLater] = killedIn("later", true);
+    const auto [aLevelWonApart, aLevelLaterApart] = killedIn("apart", true, 2);
     KeyValueStore::Values quit;
     {
         CopySave(saves / "later" / "killed" / "save.db", saves / "quit");
@@ -724,19 +735,30 @@ TEST_F(StoreOnDisk, ALogOfTheSameSaveIsReadOnlyOverTheCopyThatItBeganOver)
         const char* log;
         const KeyValueStore::Values& values;
         bool setAside;
+        /// The log is cut after its first commit, as a crash between the two commits that begin it leaves it.
+        bool cut = false;
     };
     const Case cases[] = {
         {"the kill's own save", "later/killed", "later/killed", aLevelLater, false},
         {"the copy that the killed run began over", "kept", "next/killed", inTheNextLevel, false},
+        {"the same, killed as it began its log", "kept", "next/killed", kept, false, true},
         {"an older copy, which the killed run had folded a level into", "kept", "later/killed", kept, true},
         {"a newer copy, which a later run made of the killed one", "quit", "later/killed", quit, true},
+        {"the other kill's own save", "apart/killed", "apart/killed", aLevelLaterApart, false},
+        {"a copy that went apart from the killed one by as many logs", "apart/killed", "later/killed", aLevelWonApart,
+         true},
+        {"the same, the other way round", "later/killed", "apart/killed", aLevelWon, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         for (const char* name : {"save.db", "save.db-wal", "save.db.damaged-1", "save.db.damaged-1-wal"})
             fs::remove(m_folder / name);
-        const std::optional<std::string> log = ReadFile(saves / test.log / "save.db-wal");
+        std::optional<std::string> log = ReadFile(saves / test.log / "save.db-wal");
         ASSERT_TRUE(log && !log->empty());
+        // The first commit is one frame, of the first page.
+        constexpr std::size_t kLogHeader = 32, kFrameHeader = 24, kPage = 4096;
+        if (test.cut)
+            log->resize(kLogHeader + kFrameHeader + kPage);
         fs::copy_file(saves / test.file / "save.db", m_file);
         WriteFile(m_file.string() + "-wal", *log);
 
