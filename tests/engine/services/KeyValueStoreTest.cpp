@@ -597,19 +597,22 @@ TEST_F(StoreOnDisk, AKillBeforeTheSalvageTakesTheSavesPlaceCostsNothingOfItsLog)
 
 /// Leaves a save as a version that gave no file an id of its own left it, or one that gave it an id and did not count
 /// its logs: its header carries no count of logs, and no id but the one given, and its quit began the log again with a
-/// copy of the first page, as those versions did.
-void AsAnEarlierVersionLeftIt(const std::filesystem::path& file, bool gaveAnId = false)
+/// copy of the first page, as those versions did. Or as one that gave it an id and counted its logs left it: its
+/// header carries a small count, `kLogsCounted`.
+constexpr int kLogsCounted = 7;
+void AsAnEarlierVersionLeftIt(const std::filesystem::path& file, bool gaveAnId = false, bool countedLogs = false)
 {
+    const int count = countedLogs ? kLogsCounted : 0;
     sqlite3* handle = nullptr;
     sqlite3_open(file.c_str(), &handle);
     const sqlite::Database database(handle);
     int keepsLog = 1;
     sqlite3_file_control(handle, "main", SQLITE_FCNTL_PERSIST_WAL, &keepsLog);
-    sqlite::Execute(handle, fmt::format("PRAGMA locking_mode = EXCLUSIVE; BEGIN; {} PRAGMA user_version = 0; COMMIT;",
-                                        gaveAnId ? "" : "PRAGMA application_id = 0;")
+    sqlite::Execute(handle, fmt::format("PRAGMA locking_mode = EXCLUSIVE; BEGIN; {} PRAGMA user_version = {}; COMMIT;",
+                                        gaveAnId ? "" : "PRAGMA application_id = 0;", count)
                                 .c_str());
     sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    sqlite::Execute(handle, "PRAGMA user_version = 0");
+    sqlite::Execute(handle, fmt::format("PRAGMA user_version = {}", count).c_str());
 }
 
 /// A player's save at level 101, with the coins of it, which the player quit.
@@ -824,24 +827,30 @@ TEST_F(StoreOnDisk, EveryLogThatAKillLeavesIsReadAsTheSavesOwn)
         const char* what;
         bool earlier;
         bool gaveAnId;
+        bool countedLogs;
     };
     const Version versions[] = {
-        {"a save of this version", false, false},
-        {"a save of a version that gave it no id", true, false},
-        {"a save of a version that gave it an id and did not count its logs", true, true},
+        {"a save of this version", false, false, false},
+        {"a save of a version that gave it no id", true, false, false},
+        {"a save of a version that gave it an id and did not count its logs", true, true, false},
+        {"a save of a version that gave it an id and counted its logs", true, true, true},
     };
-    for (const auto& [what, earlier, gaveAnId] : versions) {
+    for (const auto& [what, earlier, gaveAnId, countedLogs] : versions) {
         SCOPED_TRACE(what);
         EmptyFolder();
         OpenStore(m_file);
         int lastSeen = 0;
         for (int round = 0; round < kKills; ++round) {
             if (earlier) {
-                AsAnEarlierVersionLeftIt(m_file, gaveAnId);
+                AsAnEarlierVersionLeftIt(m_file, gaveAnId, countedLogs);
                 ++lastSeen;
-                WriteOnlyToTheLog(m_file, fmt::format("INSERT OR REPLACE INTO saved VALUES ('value', '{0}'), "
-                                                      "('checksum', '-{0}')",
-                                                      lastSeen));
+                // The version that counted its logs began each log with a commit of the count one on.
+                const std::string begin = countedLogs ? fmt::format("PRAGMA user_version = {};", kLogsCounted + 1) : "";
+                WriteOnlyToTheLog(m_file,
+                                  fmt::format("{0} INSERT OR REPLACE INTO saved VALUES ('value', '{1}'), "
+                                              "('checksum', '-{1}')",
+                                              begin, lastSeen),
+                                  !countedLogs);
             }
             // Some runs fold only as the log grows long, others at every few commits, as levels end.
             const int foldEvery = round % 3 == 0 ? 0 : 2 + round % 5;
