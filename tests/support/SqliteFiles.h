@@ -34,8 +34,9 @@ inline std::vector<std::string> Query(const std::filesystem::path& file, const s
 }
 
 /// Runs `sql` on the file in write-ahead mode and closes it without folding the log, as a kill leaves it: what `sql`
-/// wrote is then only in the log. As the game does, a log over a file that has an id begins with the file's first page.
-inline void WriteOnlyToTheLog(const std::filesystem::path& file, const std::string& sql)
+/// wrote is then only in the log. As the game does, a log over a file that has an id begins with the file's first page,
+/// unless `beginsOwnLog` is false: then `sql` follows whatever the log holds, as an earlier version's run wrote it.
+inline void WriteOnlyToTheLog(const std::filesystem::path& file, const std::string& sql, bool beginsOwnLog = true)
 {
     const bool hasId = Query(file, "PRAGMA application_id") != std::vector<std::string>{"0"};
     sqlite3* handle = nullptr;
@@ -43,7 +44,7 @@ inline void WriteOnlyToTheLog(const std::filesystem::path& file, const std::stri
     const engine::sqlite::Database database(handle);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     engine::sqlite::Execute(handle, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL");
-    if (hasId)
+    if (hasId && beginsOwnLog)
         engine::sqlite::BeginOwnLog(handle);
     engine::sqlite::Execute(handle, sql.c_str());
 }

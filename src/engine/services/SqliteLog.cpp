@@ -122,10 +122,13 @@ bool IsOwn(std::string_view bytes, std::string_view log, const Commits& commits)
     if (commits.firstPages.empty())
         return id == 0;
     const auto idOf = [log](std::size_t copy) { return Number(log, copy + kFileIdAt); };
-    // The count goes round to 0 after its largest, as SQLite's own change counter does.
-    const std::uint32_t generation = Number(bytes, kFileGenerationAt);
-    const std::uint32_t logged = Number(log, commits.firstPages.back() + kFileGenerationAt);
-    const bool follows = logged == generation || logged == generation + 1;
+    const auto markOf = [log](std::size_t copy) { return Number(log, copy + kFileMarkAt); };
+    const std::uint32_t mark = Number(bytes, kFileMarkAt);
+    const std::uint32_t reached = markOf(commits.firstPages.back());
+    // The first copy names the state that the log was begun over, which the file keeps until a fold gives it the
+    // newest. An earlier version's log carried the count of the file's logs one on, which went round to 0 after its
+    // largest, as SQLite's own change counter does.
+    const bool follows = markOf(commits.firstPages.front()) == mark || reached == mark || reached == mark + 1;
     if (id != 0)
         return follows && std::all_of(commits.firstPages.begin(), commits.firstPages.end(),
                                       [&](std::size_t copy) { return idOf(copy) == id; });
@@ -135,7 +138,7 @@ bool IsOwn(std::string_view bytes, std::string_view log, const Commits& commits)
         return false;
     // Each write of the first page also counts a change in the header, and says which version of SQLite wrote it.
     constexpr std::pair<std::size_t, std::size_t> kRewritten[] = {
-        {kChangeCountAt, 4}, {kFileGenerationAt, 4}, {kFileIdAt, kIdLength}, {kWrittenByAt, 8}};
+        {kChangeCountAt, 4}, {kFileMarkAt, 4}, {kFileIdAt, kIdLength}, {kWrittenByAt, 8}};
     std::string first(log.substr(commits.firstPages.front(), size));
     std::string own(bytes.substr(0, size));
     for (const auto& [at, length] : kRewritten) {

@@ -12,10 +12,13 @@ namespace engine::records {
 /// copies of that page tell whose log it is.
 inline constexpr std::size_t kFileIdAt = 68;
 
-/// Where the header keeps the count of the file's logs, under the name of its user version: the commit that begins a
-/// log gives the first page the count after the file's, and the fold of the log then gives it to the file. The log's
-/// copies of the page thus tell over which state of the file it was begun.
-inline constexpr std::size_t kFileGenerationAt = 60;
+/// Where the header keeps the mark of the file's state, under the name of its user version: a random number that each
+/// log that the engine begins gives the first page anew, after a first commit that writes the page as it was, with
+/// the mark of the state that the log was begun over; the fold of the log then gives the new mark to the file. The
+/// log's copies of the page thus tell over which state of the file it was begun, and to which it leads. An earlier
+/// version kept a count of the file's logs here, and began each log with one commit that gave the page the count one
+/// on.
+inline constexpr std::size_t kFileMarkAt = 60;
 
 /// Whether the write-ahead log `log` was written over the file `bytes`. SQLite ties neither to the other, and reads any
 /// log that lies beside a file over it; what the two hold is the only evidence:
@@ -26,11 +29,12 @@ inline constexpr std::size_t kFileGenerationAt = 60;
 ///   length bears that out, was written over another file: no file of the engine ever gets shorter;
 /// - a file with an id takes no log with a committed copy of the first page that carries another; every log that the
 ///   engine begins starts with one, and a log that holds none, as one that an earlier version left, tells nothing;
-/// - nor a log whose newest copy of the first page carries another count of logs than the file's or the one after it:
-///   a log begun over the file gives the next, and a fold, even one that stopped short, gives the file the log's own,
-///   as the first page is the first that it writes; any other is the log of an older or a newer state of the file, as
-///   a copy put back beside the log of a later run leaves it. A file of an earlier version counts none, 0, as do its
-///   logs, and the first log that this version begins over it gives 1;
+/// - nor a log whose first copy of the first page carries another mark than the file's, and whose newest carries
+///   another too: the first names the state that the log was begun over, which the file keeps until the log is folded,
+///   and a fold, even one that stopped short, gives the file the newest, as the first page is the first that it
+///   writes. Any other is the log of an older or a newer state of the file, as a copy put back beside the log of a
+///   later run leaves it, or of a copy of the file that went its own way. A log of an earlier version is still the
+///   file's where its newest copy carries the file's count one on;
 /// - a file with no id yet, as one that an earlier version made, takes a log that gives it none; and a log that gives
 ///   it one only where the log's first copy of the first page is the file's own first page with nothing else changed
 ///   but the fields that SQLite writes again with every change, as the commit that gives a file its id at the start of

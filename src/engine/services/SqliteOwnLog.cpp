@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdint>
 #include <random>
 
 namespace engine::sqlite {
@@ -24,29 +23,39 @@ std::optional<int> HeaderField(sqlite3* database, const char* pragma)
     return sqlite3_column_int(read.get(), 0);
 }
 
+/// Writes the first page with the file's id and the mark of its state as one commit.
+int CommitHeader(sqlite3* database, int id, int mark)
+{
+    const int status = Execute(
+        database, fmt::format("BEGIN; PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT", id, mark).c_str());
+    // SQLite ends the transaction itself where the commit fails for want of room, and keeps why.
+    if (status != SQLITE_OK && !sqlite3_get_autocommit(database))
+        Execute(database, "ROLLBACK");
+    return status;
+}
+
 } // namespace
 
 int BeginOwnLog(sqlite3* database)
 {
     std::optional<int> id = HeaderField(database, "application_id");
-    const std::optional<int> generation = HeaderField(database, "user_version");
-    if (!id || !generation)
+    const std::optional<int> mark = HeaderField(database, "user_version");
+    if (!id || !mark)
         return sqlite3_errcode(database);
     // An id need only differ from those of the other files whose logs could come to lie beside this one; 0 is none.
     std::random_device random;
     constexpr unsigned kPositive = 0x7fffffff;
     while (*id == 0)
         id = static_cast<int>(random() & kPositive);
-    // One commit, so that every copy of the first page in the log carries both. The count goes round as SQLite keeps
-    // it, in four bytes.
-    const auto next = static_cast<int>(static_cast<std::uint32_t>(*generation) + 1);
-    const int status =
-        Execute(database,
-                fmt::format("BEGIN; PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT", *id, next).c_str());
-    // SQLite ends the transaction itself where the commit fails for want of room, and keeps why.
-    if (status != SQLITE_OK && !sqlite3_get_autocommit(database))
-        Execute(database, "ROLLBACK");
-    return status;
+    // A mark need only differ from those of the file's other states, and of its copies' states, in its four bytes.
+    int next = *mark;
+    while (next == *mark)
+        next = static_cast<int>(random());
+    // SQLite writes the first page into the log even where no value on it changes: the first commit names the state
+    // that the log is begun over, and a crash before the second leaves a log that still does. Each commit writes both
+    // fields, so that every copy of the page in the log carries the id.
+    const int status = CommitHeader(database, *id, *mark);
+    return status == SQLITE_OK ? CommitHeader(database, *id, next) : status;
 }
 
 std::optional<ForeignLog> SetAsideForeignLog(const fs::path& file)

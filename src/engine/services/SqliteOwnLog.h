@@ -6,15 +6,15 @@
 #include <optional>
 
 /// SQLite ties no write-ahead log to its file: whatever log lies beside a file is read over it, whoever wrote it. The
-/// engine's files tell their own logs by the file's id and the count of its logs, which the first commit of each log
-/// writes.
+/// engine's files tell their own logs by the file's id and the mark of the file's state, which the first commits of
+/// each log write.
 namespace engine::sqlite {
 
-/// Writes the file's id on its first page, with the count of the file's logs one on, and gives the file a new id
-/// where it has none yet, as a file of an earlier version has. As the first commit of a log, it makes the log's
-/// committed copies of that page say whose log it is and over which state of the file it was begun. The log must be
-/// the file's alone, and folded whole first: SQLite's own folds, which let the next commit begin the log, are for the
-/// caller to turn off.
+/// Writes the file's id on its first page with the mark of the file's state as it stands, then with a new random mark,
+/// in two commits, and gives the file a new id where it has none yet, as a file of an earlier version has. As the first
+/// commits of a log, they make the log's committed copies of that page say whose log it is, over which state of the
+/// file it was begun, and to which state its fold brings the file. The log must be the file's alone, and folded whole
+/// first: SQLite's own folds, which let the next commit begin the log, are for the caller to turn off.
 int BeginOwnLog(sqlite3* database);
 
 /// A log beside a file that was not written over it.

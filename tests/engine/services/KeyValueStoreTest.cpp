@@ -597,19 +597,22 @@ TEST_F(StoreOnDisk, AKillBeforeTheSalvageTakesTheSavesPlaceCostsNothingOfItsLog)
 
 /// Leaves a save as a version that gave no file an id of its own left it, or one that gave it an id and did not count
 /// its logs: its header carries no count of logs, and no id but the one given, and its quit began the log again with a
-/// copy of the first page, as those versions did.
-void AsAnEarlierVersionLeftIt(const std::filesystem::path& file, bool gaveAnId = false)
+/// copy of the first page, as those versions did. Or as one that gave it an id and counted its logs left it: its
+/// header carries a small count, `kLogsCounted`.
+constexpr int kLogsCounted = 7;
+void AsAnEarlierVersionLeftIt(const std::filesystem::path& file, bool gaveAnId = false, bool countedLogs = false)
 {
+    const int count = countedLogs ? kLogsCounted : 0;
     sqlite3* handle = nullptr;
     sqlite3_open(file.c_str(), &handle);
     const sqlite::Database database(handle);
     int keepsLog = 1;
     sqlite3_file_control(handle, "main", SQLITE_FCNTL_PERSIST_WAL, &keepsLog);
-    sqlite::Execute(handle, fmt::format("PRAGMA locking_mode = EXCLUSIVE; BEGIN; {} PRAGMA user_version = 0; COMMIT;",
-                                        gaveAnId ? "" : "PRAGMA application_id = 0;")
+    sqlite::Execute(handle, fmt::format("PRAGMA locking_mode = EXCLUSIVE; BEGIN; {} PRAGMA user_version = {}; COMMIT;",
+                                        gaveAnId ? "" : "PRAGMA application_id = 0;", count)
                                 .c_str());
     sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    sqlite::Execute(handle, "PRAGMA user_version = 0");
+    sqlite::Execute(handle, fmt::format("PRAGMA user_version = {}", count).c_str());
 }
 
 /// A player's save at level 101, with the coins of it, which the player quit.
@@ -695,21 +698,32 @@ TEST_F(StoreOnDisk, ALogIsReadOverASaveOnlyWhereItIsThatSavesOwn)
 TEST_F(StoreOnDisk, ALogOfTheSameSaveIsReadOnlyOverTheCopyThatItBeganOver)
 {
     namespace fs = std::filesystem;
-    // The player's save as a quit leaves it, which a copy keeps; a run killed in the level after it, and another that
-    // wins that level and is killed in the next; and the save that a run from that kill quits after a level.
+    // The player's save as a quit leaves it, which a copy keeps; a run killed in the level after it, and two that each
+    // win that level, one of them with a booster bought first, and are killed in the next, as two copies of the save
+    // go apart by as many logs; and the save that a run from the first of those kills quits after a level.
     const fs::path saves = m_folder / "saves";
     const KeyValueStore::Values kept = MakeAPlayer(saves / "kept" / "save.db");
-    const auto killedIn = [&](const char* folder, bool levelWon) {
+    struct Killed {
+        KeyValueStore::Values folded, killed;
+    };
+    const auto killedIn = [&](const char* folder, bool levelWon, int boostersBought = 0) {
         CopySave(saves / "kept" / "save.db", saves / folder);
         const auto store = OpenStore(saves / folder / "save.db");
-        if (levelWon)
+        Killed run;
+        if (levelWon) {
+            if (boostersBought != 0)
+                store->SetInt("Item_1", boostersBought);
             PlayLevel(*store, 101);
+            run.folded = store->All();
+        }
         PlayMoves(*store, levelWon ? 102 : 101);
         CopySave(saves / folder / "save.db", saves / folder / "killed");
-        return store->All();
+        run.killed = store->All();
+        return run;
     };
-    const KeyValueStore::Values inTheNextLevel = killedIn("next", false);
-    const KeyValueStore::Values aLevelLater = killedIn("later", true);
+    const KeyValueStore::Values inTheNextLevel = killedIn("next", false).killed;
+    const auto [aLevelWon, aLevelLater] = killedIn("later", true);
+    const auto [aLevelWonApart, aLevelLaterApart] = killedIn("apart", true, 2);
     KeyValueStore::Values quit;
     {
         CopySave(saves / "later" / "killed" / "save.db", saves / "quit");
@@ -724,19 +738,30 @@ TEST_F(StoreOnDisk, ALogOfTheSameSaveIsReadOnlyOverTheCopyThatItBeganOver)
         const char* log;
         const KeyValueStore::Values& values;
         bool setAside;
+        /// The log is cut after its first commit, as a crash between the two commits that begin it leaves it.
+        bool cut = false;
     };
     const Case cases[] = {
         {"the kill's own save", "later/killed", "later/killed", aLevelLater, false},
         {"the copy that the killed run began over", "kept", "next/killed", inTheNextLevel, false},
+        {"the same, killed as it began its log", "kept", "next/killed", kept, false, true},
         {"an older copy, which the killed run had folded a level into", "kept", "later/killed", kept, true},
         {"a newer copy, which a later run made of the killed one", "quit", "later/killed", quit, true},
+        {"the other kill's own save", "apart/killed", "apart/killed", aLevelLaterApart, false},
+        {"a copy that went apart from the killed one by as many logs", "apart/killed", "later/killed", aLevelWonApart,
+         true},
+        {"the same, the other way round", "later/killed", "apart/killed", aLevelWon, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         for (const char* name : {"save.db", "save.db-wal", "save.db.damaged-1", "save.db.damaged-1-wal"})
             fs::remove(m_folder / name);
-        const std::optional<std::string> log = ReadFile(saves / test.log / "save.db-wal");
+        std::optional<std::string> log = ReadFile(saves / test.log / "save.db-wal");
         ASSERT_TRUE(log && !log->empty());
+        // The first commit is one frame, of the first page.
+        constexpr std::size_t kLogHeader = 32, kFrameHeader = 24, kPage = 4096;
+        if (test.cut)
+            log->resize(kLogHeader + kFrameHeader + kPage);
         fs::copy_file(saves / test.file / "save.db", m_file);
         WriteFile(m_file.string() + "-wal", *log);
 
@@ -802,24 +827,30 @@ TEST_F(StoreOnDisk, EveryLogThatAKillLeavesIsReadAsTheSavesOwn)
         const char* what;
         bool earlier;
         bool gaveAnId;
+        bool countedLogs;
     };
     const Version versions[] = {
-        {"a save of this version", false, false},
-        {"a save of a version that gave it no id", true, false},
-        {"a save of a version that gave it an id and did not count its logs", true, true},
+        {"a save of this version", false, false, false},
+        {"a save of a version that gave it no id", true, false, false},
+        {"a save of a version that gave it an id and did not count its logs", true, true, false},
+        {"a save of a version that gave it an id and counted its logs", true, true, true},
     };
-    for (const auto& [what, earlier, gaveAnId] : versions) {
+    for (const auto& [what, earlier, gaveAnId, countedLogs] : versions) {
         SCOPED_TRACE(what);
         EmptyFolder();
         OpenStore(m_file);
         int lastSeen = 0;
         for (int round = 0; round < kKills; ++round) {
             if (earlier) {
-                AsAnEarlierVersionLeftIt(m_file, gaveAnId);
+                AsAnEarlierVersionLeftIt(m_file, gaveAnId, countedLogs);
                 ++lastSeen;
-                WriteOnlyToTheLog(m_file, fmt::format("INSERT OR REPLACE INTO saved VALUES ('value', '{0}'), "
-                                                      "('checksum', '-{0}')",
-                                                      lastSeen));
+                // The version that counted its logs began each log with a commit of the count one on.
+                const std::string begin = countedLogs ? fmt::format("PRAGMA user_version = {};", kLogsCounted + 1) : "";
+                WriteOnlyToTheLog(m_file,
+                                  fmt::format("{0} INSERT OR REPLACE INTO saved VALUES ('value', '{1}'), "
+                                              "('checksum', '-{1}')",
+                                              begin, lastSeen),
+                                  !countedLogs);
             }
             // Some runs fold only as the log grows long, others at every few commits, as levels end.
             const int foldEvery = round % 3 == 0 ? 0 : 2 + round % 5;
