@@ -435,6 +435,14 @@ bool RootsStillHold(const SqlitePages& pages, const std::vector<Table>& tables)
     return true;
 }
 
+/// A table whose tree is known in the end is disputed by nothing.
+std::vector<Table> Undisputed(std::vector<Table> tables)
+{
+    for (Table& table : tables)
+        table.disputed = table.disputed && table.root == 0;
+    return tables;
+}
+
 /// How many entries of the schema name each page as where their trees begin; the schema's own page is its own.
 std::map<std::uint32_t, int> NamedRoots(sqlite3* database)
 {
@@ -493,6 +501,8 @@ std::vector<Table> TablesOfFile(sqlite3* database, const SqlitePages& pages, con
         const std::uint32_t root = tables[table].named;
         if (holds(table, table == 0 ? 1 : timesNamed(root) == 1 ? root : 0))
             tables[table].root = table == 0 ? 1 : root;
+        else if (root != 0 && trees[table].sound && HoldsOnlyItsOwn(pages, trees[table], tables[table]))
+            tables[table].disputed = HoldsOthersRows(pages, trees[table], tables, indexed, table);
     }
     // Of two trees that share a page, at most one begins where the schema says: neither is taken on its word. The
     // schema's own page is where SQLite always reads it from.
@@ -558,7 +568,7 @@ std::vector<Table> TablesOfFile(sqlite3* database, const SqlitePages& pages, con
         }
     }
     if (given ? !asMade : !RootsStillHold(pages, own))
-        return tables;
+        return Undisputed(std::move(tables));
     // Where the rows show that the file was made as the fresh one was, a root that only the schema gives elsewhere was
     // moved by damage to it, as a swap with another root of that shape is: the table begins where it begins in the
     // fresh file, where that page holds as well.
@@ -576,7 +586,7 @@ std::vector<Table> TablesOfFile(sqlite3* database, const SqlitePages& pages, con
     for (const auto& [table, root] : undecided)
         if (tables[table].root == 0 && holds(table, root) && alone(table, trees[table]))
             tables[table].root = root;
-    return tables;
+    return Undisputed(std::move(tables));
 }
 
 bool ReadEveryPage(const SqlitePages& pages, const std::vector<Table>& tables, std::string_view wanted,

@@ -185,6 +185,10 @@ struct Table {
     std::optional<Shape> own;
     /// Where the file's schema says that its tree begins, from where SQLite reads it; 0 where it says nothing.
     std::uint32_t named = 0;
+    /// The schema's word for its tree and that of its own index, or of another table's of its shape, tell two stories,
+    /// each of one damage, and nothing else tells which is true: neither its pages nor its index is evidence of its
+    /// rows.
+    bool disputed = false;
 
     /// Whether the row has the table's shape, as the file's schema or the game gives it.
     bool Fits(const StoredRow& row, bool older = false) const
@@ -213,7 +217,7 @@ std::optional<std::vector<Table>> TablesOf(sqlite3* database);
 /// once and each of its entries is of the kinds that the game writes in its table: rows of the game's kinds that fit
 /// one of its tables alone tell their table before any index's word and over the schema's. Where only an index and a
 /// table's root are left and they disagree, each explains the pages by one damage, a swap of the tables' roots or of
-/// their indexes', and nothing decides: the tree is taken on neither word.
+/// their indexes', and nothing decides: the table is `disputed`, and neither its tree nor its index gives it a row.
 /// Where a sound tree of the table's rows alone, from a page that the schema names for nothing, reaches that root and
 /// no other tree's page, damage moved the root down the table's own tree, which begins on that page. A table of the
 /// game's whose root the schema does not so give begins where it begins in the fresh file, where that page holds as

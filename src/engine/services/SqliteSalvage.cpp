@@ -418,7 +418,12 @@ Rows ReadRows(sqlite3* schema, sqlite3* damaged, const fs::path& file, const std
     const std::vector<Table> tables = pagesRead ? salvage::TablesOfFile(schema, *pages, own) : std::vector<Table>();
     if (!pagesRead || ReadEveryPage(*pages, tables, table, columns, rows))
         rows.KeepAll(std::move(read));
-    if (damaged)
+    // Where the schema's root of the table and an index tell two stories, nothing tells which is true, and the index
+    // is no more the table's than the tree is.
+    const bool disputed = std::any_of(tables.begin(), tables.end(), [table](const Table& other) {
+        return other.disputed && sqlite3_stricmp(other.shape.table.c_str(), std::string(table).c_str()) == 0;
+    });
+    if (damaged && !disputed)
         ReadWholeIndexes(damaged, pagesRead ? &*pages : nullptr, table, columns, rows);
     return rows;
 }

@@ -49,8 +49,8 @@ struct SalvagedTable {
 /// where a larger such tree from a page that the schema names for nothing reaches it, the table begins there; an
 /// index's only where the schema gives its name once, its tree reads soundly, shares no page with another index's and
 /// holds entries of its table's kinds alone. Where a table's root and such an index disagree, and its rows fit another
-/// table of the game's as well, each explains the pages by one damage and nothing decides: none of its pages is then
-/// taken as its. A table of `fresh` that the schema does not so place, or that it lacks,
+/// table of the game's as well, each explains the pages by one damage and nothing decides: none of its pages, nor of
+/// its index's entries, is then taken as its. A table of `fresh` that the schema does not so place, or that it lacks,
 /// or all of them where it does not read, begins where it begins in `fresh` once the file shows that the same
 /// statements made both: each root that the rows decide, a tree of rows that fit that table alone of the game's, is
 /// the one in `fresh`, and then a root that the schema gives to a tree that the rows do not decide yields to the one in
