@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <iterator>
+#include <set>
 #include <thread>
 
 namespace backend {
@@ -113,6 +115,34 @@ protected:
         ASSERT_THAT(Query(copy, made), ElementsAre("wal"));
         std::filesystem::rename(copy, file);
         ASSERT_THAT(Query(file, "PRAGMA encoding"), ElementsAre(encoding));
+    }
+
+    /// Three accounts, six envelopes, one gift, one binding and one order, but none in the table `emptied`.
+    void FillEveryTable(const std::string& emptied)
+    {
+        Query(file,
+              fmt::format("INSERT INTO envelopes SELECT player, 4 FROM envelopes; DELETE FROM gifts WHERE rowid > 1;"
+                          "INSERT INTO bindings VALUES ('open-{0}', {0});"
+                          "INSERT INTO orders VALUES (NULL, {0}, 1, 30, {1}, 0)",
+                          ids[0], kNow));
+        if (!emptied.empty()) {
+            Query(file, fmt::format("DELETE FROM {}", emptied));
+        }
+    }
+
+    /// The schema's roots of the entries `one` and `other` swapped, as one damage to what it says of itself.
+    void SwapRoots(const std::string& one, const std::string& other)
+    {
+        Query(file, fmt::format("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET rootpage = CASE name WHEN '{0}' "
+                                "THEN {3} ELSE {2} END WHERE name IN ('{0}', '{1}')",
+                                one, other, RootPage(one), RootPage(other)));
+    }
+
+    /// The index `index` under the name `name` in the schema.
+    void Rename(const std::string& index, const std::string& name)
+    {
+        Query(file, fmt::format("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET name = '{}' WHERE name = '{}'",
+                                name, index));
     }
 
     int RootPage(const std::string& table)
@@ -363,7 +393,7 @@ TEST_F(BackendDatabaseTest, ARootPageThatTheSchemaGivesAnotherTableCostsNoRowAnd
     }
 }
 
-TEST_F(BackendDatabaseTest, TablesOfOneShapeWhoseRootsTheSchemaSwapsAreToldApartByTheirIndexes)
+TEST_F(BackendDatabaseTest, TablesOfOneShapeWhoseRootsTheSchemaSwapsAreToldApartByTheKindsOfTheirRows)
 {
     // Three accounts, six envelopes and one gift.
     Query(file, "INSERT INTO envelopes SELECT player, 4 FROM envelopes; DELETE FROM gifts WHERE rowid > 1");
@@ -378,6 +408,98 @@ TEST_F(BackendDatabaseTest, TablesOfOneShapeWhoseRootsTheSchemaSwapsAreToldApart
 
     EXPECT_EQ(WhatOpeningGetsWrong(saved), "");
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged")));
+}
+
+TEST_F(BackendDatabaseTest, TheRowsOnThePagesTellWhoseTreeItIsOverTheSchemaAndItsIndexes)
+{
+    struct Case {
+        const char* damage;
+        /// The table left without rows, whose empty leaf has room for any table's rows.
+        const char* emptied;
+        std::vector<std::pair<const char*, const char*>> swapped;
+        /// An index, and the name that the schema gives it.
+        std::pair<const char*, const char*> renamed{};
+    };
+    // Envelopes and gifts differ in the kind of their second column, players and bindings in their count of columns;
+    // each damage explains the pages as well as the truth does where only the schema and the indexes are heard.
+    const Case cases[] = {
+        {"the roots of the envelopes' and the gifts' indexes swapped",
+         "",
+         {{"sqlite_autoindex_envelopes_1", "sqlite_autoindex_gifts_1"}}},
+        {"the gifts' index named as the envelopes'",
+         "",
+         {},
+         {"sqlite_autoindex_gifts_1", "sqlite_autoindex_envelopes_1"}},
+        {"the roots of players and bindings swapped", "bindings", {{"players", "bindings"}}},
+        {"the roots of bindings and orders swapped", "bindings", {{"bindings", "orders"}}},
+        // The rows of players and orders have one shape, but those of envelopes and gifts say that the file was made
+        // as a fresh one is, where players begin on the page before bindings.
+        {"the roots of players and orders, and of envelopes and gifts, swapped",
+         "",
+         {{"players", "orders"}, {"envelopes", "gifts"}}},
+        {"the roots of players and no orders, and of envelopes and gifts, swapped",
+         "orders",
+         {{"players", "orders"}, {"envelopes", "gifts"}}},
+    };
+    for (const auto& [damage, emptied, swapped, renamed] : cases) {
+        SCOPED_TRACE(damage);
+        BeginAgain();
+        FillEveryTable(emptied);
+        const std::vector<std::string> saved = Rows();
+        for (const auto& [one, other] : swapped) {
+            SwapRoots(one, other);
+        }
+        if (renamed.first) {
+            Rename(renamed.first, renamed.second);
+        }
+
+        EXPECT_EQ(WhatOpeningGetsWrong(saved), "");
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged")));
+    }
+}
+
+TEST_F(BackendDatabaseTest, NoTwoEntriesOfTheSchemaWithTheirRootsSwappedNorAnIndexUnderAnothersNameCostARowOrMakeOne)
+{
+    const std::vector<std::string> entries = Query(file, "SELECT name FROM sqlite_schema WHERE rootpage > 0");
+    const std::vector<std::string> indexes = Query(file, "SELECT name FROM sqlite_schema WHERE type = 'index'");
+    ASSERT_EQ(entries.size(), 8u);
+    ASSERT_EQ(indexes.size(), 3u);
+    // An empty table's leaf has room for any table's rows.
+    for (const char* emptied : {"", "bindings"}) {
+        SCOPED_TRACE(*emptied ? fmt::format("no {}", emptied) : "a row in every table");
+        BeginAgain();
+        FillEveryTable(emptied);
+        const std::vector<std::string> saved = Rows();
+        const std::string original = *engine::ReadFile(file);
+        std::vector<std::string> wrong;
+        const auto open = [&](const std::string& damage, const std::function<void()>& damaging) {
+            std::filesystem::remove_all(home.Path());
+            std::filesystem::create_directories(home.Path());
+            engine::WriteFile(file, original);
+            damaging();
+            if (const std::string what = WhatOpeningGetsWrong(saved); !what.empty()) {
+                wrong.push_back(damage + ": " + what);
+            }
+        };
+        for (auto one = entries.begin(); one != entries.end(); ++one) {
+            for (auto other = std::next(one); other != entries.end(); ++other) {
+                // Players and orders have one shape of integers and no index: swapped, they read as sound to SQLite,
+                // and nothing on the pages tells them apart.
+                if (std::set<std::string>{*one, *other} == std::set<std::string>{"players", "orders"}) {
+                    continue;
+                }
+                open(fmt::format("the roots of {} and {} swapped", *one, *other), [&] { SwapRoots(*one, *other); });
+            }
+        }
+        for (const std::string& index : indexes) {
+            for (const std::string& name : entries) {
+                if (name != index) {
+                    open(fmt::format("{} named {}", index, name), [&] { Rename(index, name); });
+                }
+            }
+        }
+        EXPECT_THAT(wrong, ElementsAre());
+    }
 }
 
 TEST_F(BackendDatabaseTest, ASchemaTooBigForSQLiteToReadIsDamage)

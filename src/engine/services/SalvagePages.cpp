@@ -150,6 +150,16 @@ std::vector<StoredValue> ColumnsInFile::FromFile(std::optional<Rowid> rowid, std
     return all;
 }
 
+void GiveKinds(Shape& shape, std::string_view kinds)
+{
+    if (kinds.size() != shape.columns.size())
+        return;
+    for (std::size_t column = 0; column < kinds.size(); ++column)
+        shape.columns[column].kind = kinds[column] == 'i'   ? SQLITE_INTEGER
+                                     : kinds[column] == 't' ? SQLITE_TEXT
+                                                            : kAnyKind;
+}
+
 std::vector<std::size_t> KeyOf(const Shape& shape)
 {
     std::vector<std::size_t> key;
@@ -192,9 +202,11 @@ RowidsByKey(sqlite3* database, const SqlitePages& pages, std::string_view table,
 {
     if (key.empty())
         return std::nullopt;
-    const Statement list = Prepare(database, "SELECT l.name, s.rootpage FROM pragma_index_list(?1) AS l JOIN "
-                                             "sqlite_schema AS s ON s.type = 'index' AND s.name = l.name "
-                                             "WHERE l.partial = 0 AND s.rootpage > 0");
+    const Statement list =
+        Prepare(database, fmt::format("SELECT l.name, s.rootpage FROM pragma_index_list(?1) AS l JOIN "
+                                      "sqlite_schema AS s ON s.type = 'index' AND s.name = l.name "
+                                      "WHERE l.partial = 0 AND s.rootpage > 0 AND {}",
+                                      kNamedOnce));
     if (!list || sqlite::BindText(list.get(), 1, table) != SQLITE_OK)
         return std::nullopt;
     std::vector<std::pair<std::string, std::uint32_t>> indexes;
@@ -231,6 +243,7 @@ RowidsByKey(sqlite3* database, const SqlitePages& pages, std::string_view table,
         });
         if (!whole || !IndexBeginsThere(database, pages, root))
             continue;
+        // An index whose entries are not of the kinds of the table's key is another's, put in its place by damage.
         std::vector<std::pair<std::vector<StoredValue>, Rowid>> named;
         for (const std::vector<StoredValue>& entry : tree.entries) {
             std::vector<StoredValue> values(key.size());
@@ -238,7 +251,9 @@ RowidsByKey(sqlite3* database, const SqlitePages& pages, std::string_view table,
                 values[order[value]] = entry[value];
             named.emplace_back(std::move(values), entry.back().integer);
         }
-        return named;
+        if (std::all_of(named.begin(), named.end(),
+                        [&](const auto& entry) { return columns.own.OfKinds(entry.first, key); }))
+            return named;
     }
     return std::nullopt;
 }
@@ -378,8 +393,9 @@ private:
 };
 
 /// Whether the tree holds a row of another table: one that the table's own sound index does not name, while that of
-/// another table whose shape the row has does. Damage that swaps the roots of two tables of one shape leaves each a
-/// sound tree of rows of its shape, and only their indexes tell whose rows they are.
+/// another table whose shape the row has does. Damage that swaps the roots of two tables of one shape and kinds leaves
+/// each a sound tree of rows that fit both, and a swap of their indexes' roots leaves the same pages: the tree is then
+/// taken on neither word, and its pages go to neither table.
 bool HoldsOthersRows(const SqlitePages& pages, const SqlitePages::Tree& tree, const std::vector<Table>& tables,
                      const std::vector<NamedRows>& indexed, std::size_t table)
 {
@@ -419,6 +435,14 @@ bool RootsStillHold(const SqlitePages& pages, const std::vector<Table>& tables)
     return true;
 }
 
+/// A table whose tree is known in the end is disputed by nothing.
+std::vector<Table> Undisputed(std::vector<Table> tables)
+{
+    for (Table& table : tables)
+        table.disputed = table.disputed && table.root == 0;
+    return tables;
+}
+
 /// How many entries of the schema name each page as where their trees begin; the schema's own page is its own.
 std::map<std::uint32_t, int> NamedRoots(sqlite3* database)
 {
@@ -442,8 +466,13 @@ std::vector<Table> TablesOfFile(sqlite3* database, const SqlitePages& pages, con
     std::map<std::uint32_t, int> roots = tables.empty() ? std::map<std::uint32_t, int>() : NamedRoots(database);
     for (Table& table : tables) {
         table.named = std::exchange(table.root, 0);
-        if (const auto game = named(own, table.shape.table); game != own.end())
+        if (const auto game = named(own, table.shape.table); game != own.end()) {
             table.own = game->shape;
+            // Damage to the schema's text can give a column another name or type, not the records another kind.
+            if (table.shape.columns.size() == game->shape.columns.size())
+                for (std::size_t column = 0; column < table.shape.columns.size(); ++column)
+                    table.shape.columns[column].kind = game->shape.columns[column].kind;
+        }
     }
     for (const Table& game : own)
         if (named(tables, game.shape.table) == tables.end())
@@ -472,6 +501,8 @@ std::vector<Table> TablesOfFile(sqlite3* database, const SqlitePages& pages, con
         const std::uint32_t root = tables[table].named;
         if (holds(table, table == 0 ? 1 : timesNamed(root) == 1 ? root : 0))
             tables[table].root = table == 0 ? 1 : root;
+        else if (root != 0 && trees[table].sound && HoldsOnlyItsOwn(pages, trees[table], tables[table]))
+            tables[table].disputed = HoldsOthersRows(pages, trees[table], tables, indexed, table);
     }
     // Of two trees that share a page, at most one begins where the schema says: neither is taken on its word. The
     // schema's own page is where SQLite always reads it from.
@@ -505,16 +536,46 @@ std::vector<Table> TablesOfFile(sqlite3* database, const SqlitePages& pages, con
         }
     }
 
+    // A tree decides whose it is where it holds rows and each fits that table alone of the game's, by its count of
+    // columns and the kinds of its values. An empty tree fits any table, and one of rows that another of the game's
+    // tables could hold as well is only the schema's word, which a swap of two roots leaves as sound as the truth.
+    const auto decidedByRows = [&](std::size_t table, const SqlitePages::Tree& tree) {
+        bool any = false;
+        for (const std::uint32_t page : tree.pages) {
+            for (const StoredRow& row : pages.LeafRows(page)) {
+                any = true;
+                for (std::size_t other = 1; other < tables.size(); ++other)
+                    if (other != table && tables[other].own && tables[other].Fits(row, true))
+                        return false;
+            }
+        }
+        return any && tree.sound;
+    };
     const auto ownRoot = [&own, &named](const Table& table) { return named(own, table.shape.table)->root; };
+    // Whether the trees that the rows decide begin where they begin in the fresh file, and whether there are any.
     bool given = false, asMade = true;
+    std::vector<std::pair<std::size_t, std::uint32_t>> undecided;
     for (std::size_t table = 1; table < tables.size(); ++table) {
-        if (tables[table].own && tables[table].root != 0) {
+        if (!tables[table].own)
+            continue;
+        if (tables[table].root == 0) {
+            given = given || decidedByRows(table, pages.TableTree(ownRoot(tables[table])));
+        } else if (decidedByRows(table, trees[table])) {
             given = true;
             asMade = asMade && tables[table].root == ownRoot(tables[table]);
+        } else if (tables[table].root != ownRoot(tables[table])) {
+            undecided.emplace_back(table, tables[table].root);
         }
     }
     if (given ? !asMade : !RootsStillHold(pages, own))
-        return tables;
+        return Undisputed(std::move(tables));
+    // Where the rows show that the file was made as the fresh one was, a root that only the schema gives elsewhere was
+    // moved by damage to it, as a swap with another root of that shape is: the table begins where it begins in the
+    // fresh file, where that page holds as well.
+    if (!given)
+        undecided.clear();
+    for (const auto& [table, root] : undecided)
+        tables[table].root = 0;
     for (std::size_t table = 1; table < tables.size(); ++table) {
         if (!tables[table].own || tables[table].root != 0)
             continue;
@@ -522,7 +583,10 @@ std::vector<Table> TablesOfFile(sqlite3* database, const SqlitePages& pages, con
         if (holds(table, root) && alone(table, trees[table]))
             tables[table].root = root;
     }
-    return tables;
+    for (const auto& [table, root] : undecided)
+        if (tables[table].root == 0 && holds(table, root) && alone(table, trees[table]))
+            tables[table].root = root;
+    return Undisputed(std::move(tables));
 }
 
 bool ReadEveryPage(const SqlitePages& pages, const std::vector<Table>& tables, std::string_view wanted,

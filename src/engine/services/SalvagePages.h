@@ -33,6 +33,8 @@ enum class Copy {
 
 /// The type of a value that a row does not hold, so that its column takes its default.
 inline constexpr int kAbsent = 0;
+/// The kind of a column that may hold a value of any type.
+inline constexpr int kAnyKind = 0;
 
 struct Found {
     Copy copy = Copy::kRead;
@@ -87,6 +89,8 @@ struct Shape {
         bool rowid = false;
         /// A column of the table's primary key.
         bool key = false;
+        /// The type of every value that the game writes in it (SQLITE_INTEGER, SQLITE_TEXT), or any.
+        int kind = kAnyKind;
     };
 
     std::string table;
@@ -100,14 +104,33 @@ struct Shape {
         for (std::size_t column = 0; column < row.values.size(); ++column) {
             const int type = row.values[column].type;
             const Column& wanted = columns[column];
-            if (wanted.rowid ? type != SQLITE_NULL
-                             : (wanted.text && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) ||
-                                   (wanted.notNull && type == SQLITE_NULL))
+            if (wanted.rowid
+                    ? type != SQLITE_NULL
+                    : (wanted.text && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) ||
+                          (wanted.notNull && type == SQLITE_NULL) || (wanted.kind != kAnyKind && type != wanted.kind))
+                return false;
+        }
+        return true;
+    }
+
+    /// Whether the values, of the columns `at` in their order or of all of them in theirs, are of the kinds that the
+    /// game writes there; a value that is not held has none.
+    bool OfKinds(const std::vector<StoredValue>& values, const std::vector<std::size_t>& at = {}) const
+    {
+        for (std::size_t value = 0; value < values.size(); ++value) {
+            const std::size_t column = at.empty() ? value : at.at(value);
+            const int kind = column < columns.size() ? columns[column].kind : kAnyKind;
+            if (kind != kAnyKind && values[value].type != kAbsent && values[value].type != kind)
                 return false;
         }
         return true;
     }
 };
+
+/// Gives the columns of `shape` the kinds that `kinds` names, one letter a column in their order: `i` an integer, `t`
+/// text, any other letter a value of any type. A shape of another count of columns is another table's, and keeps its
+/// own.
+void GiveKinds(Shape& shape, std::string_view kinds);
 
 /// Where the records of a file hold each column of a table as the game has it. The file's schema names the columns
 /// that its records hold, but damage to it can give a column another name or type, or a place that the records do not
@@ -135,6 +158,11 @@ struct ColumnsInFile {
 /// Where the table's key stands among its columns, as `Rows` takes it: none where the rowid is the key or it has none.
 std::vector<std::size_t> KeyOf(const Shape& shape);
 
+/// A condition on the schema's entry `s`, of an index, that holds where no other entry has its name: an index whose
+/// name the schema gives twice may be either's, and is evidence of nothing.
+inline constexpr const char* kNamedOnce =
+    "(SELECT count(*) FROM sqlite_schema AS twice WHERE twice.name = s.name COLLATE NOCASE) = 1";
+
 /// Whether the index whose tree the schema of `database` says begins on `root` may be read from there: the schema names
 /// that page for nothing else, and the tree reads soundly as an index's and shares no page with another index's.
 bool IndexBeginsThere(sqlite3* database, const SqlitePages& pages, std::uint32_t root);
@@ -142,7 +170,8 @@ bool IndexBeginsThere(sqlite3* database, const SqlitePages& pages, std::uint32_t
 /// The rowid of each key of `table`, its values as `Rows::Decide` takes them, as an index of the table over the columns
 /// of `key` alone names it, where `key` gives where they stand among the game's columns. The index must begin where
 /// the schema of `database` says, as `IndexBeginsThere` tells it, and order its values as it is read, ascending and
-/// byte by byte; none where no such index is there, or `key` is empty.
+/// byte by byte, and every one of its entries must hold values of the kinds that the game writes in its columns; none
+/// where no such index is there, or `key` is empty.
 std::optional<std::vector<std::pair<std::vector<StoredValue>, Rowid>>>
 RowidsByKey(sqlite3* database, const SqlitePages& pages, std::string_view table, const ColumnsInFile& columns,
             const std::vector<std::size_t>& key);
@@ -156,6 +185,10 @@ struct Table {
     std::optional<Shape> own;
     /// Where the file's schema says that its tree begins, from where SQLite reads it; 0 where it says nothing.
     std::uint32_t named = 0;
+    /// The schema's word for its tree and that of its own index, or of another table's of its shape, tell two stories,
+    /// each of one damage, and nothing else tells which is true: neither its pages nor its index is evidence of its
+    /// rows.
+    bool disputed = false;
 
     /// Whether the row has the table's shape, as the file's schema or the game gives it.
     bool Fits(const StoredRow& row, bool older = false) const
@@ -180,14 +213,20 @@ std::optional<std::vector<Table>> TablesOf(sqlite3* database);
 /// What the schema says of a table's root is evidence only where it names that page for nothing else, the page is not
 /// free, and it begins a tree that reads soundly with rows of the table's shape alone and shares no page with another
 /// such tree, and holds no row that the table's sound index over its key, as `RowidsByKey` reads it, does not name
-/// while that of another table of the row's shape does: the indexes tell apart tables of one shape whose roots damage
-/// swapped; where a sound tree of the table's rows alone, from a page that the schema names for nothing, reaches
-/// that root and no other tree's page, damage moved the root down the table's own tree, which begins on that page. A
-/// table of the game's whose root the schema does not so give begins where it begins in the fresh file,
-/// where that page holds as well, once the file shows that it was made as the fresh one was: each root that the schema
-/// gives of the game's tables is the one in the fresh file, or where it gives none, every one of the game's tables
-/// reads soundly from its root in the fresh file with no page shared, as it does when the same statements in the same
-/// order made both.
+/// while that of another table of the row's shape does. Such an index is evidence only where the schema gives its name
+/// once and each of its entries is of the kinds that the game writes in its table: rows of the game's kinds that fit
+/// one of its tables alone tell their table before any index's word and over the schema's. Where only an index and a
+/// table's root are left and they disagree, each explains the pages by one damage, a swap of the tables' roots or of
+/// their indexes', and nothing decides: the table is `disputed`, and neither its tree nor its index gives it a row.
+/// Where a sound tree of the table's rows alone, from a page that the schema names for nothing, reaches that root and
+/// no other tree's page, damage moved the root down the table's own tree, which begins on that page. A table of the
+/// game's whose root the schema does not so give begins where it begins in the fresh file, where that page holds as
+/// well, once the file shows that it was made as the fresh one was: each tree that the rows decide, rows that fit
+/// that table alone of the game's, begins where it begins in the fresh file, and then a root that the schema gives
+/// where the rows decide nothing, as an empty leaf or rows of a shape that two of the game's tables share, yields to
+/// the fresh file's; or where the rows decide no tree, each root that the schema gives of the game's tables is the one
+/// in the fresh file, or where it gives none, every one of the game's tables reads soundly from its root in the fresh
+/// file with no page shared, as it does when the same statements in the same order made both.
 std::vector<Table> TablesOfFile(sqlite3* database, const SqlitePages& pages, const std::vector<Table>& own);
 
 /// Adds the rows of `wanted` that stand on the file's own pages, each page read for itself: every page that reads as

@@ -142,6 +142,16 @@ std::vector<StoredValue> ValuesOf(sqlite3_stmt* row, int first, int count, int e
     return values;
 }
 
+/// Gives the game's columns of `shape` the kinds that the game gives them in `kinds`.
+void GiveOwnKinds(Shape& shape, std::span<const SalvagedTable> kinds)
+{
+    const auto given = std::find_if(kinds.begin(), kinds.end(), [&shape](const SalvagedTable& table) {
+        return sqlite3_stricmp(std::string(table.name).c_str(), shape.table.c_str()) == 0;
+    });
+    if (given != kinds.end())
+        salvage::GiveKinds(shape, given->kinds);
+}
+
 /// Adds the rows that stand whole in an index of the table holding every one of the file's columns that hold the
 /// game's, as a key over all of a table's columns makes one: such an index is read on its own pages alone, so it still
 /// gives the rows of a damaged table page. It is read only where it begins where the schema says, as far as `pages`,
@@ -156,9 +166,11 @@ void ReadWholeIndexes(sqlite3* damaged, const SqlitePages* pages, std::string_vi
         if (column.rowid)
             rowids.push_back(column.name);
     std::vector<std::pair<std::string, std::uint32_t>> indexes;
-    const Statement list = Prepare(damaged, "SELECT l.name, s.rootpage FROM pragma_index_list(?1) AS l JOIN "
-                                            "sqlite_schema AS s ON s.type = 'index' AND s.name = l.name "
-                                            "WHERE l.partial = 0");
+    const Statement list =
+        Prepare(damaged, fmt::format("SELECT l.name, s.rootpage FROM pragma_index_list(?1) AS l JOIN "
+                                     "sqlite_schema AS s ON s.type = 'index' AND s.name = l.name "
+                                     "WHERE l.partial = 0 AND {}",
+                                     salvage::kNamedOnce));
     if (names.empty() || !list || sqlite::BindText(list.get(), 1, table) != SQLITE_OK)
         return;
     while (sqlite3_step(list.get()) == SQLITE_ROW)
@@ -180,11 +192,19 @@ void ReadWholeIndexes(sqlite3* damaged, const SqlitePages* pages, std::string_vi
             continue;
         const Statement read = Prepare(damaged, fmt::format("SELECT rowid, {} FROM {} INDEXED BY {}", ColumnList(names),
                                                             Quoted(table), Quoted(index)));
-        while (read && sqlite3_step(read.get()) == SQLITE_ROW) {
+        // An entry of other kinds than the game writes in the table is another index's, which damage put in this
+        // one's place: none of the index's entries is then evidence.
+        Rows entries(salvage::KeyOf(columns.own));
+        bool ofKinds = true;
+        while (ofKinds && read && sqlite3_step(read.get()) == SQLITE_ROW) {
             const Rowid rowid = sqlite3_column_int64(read.get(), 0);
-            rows.Keep({Copy::kInIndex, rowid,
-                       columns.FromFile(rowid, ValuesOf(read.get(), 1, static_cast<int>(names.size()), encoding))});
+            Found found{Copy::kInIndex, rowid,
+                        columns.FromFile(rowid, ValuesOf(read.get(), 1, static_cast<int>(names.size()), encoding))};
+            ofKinds = columns.own.OfKinds(found.values);
+            entries.Keep(std::move(found));
         }
+        if (ofKinds)
+            rows.KeepAll(std::move(entries));
     }
 }
 
@@ -395,9 +415,15 @@ Rows ReadRows(sqlite3* schema, sqlite3* damaged, const fs::path& file, const std
     // SQLite follows whatever pointers the tree holds, and reads the rows of any page that one leads to, the
     // schema's or another table's too: what it reads is taken where the table's tree reads soundly from where the
     // schema says it begins, or where the pages cannot be read.
-    if (!pagesRead || ReadEveryPage(*pages, salvage::TablesOfFile(schema, *pages, own), table, columns, rows))
+    const std::vector<Table> tables = pagesRead ? salvage::TablesOfFile(schema, *pages, own) : std::vector<Table>();
+    if (!pagesRead || ReadEveryPage(*pages, tables, table, columns, rows))
         rows.KeepAll(std::move(read));
-    if (damaged)
+    // Where the schema's root of the table and an index tell two stories, nothing tells which is true, and the index
+    // is no more the table's than the tree is.
+    const bool disputed = std::any_of(tables.begin(), tables.end(), [table](const Table& other) {
+        return other.disputed && sqlite3_stricmp(other.shape.table.c_str(), std::string(table).c_str()) == 0;
+    });
+    if (damaged && !disputed)
         ReadWholeIndexes(damaged, pagesRead ? &*pages : nullptr, table, columns, rows);
     return rows;
 }
@@ -439,7 +465,8 @@ int FoldLogAway(const fs::path& file)
 
 } // namespace
 
-Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesystem::path& fresh, std::string_view table)
+Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesystem::path& fresh, std::string_view table,
+                      std::span<const SalvagedTable> kinds)
 {
     const Database into = Open(fresh);
     if (!into)
@@ -448,10 +475,13 @@ Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesyste
     const Database from = OpenUntouched(damaged);
     // The damaged file's schema, where it reads, says what the file holds; the game's own tables are those of `fresh`.
     sqlite3* schema = from && TablesOf(from.get()) ? from.get() : nullptr;
-    const std::optional<std::vector<Table>> own = TablesOf(into.get());
-    const Shape ownShape = ShapeOf(into.get(), table);
+    std::optional<std::vector<Table>> own = TablesOf(into.get());
+    Shape ownShape = ShapeOf(into.get(), table);
     if (!own || ownShape.columns.empty())
         return {};
+    for (Table& ownTable : *own)
+        GiveOwnKinds(ownTable.shape, kinds);
+    GiveOwnKinds(ownShape, kinds);
     const Shape fileShape = schema ? ShapeOf(schema, table) : Shape{};
     const ColumnsInFile columns(ownShape, fileShape.columns.empty() ? ownShape : fileShape);
     RowWriter writer(into.get(), ownShape);
@@ -477,7 +507,7 @@ Salvaged SalvageTable(const std::filesystem::path& damaged, const std::filesyste
     return {.status = status};
 }
 
-Replaced ReplaceWithSalvage(const fs::path& file, const std::string& schema, std::span<const std::string_view> tables,
+Replaced ReplaceWithSalvage(const fs::path& file, const std::string& schema, std::span<const SalvagedTable> tables,
                             const std::function<int(const fs::path&)>& opens)
 {
     sqlite::UseFileLayer();
@@ -497,10 +527,10 @@ Replaced ReplaceWithSalvage(const fs::path& file, const std::string& schema, std
         if (replaced.status == SQLITE_OK)
             replaced.status = sqlite::FullDiskAsFull(handle, sqlite::Execute(handle, schema.c_str()));
     }
-    for (const std::string_view table : tables) {
+    for (const SalvagedTable& table : tables) {
         if (replaced.status != SQLITE_OK)
             break;
-        const Salvaged salvaged = SalvageTable(keptBefore.value_or(file), salvage, table);
+        const Salvaged salvaged = SalvageTable(keptBefore.value_or(file), salvage, table.name, tables);
         replaced.rows += salvaged.rows;
         replaced.status = salvaged.status;
     }

@@ -321,7 +321,7 @@ int OpenWhenFree(const fs::path& file, std::unique_ptr<KeyValueStore>& store,
 /// a save, sets the damaged one aside and puts the new one in its place.
 Replaced ReplaceWithSalvage(const fs::path& file)
 {
-    constexpr std::string_view kTables[] = {kTable};
+    constexpr SalvagedTable kTables[] = {{kTable, ""}};
     return engine::ReplaceWithSalvage(file, kCreateTable, kTables, [](const fs::path& salvage) {
         std::unique_ptr<KeyValueStore> store;
         return TryToOpen(salvage, store, std::nullopt);

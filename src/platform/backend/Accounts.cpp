@@ -6,11 +6,11 @@ namespace {
 constexpr int kFirstPlayerID = 100001;
 
 constexpr Database::Table kTables[] = {
-    {"players", "id INTEGER PRIMARY KEY, login_days, last_login, videos, max_level, cents"},
-    {"bindings", "open_id TEXT PRIMARY KEY, player"},
-    {"orders", "id INTEGER PRIMARY KEY, player, degree, cents, create_time, pay_time"},
-    {"envelopes", "player, level, PRIMARY KEY (player, level)"},
-    {"gifts", "player, code, PRIMARY KEY (player, code)"},
+    {"players", "id INTEGER PRIMARY KEY, login_days, last_login, videos, max_level, cents", "iiiiii"},
+    {"bindings", "open_id TEXT PRIMARY KEY, player", "ti"},
+    {"orders", "id INTEGER PRIMARY KEY, player, degree, cents, create_time, pay_time", "iiiiii"},
+    {"envelopes", "player, level, PRIMARY KEY (player, level)", "ii"},
+    {"gifts", "player, code, PRIMARY KEY (player, code)", "it"},
 };
 
 } // namespace

@@ -136,10 +136,10 @@ Database::Database(const std::filesystem::path& file, std::span<const Table> tab
         return;
     }
     std::string schema = "PRAGMA journal_mode = WAL;";
-    std::vector<std::string_view> names;
+    std::vector<engine::SalvagedTable> names;
     for (const Table& table : tables) {
         schema += Creation(table) + ";";
-        names.emplace_back(table.name);
+        names.push_back({table.name, table.kinds});
     }
     const engine::Replaced salvage = engine::ReplaceWithSalvage(file, schema, names, [this, tables](const auto& made) {
         try {

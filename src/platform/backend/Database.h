@@ -28,6 +28,10 @@ public:
         const char* name;
         /// As they stand between the parentheses of CREATE TABLE.
         const char* columns;
+        /// The kind of value that the game writes in each column, one letter a column: `i` an integer, `t` text. A
+        /// salvage tells the table's rows by them; the file itself declares no types, whose affinity would change what
+        /// it stores.
+        const char* kinds;
     };
 
     /// Opens the file with these tables, making those that it lacks; an empty path gives a database in memory. A file

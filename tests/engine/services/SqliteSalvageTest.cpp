@@ -396,6 +396,39 @@ TEST_F(Salvage, APageThatTwoTablesOfOneShapeMayHoldGoesToNeitherWhereNoSoundTree
     EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things").rows, 0);
 }
 
+TEST_F(Salvage, WhereTheIndexesAndTheRootsOfTwoTablesOfOneShapeDisagreeNeitherIsHeard)
+{
+    // A key over every column: each table's index holds its rows whole.
+    constexpr const char* kWhole = "CREATE TABLE things (key TEXT, value TEXT NOT NULL, PRIMARY KEY (key, value));";
+    constexpr const char* kOthers = "CREATE TABLE others (key TEXT, value TEXT NOT NULL, PRIMARY KEY (key, value));";
+    // Either damage explains the pages: the roots of the tables swapped, or those of their indexes.
+    const std::pair<const char*, const char*> cases[] = {
+        {"things", "others"},
+        {"sqlite_autoindex_things_1", "sqlite_autoindex_others_1"},
+    };
+    for (const auto& [one, other] : cases) {
+        SCOPED_TRACE(fmt::format("the roots of {} and {} swapped", one, other));
+        fs::remove(m_damaged);
+        fs::remove(m_fresh);
+        // Made in another order, the fresh file's roots tell nothing of the damaged one's.
+        Query(m_fresh, std::string("CREATE TABLE first (one);") + kOthers + kWhole);
+        Query(m_damaged, std::string(kWhole) + kOthers +
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+                             "INSERT INTO things SELECT printf('key%04d', i), " +
+                             fmt::format(kValueOf, "i") +
+                             " FROM n; INSERT INTO others SELECT key, 'not a value of things' FROM things;");
+        const auto root = [this](const char* name) {
+            return Query(m_damaged, fmt::format("SELECT rootpage FROM sqlite_schema WHERE name = '{}'", name))[0];
+        };
+        Query(m_damaged, fmt::format("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET rootpage = CASE name WHEN "
+                                     "'{0}' THEN {3} ELSE {2} END WHERE name IN ('{0}', '{1}')",
+                                     one, other, root(one), root(other)));
+
+        EXPECT_EQ(SalvageTable(m_damaged, m_fresh, "things").rows, 0);
+        EXPECT_EQ(WrongRows(), 0);
+    }
+}
+
 TEST_F(Salvage, KeepsTheRowsThatAnIndexOfEveryColumnStillHolds)
 {
     struct Case {
