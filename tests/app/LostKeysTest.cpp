@@ -257,10 +257,11 @@ TEST_F(LostKeys, AKeyMissingTakesItsDefaultAndRewritesNoOther)
     }
 }
 
-// Two keys lost together, where the first launch once took the pair for an old save or a new player. The guard's
-// checksum lost with a value that it guards: the backups, written with the checksum, keep that value for the guard to
-// restore, as where the value alone is lost.
-TEST_F(LostKeys, TwoKeysMissingRewriteNoOther)
+// Keys lost together, where the first launch once took them for an old save or a new player. The guard's checksum lost
+// with a value that it guards: the backups, written with the checksum, keep that value for the guard to restore, as
+// where the value alone is lost; where a backup of another value is lost too, the guarded value is taken back from its
+// own backup, and that is not written over with the value's default.
+TEST_F(LostKeys, KeysMissingTogetherRewriteNoOther)
 {
     const struct {
         std::vector<std::string> missing;
@@ -268,6 +269,11 @@ TEST_F(LostKeys, TwoKeysMissingRewriteNoOther)
     } cases[] = {
         {{"CurrentStage", "PlayerEnterTimeValue"},
          [](const Launched& launched) { EXPECT_EQ(launched.left.at("a"), std::to_string(kReached)); }},
+        {{"CurrentStage", "PlayerEnterTimeValue", "c"},
+         [](const Launched& launched) {
+             EXPECT_EQ(launched.left.at("a"), std::to_string(kReached));
+             EXPECT_EQ(launched.reached, kReached);
+         }},
         {{"StarStatus", "CurrentStarAwardIndex"},
          [](const Launched& launched) { EXPECT_EQ(launched.left.at("StarNum_1"), Saved().at("StarNum_1")); }},
     };
