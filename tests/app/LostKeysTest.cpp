@@ -1,6 +1,7 @@
 // A save that lost some of its keys, to damage and the salvage or otherwise, loads with every value that it kept.
 #include "app/Game.h"
 #include "core/CGameStatusMgr.h"
+#include "core/CUserDataMgr.h"
 #include "engine/services/Files.h"
 #include "engine/services/KeyValueStore.h"
 #include "harness/HeadlessGame.h"
@@ -9,10 +10,13 @@
 #include "support/TempFolder.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -30,14 +34,28 @@ constexpr int kLevelBoxesTaken = 1;
 constexpr int kLastGuidedLevel = 16;
 constexpr int kDaysPlayed = 8;
 
+constexpr double kPastTheSplash = 3;
+
+/// Whether the map came up.
+bool OpenTheMap(dev::HeadlessGame& game)
+{
+    constexpr const char* kStart = "MainMenuLayer/Main_StartGame_0.png";
+    if (!game.WaitUntil([] { return dev::IsVisible(kStart); }))
+        return false;
+    game.Tap(dev::TouchPoint(*dev::FindVisible(kStart).front()));
+    const bool shown = game.WaitUntil([] { return dev::IsVisible("BigSelectStageLayer"); });
+    game.Wait(1);
+    return shown;
+}
+
 /// The stars that the player of the save won on a level: one on the first, as a player learning the game might.
 int StarsWon(int level)
 {
     return level == 1 ? 1 : 2 + level % 2;
 }
 
-/// A player who won 41 levels over a few days, with a few stars short, the guides seen and boxes and blue diamonds
-/// taken, as the game saves it.
+/// A player who won 41 levels over a few days, with a few stars short, the guides seen, boxes and blue diamonds taken
+/// and some of the day's allowances used, and who has been on the map, as the game saves it.
 void MakeSave(const fs::path& home)
 {
     {
@@ -66,7 +84,18 @@ void MakeSave(const fs::path& home)
         status.AddBlueDiamond(kBlueDiamondsLeft - status.GetBlueDiamond());
         status.SaveCurrentStarAwardIndex(kStarBoxesTaken);
         status.SaveCurrentLevelAwardIndex(kLevelBoxesTaken);
-        game.Wait(1);
+        // Some of the day's videos, visits, waterings and video seeds are used.
+        status.CheckDayVideo();
+        status.SaveTodayVideoLife(1);
+        status.UpdateGardenFreeData();
+        status.SaveTodayFreeTimeVisit(status.m_nFreeVisitLeft - 1);
+        status.SaveCurrentDayWaterTimeLeft(status.m_nWaterTimeLeft - 1);
+        status.SaveTodayVideoSeedsLeft(status.m_nVideoSeedsLeft - 1);
+        // The first game is played from the title, and the map opens at its end.
+        CUserDataMgr::SaveEnterGame();
+        game.Stop();
+        ASSERT_TRUE(game.Launch());
+        ASSERT_TRUE(OpenTheMap(game));
     }
     // The log was folded into the file at the quit; without it, damage to the file cannot be read over.
     fs::remove(home / (std::string(Game::kSaveFile) + "-wal"));
@@ -81,11 +110,16 @@ struct Launched {
     /// The game's clock and the device's, at the end.
     int time = 0;
     int wall = 0;
+    /// What the save holds once the player has then won the reached level, where asked.
+    Values won;
+    bool sawTheMap = false;
 };
 
-constexpr double kPastTheSplash = 3;
+/// After the launch, the player taps the title's start, looks at the map and wins the level that the save has reached,
+/// with all three stars.
+enum class Then { Rest, OpenTheMapAndWin };
 
-Launched LaunchOn(const fs::path& home)
+Launched LaunchOn(const fs::path& home, Then then = Then::Rest)
 {
     Launched launched;
     dev::HeadlessGame game({.home = home});
@@ -97,6 +131,18 @@ Launched LaunchOn(const fs::path& home)
     launched.reached = GameStatus().GetReachStage();
     launched.time = GameStatus().GetTime();
     launched.wall = static_cast<int>(game.GetClock().WallSeconds());
+    if (then == Then::OpenTheMapAndWin) {
+        launched.sawTheMap = OpenTheMap(game);
+        CGameStatusMgr& status = GameStatus();
+        const int level = status.GetReachStage();
+        status.GotoStage(level);
+        status.UpdateStageStarNum(level, 3);
+        status.UpdateStageScore(level, 1000 * level);
+        status.UpdatePassStageAward(level, 1);
+        status.AddStage();
+        game.Wait(1);
+        launched.won = engine::GetStore().All();
+    }
     return launched;
 }
 
@@ -106,11 +152,14 @@ protected:
     {
         s_saved = new TempFolder;
         MakeSave(s_saved->Path());
-        s_intact = new Launched(LaunchOn(Copy()->Path()));
+        const auto copy = Copy();
+        s_intact = new Launched(LaunchOn(copy->Path()));
+        s_intactAgain = new Launched(LaunchOn(copy->Path(), Then::OpenTheMapAndWin));
     }
 
     static void TearDownTestSuite()
     {
+        delete s_intactAgain;
         delete s_intact;
         delete s_saved;
     }
@@ -125,14 +174,14 @@ protected:
 
     static const Values& Saved() { return s_intact->opened; }
 
-    /// The values of the save that a launch on it whole leaves as they were and that `after` changed, each as
-    /// "KEY: saved -> after" ("-" for none), leaving out those in `lost`.
-    static std::vector<std::string> Rewritten(const Values& after, const Values& lost)
+    /// The values of the save that the same launches on it whole leave as they were, as `whole`, and that `after`
+    /// changed, each as "KEY: saved -> after" ("-" for none), leaving out those in `lost`.
+    static std::vector<std::string> Rewritten(const Values& after, const Values& lost, const Values& whole)
     {
         std::vector<std::string> rewritten;
         for (const auto& [key, value] : Saved()) {
-            const auto left = s_intact->left.find(key);
-            if (lost.contains(key) || left == s_intact->left.end() || left->second != value)
+            const auto left = whole.find(key);
+            if (lost.contains(key) || left == whole.end() || left->second != value)
                 continue;
             const auto now = after.find(key);
             if (now == after.end() || now->second != value)
@@ -141,8 +190,16 @@ protected:
         return rewritten;
     }
 
+    /// After one launch.
+    static std::vector<std::string> Rewritten(const Values& after, const Values& lost)
+    {
+        return Rewritten(after, lost, s_intact->left);
+    }
+
     static inline TempFolder* s_saved = nullptr;
     static inline Launched* s_intact = nullptr;
+    /// The second launch on the save whole, after which the player wins the reached level.
+    static inline Launched* s_intactAgain = nullptr;
 };
 
 TEST_F(LostKeys, TheSaveIsThatOfAPlayerWhoseBoxesAndStarsTheRulesWouldChange)
@@ -155,6 +212,7 @@ TEST_F(LostKeys, TheSaveIsThatOfAPlayerWhoseBoxesAndStarsTheRulesWouldChange)
     EXPECT_EQ(Saved().at("StarStatus"), "1");
     EXPECT_EQ(Saved().at("FirstEnterGameFlag"), "1");
     EXPECT_EQ(s_intact->reached, kReached);
+    EXPECT_TRUE(s_intactAgain->sawTheMap);
     EXPECT_THAT(Rewritten(s_intact->left, {}), testing::IsEmpty());
 }
 
@@ -199,10 +257,11 @@ TEST_F(LostKeys, AKeyMissingTakesItsDefaultAndRewritesNoOther)
     }
 }
 
-// Two keys lost together, where the first launch once took the pair for an old save or a new player. The guard's
-// checksum lost with a value that it guards: the backups, written with the checksum, keep that value for the guard to
-// restore, as where the value alone is lost.
-TEST_F(LostKeys, TwoKeysMissingRewriteNoOther)
+// Keys lost together, where the first launch once took them for an old save or a new player. The guard's checksum lost
+// with a value that it guards: the backups, written with the checksum, keep that value for the guard to restore, as
+// where the value alone is lost; where a backup of another value is lost too, the guarded value is taken back from its
+// own backup, and that is not written over with the value's default.
+TEST_F(LostKeys, KeysMissingTogetherRewriteNoOther)
 {
     const struct {
         std::vector<std::string> missing;
@@ -210,6 +269,11 @@ TEST_F(LostKeys, TwoKeysMissingRewriteNoOther)
     } cases[] = {
         {{"CurrentStage", "PlayerEnterTimeValue"},
          [](const Launched& launched) { EXPECT_EQ(launched.left.at("a"), std::to_string(kReached)); }},
+        {{"CurrentStage", "PlayerEnterTimeValue", "c"},
+         [](const Launched& launched) {
+             EXPECT_EQ(launched.left.at("a"), std::to_string(kReached));
+             EXPECT_EQ(launched.reached, kReached);
+         }},
         {{"StarStatus", "CurrentStarAwardIndex"},
          [](const Launched& launched) { EXPECT_EQ(launched.left.at("StarNum_1"), Saved().at("StarNum_1")); }},
     };
@@ -226,6 +290,79 @@ TEST_F(LostKeys, TwoKeysMissingRewriteNoOther)
         check(launched);
     }
 }
+
+/// A set of 1 to 8 of the save's own keys, drawn from `seed`. A salvage loses a stretch of the keys that one leaf holds
+/// in their order, or keys scattered over the leaves, and mostly few.
+Values DrawLost(const Values& saved, unsigned seed)
+{
+    constexpr int kMostLost = 8;
+    std::mt19937 random(seed);
+    std::discrete_distribution<int> sizes{0, 24, 12, 8, 6, 4, 3, 2, 1};
+    const int size = sizes(random);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : saved)
+        keys.push_back(key);
+    std::vector<std::string> drawn;
+    if (random() % 2 == 0) {
+        const auto first = keys.begin() + static_cast<std::ptrdiff_t>(random() % (keys.size() - kMostLost));
+        drawn.assign(first, first + size);
+    } else {
+        std::sample(keys.begin(), keys.end(), std::back_inserter(drawn), size, random);
+    }
+    Values lost;
+    for (const std::string& key : drawn)
+        lost.emplace(key, "");
+    return lost;
+}
+
+std::string Listed(const Values& lost)
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : lost)
+        keys.push_back(key);
+    return fmt::format("{}", fmt::join(keys, ", "));
+}
+
+/// The sets of lost keys drawn from the seeds of a block, blocks being run side by side.
+class AnySetOfLostKeys : public LostKeys, public testing::WithParamInterface<unsigned> {
+protected:
+    static constexpr unsigned kSetsABlock = 50;
+};
+
+// Any set of keys lost together, each taking its own default, rewrites none of the values that stand beside them: not
+// at the launch, nor at the next, on which the player opens the map, nor when the player then wins a level. Values that
+// the same launches of the save whole rewrite, as times and login records, are left out.
+TEST_P(AnySetOfLostKeys, RewritesNoOtherValue)
+{
+    for (unsigned seed = GetParam() * kSetsABlock + 1; seed <= (GetParam() + 1) * kSetsABlock; ++seed) {
+        const Values lost = DrawLost(Saved(), seed);
+        const auto copy = Copy();
+        for (const auto& [key, value] : lost)
+            Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
+        const Launched first = LaunchOn(copy->Path());
+        const Launched second = LaunchOn(copy->Path(), Then::OpenTheMapAndWin);
+        std::vector<std::pair<const char*, std::vector<std::string>>> rewritten{
+            {"the launch", Rewritten(first.left, lost)},
+            {"the next launch", Rewritten(second.left, lost, s_intactAgain->left)},
+        };
+        // A save that lost its reached level takes level 1 for it until the guard's next check finds it changed and the
+        // player's tap on the data-error board restores it from its backup; where the backup and the checksum are
+        // lost with it, nothing tells the level any more, and it stays 1. Either way the player then wins level 1
+        // again, with its stars and its blue diamond, which is the player's own doing and is not compared.
+        if (second.reached == s_intactAgain->reached)
+            rewritten.emplace_back("the won level", Rewritten(second.won, lost, s_intactAgain->won));
+        for (const auto& [when, values] : rewritten) {
+            if (!values.empty()) {
+                ADD_FAILURE() << "seed " << seed << ", lost " << Listed(lost) << ": " << when << " rewrote "
+                              << fmt::format("{}", fmt::join(values, ", "));
+                break;
+            }
+        }
+    }
+}
+
+constexpr unsigned kBlocksOfSets = 6;
+INSTANTIATE_TEST_SUITE_P(Seeds, AnySetOfLostKeys, testing::Range(0u, kBlocksOfSets));
 
 // Saves of the builds from before the stars and the blue diamonds lack the flags and what came with them, and are
 // still migrated once.

@@ -133,6 +133,12 @@ TEST_F(Save, EverySetterSurvivesARestart)
                                                         &S::SaveEnterGarden,
                                                         &S::SaveEnterFriendGarden};
 
+    // As in the game, the day's videos and garden allowances have a day before any of their counts changes: a save that
+    // holds counts without the time of their day takes them as today's. The videos' day is long past, so that the
+    // check of the day still starts another.
+    State().m_nVideoTime = 1;
+    keys::kVideoTime.Write(State().m_nVideoTime);
+    State().UpdateGardenFreeData();
     int step = 0;
     const auto check = [&](const auto& change) {
         SCOPED_TRACE(++step);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "base/Saturate.h"
 #include "core/save/SavedFields.h"
@@ -162,6 +163,40 @@ void LoadStages(CGameStatusMgr& status)
     keys::kStarStatus.Write(1);
 }
 
+/// A day's allowance: when it was last started afresh, and the counts that a new day starts afresh.
+struct DayOfCounts {
+    keys::IntKey time;
+    int CGameStatusMgr::*field;
+    std::vector<keys::IntKey> counts;
+};
+
+/// The counts of a day's allowance stand for the day on which it was last started. A save that lost that time but holds
+/// the counts takes them as today's, and starts them afresh on the next day: the lost time's default would take them
+/// for a new player's, and give the player a new day's videos, visits and waterings over the counts that stood. A save
+/// that holds none of them, as a new player's, starts them as before.
+void KeepTheDaysCounts(CGameStatusMgr& status)
+{
+    const DayOfCounts days[] = {
+        {keys::kVideoTime,
+         &CGameStatusMgr::m_nVideoTime,
+         {keys::kVideoLife, keys::kVideoMoney, keys::kOtherVideoMoney, keys::kCurrentVideoIndex,
+          keys::kCurrentVideoGetStatus}},
+        {keys::kTodayVideoSeedsGetTime, &CGameStatusMgr::m_nVideoSeedsGetTime, {keys::kTodayVideoSeedsLeft}},
+        {keys::kTodayFreeVisitGetTime,
+         &CGameStatusMgr::m_nFreeVisitGetTime,
+         {keys::kTodayFreeTimeVisit, keys::kTodayVideoVisitTimesLeft}},
+        {keys::kCurrentDayWaterGetTime,
+         &CGameStatusMgr::m_nWaterGetTime,
+         {keys::kCurrentDayWaterTimeLeft, keys::kTodayVideoWaterTimes}},
+    };
+    for (const auto& [time, field, counts] : days) {
+        if (time.IsStored() || std::ranges::none_of(counts, [](const keys::IntKey& count) { return count.IsStored(); }))
+            continue;
+        status.*field = status.GetTime();
+        time.Write(status.*field);
+    }
+}
+
 } // namespace
 
 void CUserDataMgr::LoadData()
@@ -178,6 +213,7 @@ void CUserDataMgr::LoadData()
     LoadEvents(status);
     LoadStages(status);
     LoadGardenRelatedData();
+    KeepTheDaysCounts(status);
 }
 
 void CUserDataMgr::LoadGardenRelatedData()

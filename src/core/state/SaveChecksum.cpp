@@ -1,6 +1,7 @@
 #include "core/state/SaveChecksum.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "base/CGamePublic.h"
@@ -20,6 +21,15 @@ GuardedValues ValuesInMemory()
     for (int id = 1; id <= Wallet::kGuardedItems; ++id)
         values.push_back(status.GetItemNum(id));
     return values;
+}
+
+/// The keys of the guarded values, in their order.
+std::vector<std::string> GuardedKeys()
+{
+    std::vector<std::string> names{keys::kCurrentStage.name, keys::kCoin.name};
+    for (int id = 1; id <= Wallet::kGuardedItems; ++id)
+        names.push_back(keys::kItem(id).name);
+    return names;
 }
 
 GuardedValues Backups()
@@ -80,6 +90,19 @@ void SaveChecksum::StoreFirstChecksum()
         keys::kChecksum.Write(CGamePublic::aacc(Backups()));
         return;
     }
+    // Where some of the backups are lost with it, a guarded value that the salvage lost too is taken back from its
+    // backup where that stands, the one record of it left, rather than written over it as its default.
+    GuardedValues values = ValuesInMemory();
+    const std::vector<std::string> names = GuardedKeys();
+    bool restored = false;
+    for (unsigned i = 0; i < values.size(); ++i) {
+        if (!keys::IsStored(names[i]) && keys::kBackups[i].IsStored()) {
+            values[i] = keys::kBackups[i].Read();
+            restored = true;
+        }
+    }
+    if (restored)
+        Overwrite(values);
     UpdateData();
 }
 
