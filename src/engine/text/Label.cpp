@@ -61,6 +61,11 @@ Label& Label::FitWidth(float width)
     return Relayout();
 }
 
+float Label::LineHeight() const
+{
+    return m_pFont ? m_pFont->LineHeight() : 0;
+}
+
 Label& Label::Relayout()
 {
     m_pLayout->Clear();

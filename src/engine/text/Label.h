@@ -28,6 +28,8 @@ public:
     Label& SetAlign(Align align);
     /// Scales the label down, now and after each change of text, so that it is no wider than this. 0 ends that.
     Label& FitWidth(float width);
+    /// The height of one line, before scaling.
+    float LineHeight() const;
 
     std::string Describe() const override { return m_strText; }
 
