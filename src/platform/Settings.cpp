@@ -40,6 +40,16 @@ struct Entry {
         return text->get();
     }
 
+    /// A text for the player to read: the blanks round it are dropped, so one of blanks alone is none.
+    std::string Wording() const
+    {
+        std::string text = Text();
+        constexpr std::string_view kBlanks = " \t\r\n";
+        text.erase(text.find_last_not_of(kBlanks) + 1);
+        text.erase(0, text.find_first_not_of(kBlanks));
+        return text;
+    }
+
     int Number(int lowest, int highest) const
     {
         const auto number = value.value_exact<std::int64_t>();
@@ -81,7 +91,7 @@ const std::map<std::string_view, Setter> kSetters{
     {"channel", [](Settings& s, const Entry& e) { s.m_channel = e.Text(); }},
     {"version_code", [](Settings& s, const Entry& e) { s.m_nVersionCode = e.Number(0, INT32_MAX); }},
     {"package_name", [](Settings& s, const Entry& e) { s.m_packageName = e.Text(); }},
-    {"support_contact", [](Settings& s, const Entry& e) { s.m_supportContact = e.Text(); }},
+    {"support_contact", [](Settings& s, const Entry& e) { s.m_supportContact = e.Wording(); }},
 };
 
 [[noreturn]] void RefuseUnreadable(const std::filesystem::path& file, int error)

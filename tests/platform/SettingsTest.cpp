@@ -47,6 +47,21 @@ TEST(Settings, TakesWhatIsSetAndKeepsTheRest)
     EXPECT_EQ(settings.VersionName(), "6.0.065");
 }
 
+TEST(Settings, TheSupportContactLosesTheBlanksRoundItSoBlanksAloneAreNone)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"'   '", ""},
+        {"\"\\t \\n\"", ""},
+        {"'  help@glimmix.example \t'", "help@glimmix.example"},
+        {"'Write to us, or call'", "Write to us, or call"},
+    };
+    for (const auto& [value, wanted] : cases) {
+        Settings settings;
+        EXPECT_EQ(Load(settings, std::string("support_contact = ") + value), "") << value;
+        EXPECT_EQ(settings.m_supportContact, wanted) << value;
+    }
+}
+
 TEST(Settings, PlainHttpIsOnlyForThisComputer)
 {
     const std::pair<std::string, bool> cases[] = {

@@ -2,6 +2,7 @@
 #include "drive/Script.h"
 #include "engine/services/Audio.h"
 #include "engine/services/KeyValueStore.h"
+#include "engine/text/Label.h"
 #include "harness/NodeSearch.h"
 
 #include <algorithm>
@@ -71,19 +72,44 @@ void ExpectEvent(dev::HeadlessGame& game, const std::string& pattern, bool wante
         throw Failure("\"{}\" has {} since the last `events`", pattern, wanted ? "not happened" : "happened");
 }
 
+engine::Node& Foremost(const std::string& what)
+{
+    const std::vector<engine::Node*> found = dev::FindVisible(what);
+    if (found.empty())
+        throw Failure("\"{}\" is not visible", what);
+    return *found.front();
+}
+
 /// The lower edge of the foremost of one above the upper edge of the foremost of the other: the two stand apart.
 void ExpectAbove(const std::string& upper, const std::string& lower)
 {
-    const auto boxOf = [](const std::string& what) {
-        const std::vector<engine::Node*> found = dev::FindVisible(what);
-        if (found.empty())
-            throw Failure("\"{}\" is not visible", what);
-        return found.front()->WorldBox();
-    };
-    const engine::Rect top = boxOf(upper);
-    const engine::Rect bottom = boxOf(lower);
+    const engine::Rect top = Foremost(upper).WorldBox();
+    const engine::Rect bottom = Foremost(lower).WorldBox();
     if (top.y < bottom.y + bottom.height)
         throw Failure("\"{}\" reaches down to {}, and \"{}\" up to {}", upper, top.y, lower, bottom.y + bottom.height);
+}
+
+/// The boxes of the foremost of each lie at least `gap` apart, side by side or one above the other.
+void ExpectClear(const std::string& one, const std::string& other, double gap)
+{
+    const engine::Rect a = Foremost(one).WorldBox();
+    const engine::Rect b = Foremost(other).WorldBox();
+    const double apart =
+        std::max({b.x - (a.x + a.width), a.x - (b.x + b.width), b.y - (a.y + a.height), a.y - (b.y + b.height)});
+    if (apart < gap)
+        throw Failure("\"{}\" and \"{}\" stand {:.1f} apart, not {}", one, other, apart, gap);
+}
+
+/// A line of the foremost text is at least that tall on the screen.
+void ExpectLineHeight(const std::string& what, double least)
+{
+    const engine::Node& node = Foremost(what);
+    const auto* label = dynamic_cast<const engine::Label*>(&node);
+    if (!label || node.Height() <= 0)
+        throw Failure("\"{}\" shows no text", what);
+    const double height = label->LineHeight() * node.WorldBox().height / node.Height();
+    if (height < least)
+        throw Failure("a line of \"{}\" is {:.1f} tall, not {}", what, height, least);
 }
 
 void Expect(Session& session, Arguments& arguments)
@@ -105,6 +131,12 @@ void Expect(Session& session, Arguments& arguments)
     const std::string what = arguments.Text();
     if (wanted && arguments.Accept("above"))
         return ExpectAbove(what, arguments.Text());
+    if (wanted && arguments.Accept("clear") && arguments.Accept("of")) {
+        const std::string other = arguments.Text();
+        return ExpectClear(what, other, arguments.Number(0));
+    }
+    if (wanted && arguments.Accept("line") && arguments.Accept("at") && arguments.Accept("least"))
+        return ExpectLineHeight(what, arguments.Number());
     if (dev::IsVisible(what) != wanted)
         throw Failure("\"{}\" is {}", what, wanted ? "not visible" : "visible");
 }
@@ -113,7 +145,8 @@ const Commands kCommands{
     {"until", "[not] WHAT [SECONDS]: step until it is visible, or gone", When::WhileRunning, Until},
     {"if", "[not] WHAT COMMAND: run the command only if it is visible, or is not", When::WhileRunning, If},
     {"expect",
-     "[not] WHAT | WHAT above WHAT | [not] key KEY [VALUE] | [not] music [PATH] | [not] event TEXT | error TEXT | exit "
+     "[not] WHAT | WHAT above WHAT | WHAT clear of WHAT [GAP] | WHAT line at least HEIGHT | [not] key KEY [VALUE] | "
+     "[not] music [PATH] | [not] event TEXT | error TEXT | exit "
      "N: check",
      When::Always, Expect},
 };

@@ -18,6 +18,14 @@ namespace {
 
 constexpr Vec2 kLeftMiddle{0, 0.5f};
 
+// The values are as large as their captions, and one too long for its room is cut before it is shrunk past reading.
+constexpr float kValueSize = 20.0f;
+constexpr float kSmallestValue = 0.8f;
+constexpr Size kValueRoom{150, 30};
+// Under the line, the help text has two lines of room and stops short of the links' pill.
+constexpr Vec2 kHelpAt{105, 43};
+constexpr Size kHelpRoom{144, 50};
+
 const char* StatusWord(int status)
 {
     switch (status) {
@@ -72,19 +80,24 @@ bool GetCashRecordLayer::init()
 void GetCashRecordLayer::AddIdentity()
 {
     const std::string nickname = cash::IsBound() ? cash::Nickname() : "";
-    std::vector<std::pair<Vec2, std::string>> lines = {
-        {{105, 152}, nickname.empty() ? "??????" : nickname},
-        {{355, 152}, std::to_string(GameStatus().m_nPlayerID)},
-        {{105, 115}, std::to_string(CJniCALLMgr::instance()->SendAdsEvent(AdsEventDeviceNumber))},
-        {{355, 115}, Settings::instance()->VersionName()},
+    struct Value {
+        Vec2 at;
+        Size room;
+        std::string text;
+    };
+    std::vector<Value> values = {
+        {{105, 152}, kValueRoom, nickname.empty() ? "??????" : nickname},
+        {{355, 152}, kValueRoom, std::to_string(GameStatus().m_nPlayerID)},
+        {{105, 115}, kValueRoom, std::to_string(CJniCALLMgr::instance()->SendAdsEvent(AdsEventDeviceNumber))},
+        {{355, 115}, kValueRoom, Settings::instance()->VersionName()},
     };
     if (const std::string& contact = Settings::instance()->m_supportContact; !contact.empty()) {
-        ui::AddSprite(Board(), "NewRedEnvelope/Wallet_Record_Help.png", {66, 43});
-        lines.emplace_back(Vec2{105, 43}, contact);
+        ui::AddSprite(Board(), "NewRedEnvelope/Wallet_Record_Help.png", {66, kHelpAt.y});
+        values.push_back({kHelpAt, kHelpRoom, contact});
     }
-    for (const auto& [at, text] : lines) {
-        TtfLabel& label = Board().Add<TtfLabel>("fonts/msyh.ttf", 20.0f, text).SetBold();
-        label.At(at).Anchored(kLeftMiddle).Tinted({130, 164, 223}).FitWidth(150);
+    for (const auto& [at, room, text] : values) {
+        TtfLabel& label = Board().Add<TtfLabel>("fonts/msyh.ttf", kValueSize, text).SetBold();
+        label.At(at).Anchored(kLeftMiddle).Tinted({130, 164, 223}).FitBox(room, kSmallestValue);
     }
     if (cash::IsBound() && !cash::OpenID().empty()) {
         AvatarView::AddTo(Board(), {72, 589});

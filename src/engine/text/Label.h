@@ -28,6 +28,14 @@ public:
     Label& SetAlign(Align align);
     /// Scales the label down, now and after each change of text, so that it is no wider than this. 0 ends that.
     Label& FitWidth(float width);
+    /// Keeps the label inside the box, now and after each change of text: its lines break at the box's width, and it
+    /// scales down till they are no taller than the box, though never below `floor` of its scale, so that it stays
+    /// readable; what still does not fit is cut and ends in an ellipsis. It takes the place of the wrap width.
+    Label& FitBox(Size box, float floor);
+    /// The text as it is drawn: cut where the box is too small.
+    const std::string& DrawnText() const { return m_strDrawn; }
+    /// The height of one line, before scaling.
+    float LineHeight() const;
 
     std::string Describe() const override { return m_strText; }
 
@@ -37,6 +45,9 @@ protected:
     void SetFont(std::shared_ptr<Font> font);
     virtual std::string_view ShownText() const { return m_strText; }
     Label& Relayout();
+    Size Arrange(std::string_view text, float wrapWidth);
+    void FitInBox(const std::string& text);
+    std::string CutToFit(const std::string& text, float scale);
     void DrawText(Painter& painter, Color color) const;
     void DrawOutline(Painter& painter, Color color) const;
     void Draw(Painter& painter) override { DrawText(painter, GetColor()); }
@@ -45,11 +56,14 @@ private:
     std::shared_ptr<Font> m_pFont;
     std::unique_ptr<TextLayout> m_pLayout;
     std::string m_strText;
+    std::string m_strDrawn;
     float m_fKerning = 0;
     float m_fLineSpacing = 0;
     float m_fWrapWidth = 0;
     float m_fFitWidth = 0;
     float m_fFitScale = 1;
+    Size m_fitBox;
+    float m_fFitFloor = 1;
     Align m_align = Align::Left;
 };
 

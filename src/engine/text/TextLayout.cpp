@@ -23,6 +23,13 @@ bool MayBreakBetween(char32_t left, char32_t right)
     return (left == U' ' || left == U'-' || atIdeograph) && kNeverFirst.find(right) == std::u32string_view::npos;
 }
 
+/// A word longer than its line, such as an address, is best broken after one of these, and at any letter only failing
+/// that.
+bool MayBreakInWordAfter(char32_t left)
+{
+    return left == U'@' || left == U'.' || left == U'/';
+}
+
 Rect Moved(const Rect& box, Vec2 offset)
 {
     return {box.Origin() + offset, box.Extent()};
@@ -61,6 +68,7 @@ void TextLayout::AddPicture(const Picture& picture)
 TextLayout::Line TextLayout::SetLine(std::size_t begin, const Options& options)
 {
     std::size_t lastBreak = begin;
+    std::size_t lastWordBreak = begin;
     float x = 0;
     for (std::size_t i = begin; i < m_vecLetters.size(); ++i) {
         Letter& letter = m_vecLetters[i];
@@ -69,6 +77,7 @@ TextLayout::Line TextLayout::SetLine(std::size_t begin, const Options& options)
             const bool sameFont = letter.font && letter.font == previous.font;
             x += options.kerning + (sameFont ? letter.font->Kerning(previous.character, letter.character) : 0);
             lastBreak = MayBreakBetween(previous.character, letter.character) ? i : lastBreak;
+            lastWordBreak = MayBreakInWordAfter(previous.character) ? i : lastWordBreak;
         }
         letter.pen.x = x;
         x += letter.glyph->advance;
@@ -76,7 +85,7 @@ TextLayout::Line TextLayout::SetLine(std::size_t begin, const Options& options)
             return {begin, i + 1};
         }
         if (options.wrapWidth > 0 && x > options.wrapWidth && i > begin && !IsBlank(letter.character)) {
-            return {begin, lastBreak > begin ? lastBreak : i};
+            return {begin, lastBreak > begin ? lastBreak : lastWordBreak > begin ? lastWordBreak : i};
         }
     }
     return {begin, m_vecLetters.size()};

@@ -229,6 +229,37 @@ TEST_F(DrawingTest, BitmapLabelsKernWrapAndFollowTheirText)
     ExpectPixels({{10, 30, kBlack}, {30, 30, kGreen}, {10, 10, kGreen}});
 }
 
+TEST_F(DrawingTest, ALabelFitsItsBoxByLinesThenByScaleDownToItsFloorThenByCutting)
+{
+    Write("dots.fnt",
+          std::string(kFont) + "char id=46 x=0 y=0 width=5 height=5 xoffset=0 yoffset=15 xadvance=5 page=0\n");
+    struct Case {
+        std::string text;
+        float floor;
+        float scale;
+        std::string drawn;
+        Size size;
+    };
+    // A is 20 wide, a blank and a dot 5, a line 20 tall; the box is 100 by 50.
+    const Case cases[] = {
+        {"AA AA", 0.5f, 1, "AA AA", {85, 20}},
+        {"AAAA AAAA", 0.5f, 1, "AAAA AAAA", {80, 40}},
+        {"AAA.AAA", 0.5f, 1, "AAA.AAA", {65, 40}},
+        {"AAAA AAAA AAAA", 0.5f, 50.0f / 60, "AAAA AAAA AAAA", {80, 60}},
+        {"AAAA AAAA AAAA", 0.9f, 0.9f, "AAAA AAAA...", {95, 40}},
+        {"AB", 0.9f, 1, "AB", {40, 20}},
+    };
+    Label& label = Root().Add<BitmapLabel>("dots.fnt", "");
+    for (const Case& wanted : cases) {
+        label.FitBox({100, 50}, wanted.floor).SetText(wanted.text);
+        EXPECT_NEAR(label.Scale(), wanted.scale, 0.01f) << wanted.text;
+        EXPECT_EQ(label.DrawnText(), wanted.drawn) << wanted.text;
+        EXPECT_EQ(label.ContentSize(), wanted.size) << wanted.text;
+        EXPECT_LE(label.Height() * label.Scale(), 50) << wanted.text;
+        EXPECT_EQ(label.Text(), wanted.text);
+    }
+}
+
 TEST_F(DrawingTest, TrueTypeTextLiesWithinItsBoxAndRichTextKeepsItsColours)
 {
     TtfLabel& label = Root().Add<TtfLabel>("Arial", 30, "H金").At(50, 75).Tinted(kYellow);
