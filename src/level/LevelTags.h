@@ -25,8 +25,10 @@ inline constexpr int kTagDoubleSlime = 1011102;
 inline constexpr int kTagCoinBank = 100111;
 inline constexpr int kTagCoinBankLabel = 11;
 
-/// The action with which an element draws attention to itself.
+/// The idle hint's swing of an element.
 inline constexpr int kActionHint = 101012;
+/// The swell with which a new special shows itself. Ending a swing must not end it.
+inline constexpr int kActionSwell = 101013;
 
 // Z-orders on the level layer; those of elements and layers are in base/LayerTypes.h.
 inline constexpr int kZFlyingPiece = 10005;

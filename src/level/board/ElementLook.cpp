@@ -10,16 +10,24 @@ using namespace engine;
 
 void StopFidgeting(Node& element)
 {
-    element.StopAction(kActionBounce);
-    if (element.HasAction(kActionRefusedSwap)) {
-        element.StopAction(kActionRefusedSwap);
+    // A stop ends only the oldest action of its tag.
+    const auto stopAll = [&element](int tag) {
+        const bool ran = element.HasAction(tag);
+        while (element.HasAction(tag))
+            element.StopAction(tag);
+        return ran;
+    };
+    stopAll(kActionBounce);
+    stopAll(kActionHint);
+    if (stopAll(kActionRefusedSwap))
         element.SetScale(CGameRunningDataMgr::instance()->GetResScale());
-    }
 }
 
-bool IsFidgeting(const Node& element)
+void PutHome(Node& element, const BlankDes& cell)
 {
-    return element.HasAction(kActionBounce) || element.HasAction(kActionRefusedSwap);
+    element.StopAllActions();
+    element.SetPosition(RestPosition(cell));
+    element.SetScale(CGameRunningDataMgr::instance()->GetResScale());
 }
 
 void SlideHome(Node& element, const BlankDes& cell)

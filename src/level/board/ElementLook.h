@@ -9,13 +9,16 @@ inline constexpr const char* kDropFlowerAnimation = "GameLayer/actions/DropFlowe
 
 /// The action that brings an element into its cell.
 inline constexpr int kActionFall = 101;
-// Tags of the actions that move a resting element away from its place and back.
+// Tags of the actions that move a resting element away from its place and back; the idle hint's swing, tagged
+// `kActionHint`, is one too.
 inline constexpr int kActionBounce = 102;
 inline constexpr int kActionRefusedSwap = 103;
 
-/// Ends those actions. Moves add up, so what was left of them would carry the element's next move off its mark.
+/// Ends those actions, every one of them that runs. Moves add up, so what was left of them would carry the element's
+/// next move off its mark.
 void StopFidgeting(engine::Node& element);
-bool IsFidgeting(const engine::Node& element);
+/// Ends whatever moves the resting element, and puts it where its cell's record has it rest, at the board's scale.
+void PutHome(engine::Node& element, const BlankDes& cell);
 /// Brings a resting element that stands off its place back to it, as a fidget, so that a fall ends it.
 void SlideHome(engine::Node& element, const BlankDes& cell);
 

@@ -10,6 +10,7 @@
 #include "level/erase/ElementBreak.h"
 #include "level/erase/SpecialEffects.h"
 #include "level/erase/SpecialPairs.h"
+#include "level/flow/IdleHint.h"
 #include "level/flow/LevelExit.h"
 #include "level/flow/RoundReferee.h"
 #include "level/flow/Tutorial.h"
@@ -90,6 +91,8 @@ void SwapView::ChangeTwoElement(int cellA, int cellB, bool valid)
     Layer().RemoveChildByTag(kTagSelectionRing);
     if (State().m_bGameOver)
         return;
+    // Either swap may take an element that the hint is swinging, and moves add up.
+    Get<IdleHint>().Stop();
     if (valid)
         BeginMove();
 
@@ -127,8 +130,6 @@ void SwapView::BeginMove()
     for (const int tag : {ui::kTagGuideBackdrop, ui::kTagGuideHand, ui::kTagGuideFigure, ui::kTagGuideButton})
         Layer().RemoveChildByTag(tag);
     Get<RoundReferee>().DeduceStep();
-    StopHint(state.m_pNoticeSprite1);
-    StopHint(state.m_pNoticeSprite2);
 }
 
 void SwapView::CountFirstMove()
@@ -164,19 +165,6 @@ void SwapView::TakeLife()
     } else if (status.m_nGameType == GameTypeSkyArena) {
         status.SaveSkyArenaLives(status.m_nSkyArenaLives - 1);
     }
-}
-
-void SwapView::StopHint(Handle<Sprite>& sprite)
-{
-    // A hinted element that has since begun to fall or to break must be left to finish that.
-    if (sprite) {
-        const BlankDes& cell = Cell(sprite->Tag());
-        if (cell.IsAtRest() && cell.m_pElementSprite == sprite) {
-            sprite->StopAllActions();
-            sprite->At(RestPosition(cell)).Scaled(GetResScale());
-        }
-    }
-    sprite.Reset();
 }
 
 void SwapView::PlayValidSwap(BlankDes& a, BlankDes& b)

@@ -21,7 +21,6 @@ private:
     void BeginMove();
     void DoAfterBeginOperate();
     void TakeLife();
-    void StopHint(engine::Handle<engine::Sprite>& sprite);
     void PlayValidSwap(BlankDes& a, BlankDes& b);
     void PlayRefusedSwap(const BlankDes& a, const BlankDes& b);
     void Slide(const BlankDes& from, const BlankDes& to);

@@ -20,7 +20,7 @@ void ShowNewSpecial(Sprite& sprite, Picture picture, float restScale)
     AddSpecialSparkle(sprite);
     const Action swell = Sequence(ScaleBy(0.5f, 1.5f), ScaleTo(0.5f, restScale));
     const Action wobble = Sequence(RotateBy(0.125f, -15), RotateBy(0.25f, 30), RotateBy(0.125f, -15));
-    sprite.Run(Parallel(swell, wobble), kActionHint);
+    sprite.Run(Parallel(swell, wobble), kActionSwell);
 }
 
 void PlayTransformation(Node& sprite)

@@ -6,6 +6,7 @@
 #include "level/erase/SpecialQueue.h"
 #include "level/flow/Attempt.h"
 #include "level/flow/BoosterEffects.h"
+#include "level/flow/IdleHint.h"
 #include "level/flow/TopBar.h"
 #include "level/flow/Tutorial.h"
 #include "panels/purchase/BuyItemLayer.h"
@@ -125,6 +126,8 @@ void Boosters::HandleUseItem(int a, int b)
     const int id = State().m_nUseItemType;
     State().m_nContinusEraseNum = 0;
     Disarm();
+    // Whatever the booster moves, or its blow jolts, may be an element that the hint is swinging.
+    Get<IdleHint>().Stop();
     if (id == BoosterRandomSpecial && !Cell({a, b}).IsUncovered())
         return;
 
@@ -158,6 +161,7 @@ bool Boosters::CheckAndBombSpecialElement(int cell)
 
     LevelState& state = State();
     state.m_bGuideStepDone = true;
+    Get<IdleHint>().Stop();
     if (state.m_bInGuide) {
         if (Get<Attempt>().StageId() == kEnergyTutorialStage && Layer().ChildByTag(ui::kTagGuideBackdrop))
             Get<Tutorial>().OverGuideStep(false);

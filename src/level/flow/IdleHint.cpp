@@ -19,6 +19,11 @@ void RemoveAllChildCallBack(Node& element)
     element.SetOpacity(255);
 }
 
+bool IsHeld(const Node& element)
+{
+    return element.ActionCount() > 0;
+}
+
 } // namespace
 
 void IdleHint::Tick(float seconds, bool settled)
@@ -52,14 +57,29 @@ void IdleHint::Tick(float seconds, bool settled)
     const BlankDes& second = Cell(moves.front().m_nCol);
     if (state.m_fNoticeTime < kIdleSeconds || !first.HasSprite() || !second.HasSprite())
         return;
-    // Moves add up: a swing begun while a refused swap or a bounce still carries an element would end off its mark.
-    if (IsFidgeting(*first.m_pElementSprite) || IsFidgeting(*second.m_pElementSprite))
+    // Moves add up: a swing begun while a refused swap, a bounce or anything else still carries an element would end
+    // off its mark.
+    if (IsHeld(*first.m_pElementSprite) || IsHeld(*second.m_pElementSprite))
         return;
 
     state.m_fNoticeTime = 0;
     Nudge(first, second, state.m_pNoticeSprite1);
     Nudge(second, first, state.m_pNoticeSprite2);
     PlaySound("sound/NoticeReChange.mp3");
+}
+
+void IdleHint::Stop()
+{
+    LevelState& state = State();
+    for (Handle<Sprite>* hinted : {&state.m_pNoticeSprite1, &state.m_pNoticeSprite2}) {
+        // A hinted element that has since begun to fall or to break must be left to finish that.
+        if (*hinted) {
+            const BlankDes& cell = Cell((*hinted)->Tag());
+            if (cell.IsAtRest() && cell.m_pElementSprite == *hinted)
+                PutHome(**hinted, cell);
+        }
+        hinted->Reset();
+    }
 }
 
 void IdleHint::Nudge(const BlankDes& cell, const BlankDes& partner, Handle<Sprite>& hinted)
