@@ -303,14 +303,6 @@ TEST_F(LostKeys, KeysMissingTogetherRewriteNoOther)
          }},
         {{"StarStatus", "CurrentStarAwardIndex"},
          [](const Launched& launched) { EXPECT_EQ(launched.left.at("StarNum_1"), Saved().at("StarNum_1")); }},
-        // The stars of the levels still tell a build with stars, whatever became of the flag and both boxes' indexes.
-        {{"StarStatus", "CurrentStarAwardIndex", "CurrentLevelAwardIndex"},
-         [](const Launched& launched) {
-             for (const char* key : {"StarNum_1", "StarNum_2"})
-                 EXPECT_EQ(launched.left.at(key), Saved().at(key)) << key;
-             for (const char* key : {"CurrentStarAwardIndex", "CurrentLevelAwardIndex"})
-                 EXPECT_THAT(launched.left, testing::Not(testing::Contains(testing::Key(key))));
-         }},
         // The reached level and its backup lost beside the checksum: the checksum and the values that stand tell it,
         // and the guard passes the player's win.
         {{"CurrentStage", "a"},
@@ -470,7 +462,7 @@ TEST_F(LostKeys, CoinsChangedFromOutsideAreNotKeptByDeletingKeysBeside)
 }
 
 // Saves of the builds from before the stars and the blue diamonds lack the flags and what came with them, and are
-// still migrated once. A build from before the stars wrote no stars of a level either.
+// still migrated once.
 TEST_F(LostKeys, AnOldBuildsSaveIsStillMigrated)
 {
     struct Case {
@@ -478,7 +470,7 @@ TEST_F(LostKeys, AnOldBuildsSaveIsStillMigrated)
         std::function<void(const Launched&)> check;
     };
     const Case cases[] = {
-        {{"StarStatus", "CurrentStarAwardIndex", "CurrentLevelAwardIndex", "StarNum_%"},
+        {{"StarStatus", "CurrentStarAwardIndex", "CurrentLevelAwardIndex"},
          [](const Launched& launched) {
              for (const int stage : {1, 2, 40})
                  EXPECT_EQ(launched.left.at(fmt::format("StarNum_{}", stage)), "3") << stage;
@@ -495,7 +487,7 @@ TEST_F(LostKeys, AnOldBuildsSaveIsStillMigrated)
         SCOPED_TRACE(test.missing.front());
         const auto copy = Copy();
         for (const char* key : test.missing)
-            Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key LIKE '{}'", key));
+            Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
         test.check(LaunchOn(copy->Path()));
     }
 }

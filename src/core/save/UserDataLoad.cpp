@@ -133,19 +133,13 @@ void LoadEvents(CGameStatusMgr& status)
 }
 
 /// Whether the save is from before the stars, whose migration has not run. Without its StarStatus, a save that
-/// holds the star boxes or the level boxes taken, or the stars of any level, which only a build with stars writes, has
-/// lost the flag and keeps its stars and boxes as they are.
+/// holds the star boxes or the level boxes taken, which came with the stars, has lost the flag and keeps its stars and
+/// boxes as they are.
 bool IsFromBeforeTheStars()
 {
     if (keys::kStarStatus.IsStored())
         return keys::kStarStatus.Read() == 0;
-    if (keys::kCurrentStarAwardIndex.IsStored() || keys::kCurrentLevelAwardIndex.IsStored())
-        return false;
-    for (int stage = 0; stage <= kMaxStage; ++stage) {
-        if (keys::kStarNum(stage).IsStored())
-            return false;
-    }
-    return true;
+    return !keys::kCurrentStarAwardIndex.IsStored() && !keys::kCurrentLevelAwardIndex.IsStored();
 }
 
 void LoadStages(CGameStatusMgr& status)
