@@ -113,11 +113,32 @@ struct Launched {
     /// What the save holds once the player has then won the reached level, where asked.
     Values won;
     bool sawTheMap = false;
+    /// Whether winning it raised the data-error board, which the player then tapped through to win the level that the
+    /// repaired save reached.
+    bool sawTheDataError = false;
+    /// The level last won.
+    int wonLevel = 0;
+    /// The coins once the tap on the data-error board has repaired the save.
+    int repairedCoins = 0;
 };
 
 /// After the launch, the player taps the title's start, looks at the map and wins the level that the save has reached,
 /// with all three stars.
 enum class Then { Rest, OpenTheMapAndWin };
+
+/// Wins the reached level with all three stars, as the level would store it; the level won.
+int WinTheReachedLevel(dev::HeadlessGame& game)
+{
+    CGameStatusMgr& status = GameStatus();
+    const int level = status.GetReachStage();
+    status.GotoStage(level);
+    status.UpdateStageStarNum(level, 3);
+    status.UpdateStageScore(level, 1000 * level);
+    status.UpdatePassStageAward(level, 1);
+    status.AddStage();
+    game.Wait(1);
+    return level;
+}
 
 Launched LaunchOn(const fs::path& home, Then then = Then::Rest)
 {
@@ -133,14 +154,17 @@ Launched LaunchOn(const fs::path& home, Then then = Then::Rest)
     launched.wall = static_cast<int>(game.GetClock().WallSeconds());
     if (then == Then::OpenTheMapAndWin) {
         launched.sawTheMap = OpenTheMap(game);
-        CGameStatusMgr& status = GameStatus();
-        const int level = status.GetReachStage();
-        status.GotoStage(level);
-        status.UpdateStageStarNum(level, 3);
-        status.UpdateStageScore(level, 1000 * level);
-        status.UpdatePassStageAward(level, 1);
-        status.AddStage();
-        game.Wait(1);
+        launched.wonLevel = WinTheReachedLevel(game);
+        constexpr const char* kDataError = "DataErrorShowLayer";
+        launched.sawTheDataError = dev::IsVisible(kDataError);
+        if (launched.sawTheDataError) {
+            // The tap restarts from the splash, which repairs the guarded values; the player plays on from there.
+            game.Tap(dev::TouchPoint(*dev::FindVisible(kDataError).front()));
+            game.Wait(kPastTheSplash);
+            launched.repairedCoins = GameStatus().GetMoney();
+            EXPECT_TRUE(OpenTheMap(game));
+            launched.wonLevel = WinTheReachedLevel(game);
+        }
         launched.won = engine::GetStore().All();
     }
     return launched;
@@ -237,7 +261,7 @@ TEST_F(LostKeys, AKeyMissingTakesItsDefaultAndRewritesNoOther)
     const Case cases[] = {
         {"StarStatus", writtenAsAtEveryLaunch("StarStatus")},
         {"FirstEnterGameFlag", writtenAsAtEveryLaunch("FirstEnterGameFlag")},
-        {"CurrentStage", [](const Launched& launched) { EXPECT_EQ(launched.reached, 1); }},
+        {"CurrentStage", [](const Launched& launched) { EXPECT_EQ(launched.reached, kReached); }},
         {"First_Enter_Zumbo", writtenAsAtEveryLaunch("First_Enter_Zumbo")},
         {"PlayerEnterTimeValue", writtenAsAtEveryLaunch("PlayerEnterTimeValue")},
         {"BlueDiamond", [](const Launched&) { EXPECT_EQ(GameStatus().GetBlueDiamond(), 0); }},
@@ -266,6 +290,9 @@ TEST_F(LostKeys, KeysMissingTogetherRewriteNoOther)
     const struct {
         std::vector<std::string> missing;
         std::function<void(const Launched&)> check;
+        /// What the case takes anew by rights.
+        std::vector<std::string> anew{};
+        Then then = Then::Rest;
     } cases[] = {
         {{"CurrentStage", "PlayerEnterTimeValue"},
          [](const Launched& launched) { EXPECT_EQ(launched.left.at("a"), std::to_string(kReached)); }},
@@ -276,16 +303,40 @@ TEST_F(LostKeys, KeysMissingTogetherRewriteNoOther)
          }},
         {{"StarStatus", "CurrentStarAwardIndex"},
          [](const Launched& launched) { EXPECT_EQ(launched.left.at("StarNum_1"), Saved().at("StarNum_1")); }},
+        // The reached level and its backup lost beside the checksum: the checksum and the values that stand tell it,
+        // and the guard passes the player's win.
+        {{"CurrentStage", "a"},
+         [](const Launched& launched) {
+             EXPECT_EQ(launched.reached, kReached);
+             EXPECT_THAT(launched.left, testing::Contains(testing::Pair("a", std::to_string(kReached))));
+             EXPECT_FALSE(launched.sawTheDataError);
+             EXPECT_EQ(launched.won.at("c"), Saved().at("c"));
+         },
+         {},
+         Then::OpenTheMapAndWin},
+        // The coins and their backup lost beside the checksum, with the reached level: too much is lost for the
+        // checksum to tell, so the lost values take their defaults under a new checksum, the boosters stand, and the
+        // guard passes the player's win.
+        {{"CurrentStage", "a", "Coin", "b"},
+         [](const Launched& launched) {
+             EXPECT_EQ(launched.reached, 1);
+             EXPECT_FALSE(launched.sawTheDataError);
+             EXPECT_EQ(launched.won.at("c"), Saved().at("c"));
+         },
+         {"PlayerEnterTimeValue"},
+         Then::OpenTheMapAndWin},
     };
-    for (const auto& [missing, check] : cases) {
-        SCOPED_TRACE(missing.front());
+    for (const auto& [missing, check, anew, then] : cases) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(missing, ", ")));
         const auto copy = Copy();
         Values lost;
         for (const std::string& key : missing) {
             Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
             lost.emplace(key, "");
         }
-        const Launched launched = LaunchOn(copy->Path());
+        for (const std::string& key : anew)
+            lost.emplace(key, "");
+        const Launched launched = LaunchOn(copy->Path(), then);
         EXPECT_THAT(Rewritten(launched.left, lost), testing::IsEmpty());
         check(launched);
     }
@@ -345,11 +396,11 @@ TEST_P(AnySetOfLostKeys, RewritesNoOtherValue)
             {"the launch", Rewritten(first.left, lost)},
             {"the next launch", Rewritten(second.left, lost, s_intactAgain->left)},
         };
-        // A save that lost its reached level takes level 1 for it until the guard's next check finds it changed and the
-        // player's tap on the data-error board restores it from its backup; where the backup and the checksum are
-        // lost with it, nothing tells the level any more, and it stays 1. Either way the player then wins level 1
-        // again, with its stars and its blue diamond, which is the player's own doing and is not compared.
-        if (second.reached == s_intactAgain->reached)
+        // Where the guard finds the values changed, the player taps through the data-error board, and the repair's
+        // values are compared once the player has won the level that the repaired save reached. Where the reached
+        // level, its backup and the checksum are lost together, nothing tells the level any more: it is 1, and the
+        // player wins level 1 again, with its stars and its blue diamond, which is the player's own doing.
+        if (second.wonLevel == s_intactAgain->wonLevel)
             rewritten.emplace_back("the won level", Rewritten(second.won, lost, s_intactAgain->won));
         for (const auto& [when, values] : rewritten) {
             if (!values.empty()) {
@@ -363,6 +414,52 @@ TEST_P(AnySetOfLostKeys, RewritesNoOtherValue)
 
 constexpr unsigned kBlocksOfSets = 6;
 INSTANTIATE_TEST_SUITE_P(Seeds, AnySetOfLostKeys, testing::Range(0u, kBlocksOfSets));
+
+// A reached level that a salvage lost, whose backup and checksum stand, is taken back at the load: the map opens at it
+// on the first launch, the launch's login record keeps it, and winning it raises no data-error board, since the player
+// changed nothing.
+TEST_F(LostKeys, AReachedLevelLostBesideItsBackupIsTakenBackAtTheLoad)
+{
+    const auto copy = Copy();
+    Query(copy->Path() / Game::kSaveFile, "DELETE FROM saved WHERE key = 'CurrentStage'");
+    const Launched launched = LaunchOn(copy->Path(), Then::OpenTheMapAndWin);
+    EXPECT_EQ(launched.reached, kReached);
+    EXPECT_TRUE(launched.sawTheMap);
+    EXPECT_FALSE(launched.sawTheDataError);
+    EXPECT_EQ(launched.wonLevel, kReached);
+    for (const auto& [key, value] : s_intact->left) {
+        if (key.starts_with("LoginRecordLevel")) {
+            EXPECT_EQ(launched.left.at(key), value) << key;
+        }
+    }
+}
+
+// Coins changed from outside are not kept by deleting guarded keys beside them: the guard still finds them changed when
+// the player wins a level, and the player's tap on the data-error board brings back the coins of the backups.
+TEST_F(LostKeys, CoinsChangedFromOutsideAreNotKeptByDeletingKeysBeside)
+{
+    constexpr int kChangedCoins = 99999;
+    const std::vector<std::vector<std::string>> deletions = {
+        {},
+        {"CurrentStage"},
+        {"CurrentStage", "a"},
+        {"PlayerEnterTimeValue"},
+        {"PlayerEnterTimeValue", "a"},
+        {"PlayerEnterTimeValue", "CurrentStage"},
+    };
+    for (const std::vector<std::string>& deleted : deletions) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(deleted, ", ")));
+        const auto copy = Copy();
+        const fs::path file = copy->Path() / Game::kSaveFile;
+        Query(file, fmt::format("INSERT OR REPLACE INTO saved VALUES ('Coin', '{}')", kChangedCoins));
+        for (const std::string& key : deleted)
+            Query(file, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
+        const Launched launched = LaunchOn(copy->Path(), Then::OpenTheMapAndWin);
+        EXPECT_TRUE(launched.sawTheDataError);
+        EXPECT_EQ(launched.repairedCoins, std::stoi(Saved().at("b")));
+        EXPECT_EQ(launched.wonLevel, kReached);
+    }
+}
 
 // Saves of the builds from before the stars and the blue diamonds lack the flags and what came with them, and are
 // still migrated once.

@@ -61,7 +61,11 @@ void LoadWallet(CGameStatusMgr& status, const ItemList& initialAwards)
     status.m_nDiamond = keys::kDiamond.ReadOr(diamonds);
     for (int id = 1; id <= Wallet::kItemKinds; ++id)
         status.m_mapItemNum[id] = keys::kItem(id).ReadOr(FindOrEmpty(items, id));
+}
 
+/// Once the guarded values, the reached level among them, are whole.
+void RepairWallet(CGameStatusMgr& status)
+{
     if (status.m_nMoney < 0) {
         status.m_nMoney = Saturate(kRepairCoins + kRepairCoinsPerStage * status.m_nReachStage);
         CUserDataMgr::SaveCurrentCoin(status.m_nMoney);
@@ -208,6 +212,8 @@ void CUserDataMgr::LoadData()
     status.m_nGiftFlag = 1;
 
     LoadWallet(status, config.getEcnomicInfo().InitAward);
+    status.TakeBackLostValues();
+    RepairWallet(status);
     LoadPlayer(status);
     LoadClaims(status, config);
     LoadEvents(status);

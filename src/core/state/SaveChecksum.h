@@ -11,6 +11,9 @@ public:
     void UpdateData();
     /// Stores them unless a checksum is stored already.
     void StoreFirstChecksum();
+    /// At the load: takes back each guarded value that the save lost from what still records it, its backup or the
+    /// checksum, so that a salvage's loss does not fail the guard as a change would.
+    void TakeBackLostValues();
     /// After a mismatch: restores the backups if they match the checksum, otherwise starts the guarded values afresh.
     void RepairData();
 
