@@ -440,6 +440,10 @@ TEST_F(BackendDatabaseTest, TheRowsOnThePagesTellWhoseTreeItIsOverTheSchemaAndIt
         {"the roots of players and no orders, and of envelopes and gifts, swapped",
          "orders",
          {{"players", "orders"}, {"envelopes", "gifts"}}},
+        // SQLite finds each tree and its index in agreement, and reads the file as sound.
+        {"the roots of envelopes and gifts swapped together with their indexes'",
+         "",
+         {{"envelopes", "gifts"}, {"sqlite_autoindex_envelopes_1", "sqlite_autoindex_gifts_1"}}},
     };
     for (const auto& [damage, emptied, swapped, renamed] : cases) {
         SCOPED_TRACE(damage);
@@ -455,6 +459,39 @@ TEST_F(BackendDatabaseTest, TheRowsOnThePagesTellWhoseTreeItIsOverTheSchemaAndIt
 
         EXPECT_EQ(WhatOpeningGetsWrong(saved), "");
         EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged")));
+        // What the salvage wrote is as the game makes its files.
+        EXPECT_EQ(WhatOpeningGetsWrong(saved), "");
+        EXPECT_THAT(warnings, IsEmpty());
+    }
+}
+
+TEST_F(BackendDatabaseTest, OnlyValuesOfOtherKindsThanTheGameWritesAreDamageANullIsNot)
+{
+    struct Case {
+        const char* change;
+        bool damage;
+    };
+    // A salvage gives a null to a column that the damaged file lost.
+    const Case cases[] = {
+        {"UPDATE players SET videos = NULL", false},
+        {"UPDATE gifts SET code = 5", true},
+        {"UPDATE envelopes SET level = 'three' WHERE rowid = 1", true},
+        {"UPDATE bindings SET player = 1.5", true},
+    };
+    for (const auto& [change, damage] : cases) {
+        SCOPED_TRACE(change);
+        BeginAgain();
+        FillEveryTable("");
+        Query(file, change);
+        const std::vector<std::string> saved = Rows();
+        warnings.clear();
+        {
+            const Service service(file);
+        }
+        EXPECT_EQ(warnings.size(), damage ? 1u : 0u);
+        if (!damage) {
+            EXPECT_EQ(Rows(), saved);
+        }
     }
 }
 

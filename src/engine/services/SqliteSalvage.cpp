@@ -228,6 +228,14 @@ public:
                 return values[column].type == kAbsent || values[column].type == SQLITE_NULL;
             }))
             return true;
+        // A row of other kinds than the game writes is none of this table's, and in `fresh` would make the file read
+        // as damaged at every opening. A null stands for a value that the damaged file lost.
+        for (std::size_t column = 0; column < values.size(); ++column) {
+            const int kind = m_shape.columns[column].kind;
+            const int type = values[column].type;
+            if (kind != salvage::kAnyKind && type != kAbsent && type != SQLITE_NULL && type != kind)
+                return true;
+        }
         std::vector<bool> held;
         for (const StoredValue& value : values)
             held.push_back(value.type != kAbsent);
