@@ -16,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -128,6 +129,20 @@ protected:
         if (!emptied.empty()) {
             Query(file, fmt::format("DELETE FROM {}", emptied));
         }
+    }
+
+    /// Three hundred more accounts, with their envelopes and gifts: trees of some levels, and indexes of several
+    /// leaves.
+    void FillManyPages()
+    {
+        Query(file, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                    "INSERT INTO players SELECT 200000 + i, 1, 1750000000, 0, i % 600, 25 * i FROM n WHERE i <= 300;"
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                    "INSERT INTO orders SELECT i, 200000 + i, 1, 30, 1750000000, 0 FROM n WHERE i <= 250;"
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                    "INSERT INTO envelopes SELECT 200000 + i % 300, i FROM n;"
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                    "INSERT INTO gifts SELECT 200000 + i, printf('CODE%04d', i) FROM n WHERE i <= 400");
     }
 
     /// The schema's roots of the entries `one` and `other` swapped, as one damage to what it says of itself.
@@ -495,6 +510,40 @@ TEST_F(BackendDatabaseTest, OnlyValuesOfOtherKindsThanTheGameWritesAreDamageANul
     }
 }
 
+TEST_F(BackendDatabaseTest, RandomDamageToTheIndexesPagesNeitherCostsARowNorMakesOne)
+{
+    // Every launch over the larger file salvages 2,159 rows.
+    for (const auto& [many, seeds] : {std::pair(false, 150u), std::pair(true, 60u)}) {
+        SCOPED_TRACE(many ? "three hundred accounts more" : "a row in every table");
+        BeginAgain();
+        if (many) {
+            FillManyPages();
+        } else {
+            FillEveryTable("");
+        }
+        const std::vector<std::string> saved = Rows();
+        const std::string original = *engine::ReadFile(file);
+        const int pageSize = std::stoi(Query(file, "PRAGMA page_size")[0]);
+        const std::vector<std::string> pages =
+            Query(file, "SELECT pageno FROM dbstat WHERE name LIKE 'sqlite_autoindex_%'");
+        std::vector<std::string> wrong;
+        for (unsigned seed = 1; seed <= seeds; ++seed) {
+            std::mt19937 random(seed);
+            const int page = std::stoi(pages[random() % pages.size()]);
+            const std::size_t at = static_cast<std::size_t>(page - 1) * pageSize + random() % pageSize;
+            std::string bytes = original;
+            bytes[at] = static_cast<char>(bytes[at] ^ (1 + random() % 255));
+            std::filesystem::remove_all(home.Path());
+            std::filesystem::create_directories(home.Path());
+            engine::WriteFile(file, bytes);
+            if (const std::string what = WhatOpeningGetsWrong(saved); !what.empty()) {
+                wrong.push_back(fmt::format("seed {}, byte {} of page {}: {}", seed, at, page, what.substr(0, 300)));
+            }
+        }
+        EXPECT_THAT(wrong, ElementsAre()) << "of " << seeds << " damages";
+    }
+}
+
 TEST_F(BackendDatabaseTest, NoTwoEntriesOfTheSchemaWithTheirRootsSwappedNorAnIndexUnderAnothersNameCostARowOrMakeOne)
 {
     const std::vector<std::string> entries = Query(file, "SELECT name FROM sqlite_schema WHERE rootpage > 0");
@@ -590,7 +639,7 @@ TEST_F(BackendDatabaseTest, AFileInUtf16ThatLosesItsFirstPageKeepsItsText)
 
 TEST_F(BackendDatabaseTest, NoDamageToTheFirstPageOfAFileInUtf16CostsARowOrMakesOne)
 {
-    constexpr unsigned kSeeds = 60;
+    constexpr unsigned kSeeds = 150;
     const std::vector<std::string> saved = Rows();
     const std::string original = *engine::ReadFile(file);
     for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
@@ -631,14 +680,7 @@ TEST_F(BackendDatabaseTest, NoRootPageThatTheSchemaMisplacesInAFileOfManyPagesCo
 {
     // Trees of some levels, and two pairs of tables of one shape: a root can be set to a page of its own tree, or to
     // one of another's.
-    Query(file, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
-                "INSERT INTO players SELECT 200000 + i, 1, 1750000000, 0, i % 600, 25 * i FROM n WHERE i <= 300;"
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
-                "INSERT INTO orders SELECT i, 200000 + i, 1, 30, 1750000000, 0 FROM n WHERE i <= 250;"
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
-                "INSERT INTO envelopes SELECT 200000 + i % 300, i FROM n;"
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
-                "INSERT INTO gifts SELECT 200000 + i, printf('CODE%04d', i) FROM n WHERE i <= 400");
+    FillManyPages();
     ASSERT_THAT(Query(file, "SELECT count(*) FROM dbstat WHERE pagetype = 'internal' AND name IN "
                             "('players', 'orders', 'envelopes', 'gifts')"),
                 ElementsAre("4"));

@@ -73,6 +73,15 @@ void Rows::KeepAll(Rows found)
         Keep(std::move(copy));
 }
 
+std::set<Rowid> Rows::RowidsOfTable() const
+{
+    std::set<Rowid> rowids;
+    for (const auto& [key, found] : m_rows)
+        if (found.copy != Copy::kInIndex)
+            rowids.insert(found.rowid);
+    return rowids;
+}
+
 std::vector<const Found*> Rows::NewestLast() const
 {
     std::vector<const Found*> order;

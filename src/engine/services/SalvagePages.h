@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,9 @@ public:
     void Keep(Found found);
     /// Keeps each of `found`, whose key must be this one's, as `Keep` does.
     void KeepAll(Rows found);
+    /// The rowids of the rows kept of the table's own, as its pages or SQLite's reading of it give them: not of those
+    /// that only an index gave.
+    std::set<Rowid> RowidsOfTable() const;
     /// Every row kept, those that are surest to be the newest of their key last.
     std::vector<const Found*> NewestLast() const;
 
