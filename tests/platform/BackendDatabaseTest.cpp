@@ -16,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -485,15 +486,20 @@ TEST_F(BackendDatabaseTest, OnlyValuesOfOtherKindsThanTheGameWritesAreDamageANul
     struct Case {
         const char* change;
         bool damage;
+        /// The rows that the salvage leaves out: one whose key is garbled is none of the game's, while a garbled value
+        /// beside its key takes the column's default, and the row stays. None where the count tells nothing: the one
+        /// gift, its code garbled to a number, has the kinds of an envelope alone, and is read as one.
+        std::optional<std::size_t> lost;
     };
     // A salvage gives a null to a column that the damaged file lost.
     const Case cases[] = {
-        {"UPDATE players SET videos = NULL", false},
-        {"UPDATE gifts SET code = 5", true},
-        {"UPDATE envelopes SET level = 'three' WHERE rowid = 1", true},
-        {"UPDATE bindings SET player = 1.5", true},
+        {"UPDATE players SET videos = NULL", false, 0},
+        {"UPDATE gifts SET code = 5", true, std::nullopt},
+        {"UPDATE envelopes SET level = 'three' WHERE rowid = 1", true, 1},
+        {"UPDATE bindings SET player = 1.5", true, 0},
+        {"UPDATE players SET cents = 'many'", true, 0},
     };
-    for (const auto& [change, damage] : cases) {
+    for (const auto& [change, damage, lost] : cases) {
         SCOPED_TRACE(change);
         BeginAgain();
         FillEveryTable("");
@@ -504,6 +510,9 @@ TEST_F(BackendDatabaseTest, OnlyValuesOfOtherKindsThanTheGameWritesAreDamageANul
             const Service service(file);
         }
         EXPECT_EQ(warnings.size(), damage ? 1u : 0u);
+        if (lost) {
+            EXPECT_EQ(Rows().size(), saved.size() - *lost);
+        }
         if (!damage) {
             EXPECT_EQ(Rows(), saved);
         }

@@ -100,18 +100,19 @@ struct Shape {
     std::string table;
     std::vector<Column> columns;
 
-    /// A row written before columns were added to the table holds only the first ones; it fits as `older`.
-    bool Fits(const StoredRow& row, bool older = false) const
+    /// A row written before columns were added to the table holds only the first ones; it fits as `older`. Where
+    /// `kinds` is false, a value of another kind than the game writes in its column fits too, as damage garbles one.
+    bool Fits(const StoredRow& row, bool older = false, bool kinds = true) const
     {
         if (older ? row.values.empty() || row.values.size() > columns.size() : row.values.size() != columns.size())
             return false;
         for (std::size_t column = 0; column < row.values.size(); ++column) {
             const int type = row.values[column].type;
             const Column& wanted = columns[column];
-            if (wanted.rowid
-                    ? type != SQLITE_NULL
-                    : (wanted.text && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) ||
-                          (wanted.notNull && type == SQLITE_NULL) || (wanted.kind != kAnyKind && type != wanted.kind))
+            if (wanted.rowid ? type != SQLITE_NULL
+                             : (wanted.text && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) ||
+                                   (wanted.notNull && type == SQLITE_NULL) ||
+                                   (kinds && wanted.kind != kAnyKind && type != wanted.kind))
                 return false;
         }
         return true;
@@ -195,9 +196,9 @@ struct Table {
     bool disputed = false;
 
     /// Whether the row has the table's shape, as the file's schema or the game gives it.
-    bool Fits(const StoredRow& row, bool older = false) const
+    bool Fits(const StoredRow& row, bool older = false, bool kinds = true) const
     {
-        return shape.Fits(row, older) || (own && own->Fits(row, older));
+        return shape.Fits(row, older, kinds) || (own && own->Fits(row, older, kinds));
     }
 };
 

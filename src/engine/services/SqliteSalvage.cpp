@@ -227,21 +227,22 @@ public:
 
     /// Takes one value for each of the table's columns. Gives false once `fresh` fails as a whole, as a full disk
     /// makes it.
-    bool Copy(const std::vector<StoredValue>& values)
+    bool Copy(std::vector<StoredValue> values)
     {
-        // The game finds a row by its key alone: one that lacks any of it is none of the game's.
+        // A value of another kind than the game writes in its column would make `fresh` read as damaged at every
+        // opening: damage garbled it, and the column takes its default, as where the damaged file lost it. A null
+        // stands for a value that the damaged file lost.
+        for (std::size_t column = 0; column < values.size(); ++column) {
+            const int kind = m_shape.columns[column].kind;
+            StoredValue& value = values[column];
+            if (kind != salvage::kAnyKind && value.type != SQLITE_NULL && value.type != kind)
+                value.type = kAbsent;
+        }
+        // The game finds a row by its key alone: one that lacks any of it, or holds it garbled, is none of the game's.
         if (std::any_of(m_key.begin(), m_key.end(), [&values](std::size_t column) {
                 return values[column].type == kAbsent || values[column].type == SQLITE_NULL;
             }))
             return true;
-        // A row of other kinds than the game writes is none of this table's, and in `fresh` would make the file read
-        // as damaged at every opening. A null stands for a value that the damaged file lost.
-        for (std::size_t column = 0; column < values.size(); ++column) {
-            const int kind = m_shape.columns[column].kind;
-            const int type = values[column].type;
-            if (kind != salvage::kAnyKind && type != kAbsent && type != SQLITE_NULL && type != kind)
-                return true;
-        }
         std::vector<bool> held;
         for (const StoredValue& value : values)
             held.push_back(value.type != kAbsent);
