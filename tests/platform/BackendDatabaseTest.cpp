@@ -16,6 +16,8 @@
 #include <chrono>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -128,6 +130,20 @@ protected:
         if (!emptied.empty()) {
             Query(file, fmt::format("DELETE FROM {}", emptied));
         }
+    }
+
+    /// Three hundred more accounts, with their envelopes and gifts: trees of some levels, and indexes of several
+    /// leaves.
+    void FillManyPages()
+    {
+        Query(file, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                    "INSERT INTO players SELECT 200000 + i, 1, 1750000000, 0, i % 600, 25 * i FROM n WHERE i <= 300;"
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                    "INSERT INTO orders SELECT i, 200000 + i, 1, 30, 1750000000, 0 FROM n WHERE i <= 250;"
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                    "INSERT INTO envelopes SELECT 200000 + i % 300, i FROM n;"
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+                    "INSERT INTO gifts SELECT 200000 + i, printf('CODE%04d', i) FROM n WHERE i <= 400");
     }
 
     /// The schema's roots of the entries `one` and `other` swapped, as one damage to what it says of itself.
@@ -440,6 +456,10 @@ TEST_F(BackendDatabaseTest, TheRowsOnThePagesTellWhoseTreeItIsOverTheSchemaAndIt
         {"the roots of players and no orders, and of envelopes and gifts, swapped",
          "orders",
          {{"players", "orders"}, {"envelopes", "gifts"}}},
+        // SQLite finds each tree and its index in agreement, and reads the file as sound.
+        {"the roots of envelopes and gifts swapped together with their indexes'",
+         "",
+         {{"envelopes", "gifts"}, {"sqlite_autoindex_envelopes_1", "sqlite_autoindex_gifts_1"}}},
     };
     for (const auto& [damage, emptied, swapped, renamed] : cases) {
         SCOPED_TRACE(damage);
@@ -455,6 +475,81 @@ TEST_F(BackendDatabaseTest, TheRowsOnThePagesTellWhoseTreeItIsOverTheSchemaAndIt
 
         EXPECT_EQ(WhatOpeningGetsWrong(saved), "");
         EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged")));
+        // What the salvage wrote is as the game makes its files.
+        EXPECT_EQ(WhatOpeningGetsWrong(saved), "");
+        EXPECT_THAT(warnings, IsEmpty());
+    }
+}
+
+TEST_F(BackendDatabaseTest, OnlyValuesOfOtherKindsThanTheGameWritesAreDamageANullIsNot)
+{
+    struct Case {
+        const char* change;
+        bool damage;
+        /// The rows that the salvage leaves out: one whose key is garbled is none of the game's, while a garbled value
+        /// beside its key takes the column's default, and the row stays. None where the count tells nothing: the one
+        /// gift, its code garbled to a number, has the kinds of an envelope alone, and is read as one.
+        std::optional<std::size_t> lost;
+    };
+    // A salvage gives a null to a column that the damaged file lost.
+    const Case cases[] = {
+        {"UPDATE players SET videos = NULL", false, 0},
+        {"UPDATE gifts SET code = 5", true, std::nullopt},
+        {"UPDATE envelopes SET level = 'three' WHERE rowid = 1", true, 1},
+        {"UPDATE bindings SET player = 1.5", true, 0},
+        {"UPDATE players SET cents = 'many'", true, 0},
+    };
+    for (const auto& [change, damage, lost] : cases) {
+        SCOPED_TRACE(change);
+        BeginAgain();
+        FillEveryTable("");
+        Query(file, change);
+        const std::vector<std::string> saved = Rows();
+        warnings.clear();
+        {
+            const Service service(file);
+        }
+        EXPECT_EQ(warnings.size(), damage ? 1u : 0u);
+        if (lost) {
+            EXPECT_EQ(Rows().size(), saved.size() - *lost);
+        }
+        if (!damage) {
+            EXPECT_EQ(Rows(), saved);
+        }
+    }
+}
+
+TEST_F(BackendDatabaseTest, RandomDamageToTheIndexesPagesNeitherCostsARowNorMakesOne)
+{
+    // Every launch over the larger file salvages 2,159 rows.
+    for (const auto& [many, seeds] : {std::pair(false, 150u), std::pair(true, 60u)}) {
+        SCOPED_TRACE(many ? "three hundred accounts more" : "a row in every table");
+        BeginAgain();
+        if (many) {
+            FillManyPages();
+        } else {
+            FillEveryTable("");
+        }
+        const std::vector<std::string> saved = Rows();
+        const std::string original = *engine::ReadFile(file);
+        const int pageSize = std::stoi(Query(file, "PRAGMA page_size")[0]);
+        const std::vector<std::string> pages =
+            Query(file, "SELECT pageno FROM dbstat WHERE name LIKE 'sqlite_autoindex_%'");
+        std::vector<std::string> wrong;
+        for (unsigned seed = 1; seed <= seeds; ++seed) {
+            std::mt19937 random(seed);
+            const int page = std::stoi(pages[random() % pages.size()]);
+            const std::size_t at = static_cast<std::size_t>(page - 1) * pageSize + random() % pageSize;
+            std::string bytes = original;
+            bytes[at] = static_cast<char>(bytes[at] ^ (1 + random() % 255));
+            std::filesystem::remove_all(home.Path());
+            std::filesystem::create_directories(home.Path());
+            engine::WriteFile(file, bytes);
+            if (const std::string what = WhatOpeningGetsWrong(saved); !what.empty()) {
+                wrong.push_back(fmt::format("seed {}, byte {} of page {}: {}", seed, at, page, what.substr(0, 300)));
+            }
+        }
+        EXPECT_THAT(wrong, ElementsAre()) << "of " << seeds << " damages";
     }
 }
 
@@ -553,7 +648,7 @@ TEST_F(BackendDatabaseTest, AFileInUtf16ThatLosesItsFirstPageKeepsItsText)
 
 TEST_F(BackendDatabaseTest, NoDamageToTheFirstPageOfAFileInUtf16CostsARowOrMakesOne)
 {
-    constexpr unsigned kSeeds = 60;
+    constexpr unsigned kSeeds = 150;
     const std::vector<std::string> saved = Rows();
     const std::string original = *engine::ReadFile(file);
     for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
@@ -594,14 +689,7 @@ TEST_F(BackendDatabaseTest, NoRootPageThatTheSchemaMisplacesInAFileOfManyPagesCo
 {
     // Trees of some levels, and two pairs of tables of one shape: a root can be set to a page of its own tree, or to
     // one of another's.
-    Query(file, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
-                "INSERT INTO players SELECT 200000 + i, 1, 1750000000, 0, i % 600, 25 * i FROM n WHERE i <= 300;"
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
-                "INSERT INTO orders SELECT i, 200000 + i, 1, 30, 1750000000, 0 FROM n WHERE i <= 250;"
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
-                "INSERT INTO envelopes SELECT 200000 + i % 300, i FROM n;"
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
-                "INSERT INTO gifts SELECT 200000 + i, printf('CODE%04d', i) FROM n WHERE i <= 400");
+    FillManyPages();
     ASSERT_THAT(Query(file, "SELECT count(*) FROM dbstat WHERE pagetype = 'internal' AND name IN "
                             "('players', 'orders', 'envelopes', 'gifts')"),
                 ElementsAre("4"));

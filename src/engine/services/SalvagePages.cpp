@@ -73,6 +73,15 @@ void Rows::KeepAll(Rows found)
         Keep(std::move(copy));
 }
 
+std::set<Rowid> Rows::RowidsOfTable() const
+{
+    std::set<Rowid> rowids;
+    for (const auto& [key, found] : m_rows)
+        if (found.copy != Copy::kInIndex)
+            rowids.insert(found.rowid);
+    return rowids;
+}
+
 std::vector<const Found*> Rows::NewestLast() const
 {
     std::vector<const Found*> order;
@@ -606,10 +615,17 @@ bool ReadEveryPage(const SqlitePages& pages, const std::vector<Table>& tables, s
     const std::set<std::uint32_t> free = pages.FreePages();
     for (std::uint32_t page = 1; page <= pages.Pages(); ++page) {
         const std::vector<StoredRow> found = free.contains(page) ? std::vector<StoredRow>() : pages.LeafRows(page);
+        // The kinds of the values tell apart the tables whose rows have one shape; a page where damage garbled the
+        // kind of a value fits none of them by kinds, and is told by its shape and the trees, as it was without them.
         std::vector<std::size_t> fitting;
-        for (std::size_t table = 0; table < tables.size() && !found.empty(); ++table)
-            if (std::all_of(found.begin(), found.end(), [&](const StoredRow& row) { return tables[table].Fits(row); }))
-                fitting.push_back(table);
+        for (const bool kinds : {true, false}) {
+            for (std::size_t table = 0; table < tables.size() && !found.empty(); ++table)
+                if (std::all_of(found.begin(), found.end(),
+                                [&](const StoredRow& row) { return tables[table].Fits(row, false, kinds); }))
+                    fitting.push_back(table);
+            if (!fitting.empty())
+                break;
+        }
         if (OwnerOf(page, fitting, trees) != wantedAt)
             continue;
         const SqlitePages::Tree& tree = trees[wantedAt];

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,9 @@ public:
     void Keep(Found found);
     /// Keeps each of `found`, whose key must be this one's, as `Keep` does.
     void KeepAll(Rows found);
+    /// The rowids of the rows kept of the table's own, as its pages or SQLite's reading of it give them: not of those
+    /// that only an index gave.
+    std::set<Rowid> RowidsOfTable() const;
     /// Every row kept, those that are surest to be the newest of their key last.
     std::vector<const Found*> NewestLast() const;
 
@@ -96,18 +100,19 @@ struct Shape {
     std::string table;
     std::vector<Column> columns;
 
-    /// A row written before columns were added to the table holds only the first ones; it fits as `older`.
-    bool Fits(const StoredRow& row, bool older = false) const
+    /// A row written before columns were added to the table holds only the first ones; it fits as `older`. Where
+    /// `kinds` is false, a value of another kind than the game writes in its column fits too, as damage garbles one.
+    bool Fits(const StoredRow& row, bool older = false, bool kinds = true) const
     {
         if (older ? row.values.empty() || row.values.size() > columns.size() : row.values.size() != columns.size())
             return false;
         for (std::size_t column = 0; column < row.values.size(); ++column) {
             const int type = row.values[column].type;
             const Column& wanted = columns[column];
-            if (wanted.rowid
-                    ? type != SQLITE_NULL
-                    : (wanted.text && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) ||
-                          (wanted.notNull && type == SQLITE_NULL) || (wanted.kind != kAnyKind && type != wanted.kind))
+            if (wanted.rowid ? type != SQLITE_NULL
+                             : (wanted.text && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) ||
+                                   (wanted.notNull && type == SQLITE_NULL) ||
+                                   (kinds && wanted.kind != kAnyKind && type != wanted.kind))
                 return false;
         }
         return true;
@@ -191,9 +196,9 @@ struct Table {
     bool disputed = false;
 
     /// Whether the row has the table's shape, as the file's schema or the game gives it.
-    bool Fits(const StoredRow& row, bool older = false) const
+    bool Fits(const StoredRow& row, bool older = false, bool kinds = true) const
     {
-        return shape.Fits(row, older) || (own && own->Fits(row, older));
+        return shape.Fits(row, older, kinds) || (own && own->Fits(row, older, kinds));
     }
 };
 

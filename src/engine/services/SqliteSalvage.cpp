@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -156,7 +157,8 @@ void GiveOwnKinds(Shape& shape, std::span<const SalvagedTable> kinds)
 /// game's, as a key over all of a table's columns makes one: such an index is read on its own pages alone, so it still
 /// gives the rows of a damaged table page. It is read only where it begins where the schema says, as far as `pages`,
 /// which are null where they do not read, tell it. A key that `rows` holds already keeps what the table gave it. An
-/// index that holds only some of the table's rows is passed over, and each is read until it meets damage of its own.
+/// index that holds only some of the table's rows is passed over, and each is read until it meets damage of its own. An
+/// entry whose rowid a row of the table's own pages stands under adds nothing: the table gives that row whole.
 void ReadWholeIndexes(sqlite3* damaged, const SqlitePages* pages, std::string_view table, const ColumnsInFile& columns,
                       Rows& rows)
 {
@@ -178,6 +180,9 @@ void ReadWholeIndexes(sqlite3* damaged, const SqlitePages* pages, std::string_vi
                              static_cast<std::uint32_t>(sqlite3_column_int64(list.get(), 1)));
 
     const int encoding = EncodingOf(damaged);
+    // An entry whose rowid a row of the table still stands under is a copy of that row, which the table's own pages
+    // give whole: where damage to the index changed the entry's key, it would make a row that never was.
+    const std::set<Rowid> standing = rows.RowidsOfTable();
     for (const auto& [index, root] : indexes) {
         // Every index holds the rowid, and with it a column that names the rowid.
         std::vector<std::string> held = rowids;
@@ -201,7 +206,8 @@ void ReadWholeIndexes(sqlite3* damaged, const SqlitePages* pages, std::string_vi
             Found found{Copy::kInIndex, rowid,
                         columns.FromFile(rowid, ValuesOf(read.get(), 1, static_cast<int>(names.size()), encoding))};
             ofKinds = columns.own.OfKinds(found.values);
-            entries.Keep(std::move(found));
+            if (!standing.contains(rowid))
+                entries.Keep(std::move(found));
         }
         if (ofKinds)
             rows.KeepAll(std::move(entries));
@@ -221,9 +227,18 @@ public:
 
     /// Takes one value for each of the table's columns. Gives false once `fresh` fails as a whole, as a full disk
     /// makes it.
-    bool Copy(const std::vector<StoredValue>& values)
+    bool Copy(std::vector<StoredValue> values)
     {
-        // The game finds a row by its key alone: one that lacks any of it is none of the game's.
+        // A value of another kind than the game writes in its column would make `fresh` read as damaged at every
+        // opening: damage garbled it, and the column takes its default, as where the damaged file lost it. A null
+        // stands for a value that the damaged file lost.
+        for (std::size_t column = 0; column < values.size(); ++column) {
+            const int kind = m_shape.columns[column].kind;
+            StoredValue& value = values[column];
+            if (kind != salvage::kAnyKind && value.type != SQLITE_NULL && value.type != kind)
+                value.type = kAbsent;
+        }
+        // The game finds a row by its key alone: one that lacks any of it, or holds it garbled, is none of the game's.
         if (std::any_of(m_key.begin(), m_key.end(), [&values](std::size_t column) {
                 return values[column].type == kAbsent || values[column].type == SQLITE_NULL;
             }))

@@ -40,7 +40,8 @@ struct SalvagedTable {
 /// table's when they have its shape and no other table's, its count of columns and the kind of value that the game
 /// writes in each; of tables of one shape, the trees tell whose page it is. Where the schema reads, an index that
 /// holds every copied column for every row, as a key over all of the table's columns does, gives the rows that its own
-/// pages still hold and that the table's pages no longer give, unless one of its entries is of other kinds.
+/// pages still hold and that the table's pages no longer give, unless one of its entries is of other kinds. An entry
+/// whose rowid a row of the table's own pages still stands under adds nothing: it is a damaged copy of that row.
 ///
 /// What the damaged file says of itself is evidence, not truth: the tables of `fresh` are the game's own. A root page
 /// that the damaged schema names is taken only where it names that page for nothing else, and the page begins a tree

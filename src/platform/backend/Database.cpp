@@ -47,6 +47,42 @@ std::optional<std::string> ShapeOf(sqlite3* database, const char* table)
                                                               : std::optional(sqlite::ColumnText(shape.get(), 0));
 }
 
+/// A condition on a row of `table` that holds where one of its values is of another type than the game writes in its
+/// column. A null passes: the game writes none, but a salvage gives one to a column that the damaged file lost. Empty
+/// where the game gives no kinds.
+std::string OfOtherKinds(sqlite3* model, const Database::Table& table)
+{
+    const std::string_view kinds = table.kinds;
+    std::vector<std::string> wrong;
+    const sqlite::Statement columns = sqlite::Prepare(model, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+    if (!columns || sqlite::BindText(columns.get(), 1, table.name) != SQLITE_OK) {
+        return "";
+    }
+    for (std::size_t column = 0; sqlite3_step(columns.get()) == SQLITE_ROW && column < kinds.size(); ++column) {
+        const char* type = kinds[column] == 'i' ? "integer" : kinds[column] == 't' ? "text" : nullptr;
+        if (type) {
+            wrong.push_back(fmt::format("typeof({}) NOT IN ('{}', 'null')",
+                                        sqlite::Quoted(sqlite::ColumnText(columns.get(), 0)), type));
+        }
+    }
+    return fmt::format("{}", fmt::join(wrong, " OR "));
+}
+
+/// Whether the file's `table` holds a row of other kinds than the game writes there, or cannot be read to tell: the
+/// rows of another of the game's tables, which a schema whose roots were swapped together with their indexes' gives
+/// this one, read as soundly as its own.
+bool HoldsOtherKinds(sqlite3* database, sqlite3* model, const Database::Table& table)
+{
+    const std::string wrong = OfOtherKinds(model, table);
+    if (wrong.empty()) {
+        return false;
+    }
+    const sqlite::Statement row =
+        sqlite::Prepare(database, fmt::format("SELECT 1 FROM {} WHERE {} LIMIT 1", sqlite::Quoted(table.name), wrong));
+    const int status = row ? sqlite3_step(row.get()) : sqlite3_errcode(database);
+    return status == SQLITE_ROW || sqlite::IsDamage(status);
+}
+
 /// What a look at the file before it is opened finds.
 struct Look {
     enum Finding { kSound, kDamaged, kUnread } finding = kSound;
@@ -100,8 +136,10 @@ Look LookAt(const std::filesystem::path& file, std::span<const Database::Table> 
     for (const Database::Table& table : tables) {
         sqlite::Execute(model.get(), Creation(table).c_str());
         const auto shape = ShapeOf(database.get(), table.name);
-        // A table of another shape would refuse the statements here, or take writes that a later reading loses.
-        if (shape && shape != ShapeOf(model.get(), table.name)) {
+        // A table of another shape would refuse the statements here, or take writes that a later reading loses; one
+        // of the game's shape that holds rows of other kinds holds another table's.
+        if (shape &&
+            (shape != ShapeOf(model.get(), table.name) || HoldsOtherKinds(database.get(), model.get(), table))) {
             return damaged();
         }
     }

@@ -29,15 +29,16 @@ public:
         /// As they stand between the parentheses of CREATE TABLE.
         const char* columns;
         /// The kind of value that the game writes in each column, one letter a column: `i` an integer, `t` text. A
+        /// file whose table holds a value of another kind, other than a null, is not as the game made it, and a
         /// salvage tells the table's rows by them; the file itself declares no types, whose affinity would change what
         /// it stores.
         const char* kinds;
     };
 
     /// Opens the file with these tables, making those that it lacks; an empty path gives a database in memory. A file
-    /// that is damaged, or whose tables are not these, is set aside under a new name, and a new one begins with every
-    /// row that can still be read from it. Another copy of the game that holds the file's folder is waited for a
-    /// little.
+    /// that is damaged, or whose tables are not these or hold rows of other kinds than `kinds`, is set aside under a
+    /// new name, and a new one begins with every row that can still be read from it. Another copy of the game that
+    /// holds the file's folder is waited for a little.
     Database(const std::filesystem::path& file, std::span<const Table> tables);
 
     std::vector<Row> Run(const char* sql, std::initializer_list<Value> values = {});

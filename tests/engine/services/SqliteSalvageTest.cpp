@@ -470,6 +470,47 @@ TEST_F(Salvage, KeepsTheRowsThatAnIndexOfEveryColumnStillHolds)
     }
 }
 
+TEST_F(Salvage, AnIndexEntryAddsNoRowWhereTheTablesPagesStillGiveTheRowOfItsRowid)
+{
+    struct Case {
+        const char* table;
+        const char* columns;
+        const char* row;
+        /// The bytes of row 101 as its index entry holds them, and as damage leaves them: its entry stays in the
+        /// index's order, which SQLite reads as sound.
+        std::string entry;
+        std::string damaged;
+    };
+    const Case cases[] = {
+        {"envelopes", "player, level, PRIMARY KEY (player, level)", "100000 + i, 1000 + i", "\x01\x87\x05\x04\x4d",
+         "\x01\x87\x05\x04\x4c"},
+        {"gifts", "player, code, PRIMARY KEY (player, code)", "100000 + i, printf('CODE%04d', i)", "CODE0101",
+         "CODEU101"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.table);
+        std::string bytes = FillOneTable(test.table, test.columns, test.row);
+        const std::string rows = fmt::format("SELECT * FROM {} ORDER BY 1, 2", test.table);
+        const std::vector<std::string> saved = Query(m_damaged, rows);
+        const int pageSize = std::stoi(Query(m_damaged, "PRAGMA page_size")[0]);
+        int changed = 0;
+        for (const int page : Pages(m_damaged, fmt::format("SELECT pageno FROM dbstat WHERE name = "
+                                                           "'sqlite_autoindex_{}_1' AND pagetype = 'leaf'",
+                                                           test.table))) {
+            const std::size_t start = static_cast<std::size_t>(page - 1) * pageSize;
+            const std::size_t at = bytes.find(test.entry, start);
+            if (at < start + pageSize) {
+                bytes.replace(at, test.damaged.size(), test.damaged);
+                ++changed;
+            }
+        }
+        ASSERT_EQ(changed, 1);
+        WriteFile(m_damaged, bytes);
+
+        EXPECT_EQ(SalvageOneTable(test.table, test.columns, rows), saved);
+    }
+}
+
 TEST_F(Salvage, TakesNoRowOfAPageThatADamagedPointerLeadsTo)
 {
     FillDamaged();
