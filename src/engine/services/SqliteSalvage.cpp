@@ -1,6 +1,6 @@
 #include "engine/services/SqliteSalvage.h"
 
-#include "engine/services/SalvagePages.h"
+#include "engine/services/SalvageTrees.h"
 #include "engine/services/Sqlite.h"
 #include "engine/services/SqliteFileLayer.h"
 #include "engine/services/SqlitePages.h"
