@@ -160,7 +160,7 @@ Action GuideEntrance(Vec2 to, float seconds)
 Sprite& AddSpeechPanel(Node& parent, const StepInfo& step, SpeechPlacement placement, int z)
 {
     const SpeechPath path = PathOf(step, placement);
-    Sprite& panel = AddSprite(parent, "Guide/Bg.png", path.from, z, kTagBoard);
+    Sprite& panel = AddSprite(parent, kSpeechPanelPicture, path.from, z, kTagBoard);
     if (placement == SpeechPlacement::OnScreen) {
         panel.Z(kOnScreenSpeechZ).Tagged(kTagGuideSpeech);
     }

@@ -13,6 +13,7 @@ inline constexpr int kGuideZ = 10000;
 inline constexpr int kGuideLiftedZ = 10001;
 inline constexpr int kGuidePointerZ = 10002;
 
+inline constexpr const char* kSpeechPanelPicture = "Guide/Bg.png";
 inline constexpr const char* kGuideArrow = "Guide/Newbie_Tutorial_Arrow_1.png";
 inline constexpr const char* kGuideSmallArrow = "Guide/Newbie_Tutorial_Arrow_2.png";
 

@@ -8,6 +8,7 @@
 #include "ui/Ui.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace engine;
 
@@ -36,6 +37,32 @@ bool ShowsCells(const StepInfo& step)
 bool Names(const StepInfo& step, int cell)
 {
     return cell == step.NeedChangeGem[0] || cell == step.NeedChangeGem[1];
+}
+
+/// A stretch of the screen's height, in the window.
+struct Band {
+    float bottom = 0;
+    float top = 0;
+
+    bool Holds(float height) const { return top - bottom >= height; }
+    bool HasWithin(float middle, float height) const
+    {
+        return middle - height / 2 >= bottom && middle + height / 2 <= top;
+    }
+};
+
+/// How far a panel of this height, centred at `middle`, moves to the middle of the band below the board, or else of
+/// the band above it, whichever first holds it. It stays where it is if it already lies in one, or if neither holds
+/// it, as on a screen of the design area's height, where the step's own place keeps its cells in sight.
+float ShiftIntoRoom(float middle, float height, Band below, Band above)
+{
+    if (below.HasWithin(middle, height) || above.HasWithin(middle, height))
+        return 0;
+    for (const Band band : {below, above}) {
+        if (band.Holds(height))
+            return (band.bottom + band.top) / 2 - middle;
+    }
+    return 0;
 }
 
 } // namespace
@@ -140,15 +167,41 @@ void Tutorial::AddAnimationBoard(Node& root, const StepInfo& step)
 
 void Tutorial::AddSpeech(Node& root, const StepInfo& step)
 {
-    Sprite& panel = ui::AddSpeechPanel(root, step, ui::SpeechPlacement::AsWritten);
+    // The steps are placed for a screen of the design area's height, where the board leaves no room for the panel. A
+    // taller one may leave room below or above the board: there the panel hides no cell, and springs in as it would
+    // have at its own place.
+    const Vec2 aside{0, ShiftOffBoard(root.ToWorld(step.PanelMovePos).y)};
+    StepInfo placed = step;
+    placed.PanelIntPos += aside;
+    placed.PanelMovePos += aside;
+    Sprite& panel = ui::AddSpeechPanel(root, placed, ui::SpeechPlacement::AsWritten);
     // Outside the panel the figure is placed in the design area, as the panel is, or they would part on a tall screen.
     if (m_Guide.Type() == BoardGuide)
         ui::AddGuideFigure(Layer(), step)
-            .At(ui::Origin() + step.BearPosX)
+            .At(ui::Origin() + step.BearPosX + aside)
             .Z(ui::kGuidePointerZ)
             .Tagged(ui::kTagGuideFigure);
     else
         ui::AddGuideFigure(panel, step);
+}
+
+float Tutorial::ShiftOffBoard(float y) const
+{
+    std::optional<Rect> board;
+    const float cell = static_cast<float>(Board().GetOneBlankHigh());
+    for (const BlankDes& one : Board().getBlankInfo()) {
+        if (!one.Exists())
+            continue;
+        const CellCentre centre = Board().getBlankData()[static_cast<std::size_t>(one.m_nIndex)];
+        const Rect box{Layer().ToWorld(Vec2(centre.x, centre.y) - Vec2(cell, cell) / 2), Size(cell, cell)};
+        board = board ? board->Union(box) : box;
+    }
+    if (!board)
+        return 0;
+    // Above the board, the room ends at the top bar, whose targets and moves stay in sight.
+    const float roof = State().m_pTopUi ? State().m_pTopUi->WorldBox().y : ui::ScreenTop();
+    return ShiftIntoRoom(y, engine::Picture(ui::kSpeechPanelPicture).GetSize().height, {0, board->y},
+                         {board->Top(), roof});
 }
 
 void Tutorial::PointAtBooster(int id)

@@ -47,6 +47,8 @@ private:
     void ShowGuide();
     void AddAnimationBoard(engine::Node& root, const StepInfo& step);
     void AddSpeech(engine::Node& root, const StepInfo& step);
+    /// How far the speech panel, centred at `y` in the window, moves to stand clear of the board.
+    float ShiftOffBoard(float y) const;
     void PointAtBooster(int id);
     void PointAtCells(const StepInfo& step);
     float HandRotation(float usual) const;
