@@ -119,7 +119,8 @@ void RecordPage(Book& out)
                                                               .At(316, 115, Caption("Version", 68, 22, kPlainText))
                                                               .AtHeight(80, Box(466, 2, 1, kViolet.dark))
                                                               .At(372, 48, Box(230, 30, 12, kCream)));
-    out.Picture("NewRedEnvelope/Wallet_Record_Help.png", Caption("Help", 68, 22, kPlainText));
+    // Beginning where the captions above begin, it ends short of the help text.
+    out.Picture("NewRedEnvelope/Wallet_Record_Help.png", Caption("Help", 62, 22, kPlainText));
     out.Picture("NewRedEnvelope/Wallet_Record_Mask.png", Box(520, 354, 12, kWhite));
     out.Picture("NewRedEnvelope/Wallet_Record_ListPanel.png",
                 Card(484, 100).On(500, 100).At(92, 70, Caption("Cash-out", 120, 30)));

@@ -26,7 +26,7 @@ constexpr Size kValueRoom{150, 30};
 // Under the line, the help text has two lines of room and stops short of the links' pill.
 constexpr Vec2 kHelpAt{105, 43};
 constexpr Size kHelpRoom{144, 50};
-constexpr float kHelpCaptionX = 72;
+constexpr float kHelpCaptionX = 69;
 /// The lower edge of the picture's footer, which lies inside the frame: a second line of help rises from it rather
 /// than hanging over the frame.
 constexpr float kFooterBottom = 32;
