@@ -1,6 +1,7 @@
 // The panels that give something away: daily videos, the login reward, the level's gift box, the video reward, and
 // the booster card that the last shares.
 
+#include "DailyEggs.h"
 #include "kit/Kit.h"
 
 namespace art {
@@ -44,9 +45,11 @@ Drawing NestedEgg(double size, const Tone& tone)
 
 void DailyLogin(Book& out)
 {
+    // The reward panel's buttons stand over the board's lower edge, so the footnote runs between the second row of
+    // days (whose cells end 235 up the board) and the seventh day (whose cell begins 217 up).
     out.Picture(
         "Daily/DailyRewards_Board.png",
-        Board(480, 612, "Daily Rewards").AtHeight(54, Text("Miss a day and the week starts over", 20, kBrownText)));
+        Board(480, 612, "Daily Rewards").AtHeight(228, Text("Miss a day and the week starts over", 17, kBrownText)));
     out.Picture("Daily/DailyRewards_Tips.png", Text("Hatch a new egg every day!", 21, kBrownText));
     out.Button("Daily/DailyRewards_Close_0.png", CloseButton(68));
     out.Picture("Daily/DailyRewards_caodi0.png", Card(128, 120, kGreen));
@@ -55,16 +58,15 @@ void DailyLogin(Book& out)
     // Over the middle of a taken day's reward, so it is drawn towards the corner.
     out.Picture("Daily/DailyRewards_gou.png", Drawing(100, 84).At(76, 61, CheckMark(40).Outlined()));
 
-    const Tone shells[]{kTeal, kPink, kBlue, kOrange, kViolet, kRed};
-    for (int day = 1; const Tone& shell : shells) {
+    constexpr int kSmallEggDays = 6;
+    for (int day = 1; day <= kSmallEggDays; ++day) {
         out.Picture(Numbered("Daily/DailyRewards_jidan%d.png", day),
                     Drawing(120, 150)
-                        .AtHeight(80, NestedEgg(68, shell))
+                        .AtHeight(80, NestedEgg(68, daily::kDayEgg))
                         .AtHeight(131, Text(Numbered("Day %d", day), 22, TextOn(kGreen))));
-        ++day;
     }
     out.Picture("Daily/DailyRewards_jidan7.png", Drawing(380, 130)
-                                                     .At(190, 72, NestedEgg(108, kGold).Over(Rays(130)))
+                                                     .At(190, 72, NestedEgg(108, daily::kBigEgg).Over(Rays(130)))
                                                      .At(68, 72, Text("Day 7", 36, TextOn(kGreen)))
                                                      .At(312, 72, Text("Big\nprize!", 30, kGoldText)));
     for (int day = 1; day <= 7; ++day) {

@@ -1,5 +1,6 @@
 // The animations with which the reward panel opens. Other screens play further movements of the same exports.
 
+#include "DailyEggs.h"
 #include "kit/Kit.h"
 
 namespace art {
@@ -89,7 +90,7 @@ void Gifts(Book& out)
     out.Animation("Award/FreshmanReward.ExportJson", 260, 260, {Celebrate("Welcome Gift", GiftBox(240, kPink))});
     out.Animation("Award/PurchaseCompleteAni.ExportJson", 260, 260, {Celebrate("Thank You!", Chest(240))});
     out.Animation("Daily/EggOpenAnimation.ExportJson", 260, 260,
-                  {Unwrap(Egg(260, kGold), 180), Unwrap(Egg(260, kTeal), 180)});
+                  {Unwrap(Egg(260, daily::kDayEgg), 180), Unwrap(Egg(260, daily::kBigEgg), 180)});
     out.Animation("Award/Portal_LockButton.ExportJson", 260, 260,
                   ByNumber({{9, BurstOpen(Padlock(220), kViolet)}, {14, BurstOpen(Padlock(220, kTeal), kTeal)}}));
 

@@ -108,15 +108,19 @@ void WalletTips(Book& out)
 
 void RecordPage(Book& out)
 {
+    // The footer lies on the board's face, which begins 30 up and 24 in, clear of the frame's corners and rivets, with
+    // its own corners rounded to follow the face's.
+    const Drawing footer = Box(482, 146, 30, kNight);
     out.Picture("NewRedEnvelope/Wallet_Record_Panel.png", Board(542, 640, "Records")
-                                                              .AtHeight(98, Box(506, 160, 20, kNight))
-                                                              .At(66, 152, Caption("Name", 68, 22, kPlainText))
+                                                              .AtHeight(105, footer)
+                                                              .At(72, 152, Caption("Name", 68, 22, kPlainText))
                                                               .At(316, 152, Caption("Player", 68, 22, kPlainText))
-                                                              .At(66, 115, Caption("Device", 68, 22, kPlainText))
+                                                              .At(72, 115, Caption("Device", 68, 22, kPlainText))
                                                               .At(316, 115, Caption("Version", 68, 22, kPlainText))
-                                                              .AtHeight(80, Box(478, 2, 1, kViolet.dark))
-                                                              .At(372, 44, Box(230, 40, 14, kCream)));
-    out.Picture("NewRedEnvelope/Wallet_Record_Help.png", Caption("Help", 68, 22, kPlainText));
+                                                              .AtHeight(80, Box(466, 2, 1, kViolet.dark))
+                                                              .At(372, 48, Box(230, 30, 12, kCream)));
+    // Beginning where the captions above begin, it ends short of the help text.
+    out.Picture("NewRedEnvelope/Wallet_Record_Help.png", Caption("Help", 62, 22, kPlainText));
     out.Picture("NewRedEnvelope/Wallet_Record_Mask.png", Box(520, 354, 12, kWhite));
     out.Picture("NewRedEnvelope/Wallet_Record_ListPanel.png",
                 Card(484, 100).On(500, 100).At(92, 70, Caption("Cash-out", 120, 30)));

@@ -10,6 +10,7 @@
 #include "ui/ConsentPanel.h"
 #include "ui/Ui.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace engine;
@@ -25,6 +26,10 @@ constexpr Size kValueRoom{150, 30};
 // Under the line, the help text has two lines of room and stops short of the links' pill.
 constexpr Vec2 kHelpAt{105, 43};
 constexpr Size kHelpRoom{144, 50};
+constexpr float kHelpCaptionX = 69;
+/// The lower edge of the picture's footer, which lies inside the frame: a second line of help rises from it rather
+/// than hanging over the frame.
+constexpr float kFooterBottom = 32;
 
 const char* StatusWord(int status)
 {
@@ -92,12 +97,13 @@ void GetCashRecordLayer::AddIdentity()
         {{355, 115}, kValueRoom, Settings::instance()->VersionName()},
     };
     if (const std::string& contact = Settings::instance()->m_supportContact; !contact.empty()) {
-        ui::AddSprite(Board(), "NewRedEnvelope/Wallet_Record_Help.png", {66, kHelpAt.y});
+        ui::AddSprite(Board(), "NewRedEnvelope/Wallet_Record_Help.png", {kHelpCaptionX, kHelpAt.y});
         values.push_back({kHelpAt, kHelpRoom, contact});
     }
     for (const auto& [at, room, text] : values) {
         TtfLabel& label = Board().Add<TtfLabel>("fonts/msyh.ttf", kValueSize, text).SetBold();
         label.At(at).Anchored(kLeftMiddle).Tinted({130, 164, 223}).FitBox(room, kSmallestValue);
+        label.SetY(std::max(at.y, kFooterBottom + label.Height() * label.ScaleY() / 2));
     }
     if (cash::IsBound() && !cash::OpenID().empty()) {
         AvatarView::AddTo(Board(), {72, 589});
