@@ -782,6 +782,22 @@ std::chrono::seconds MakeSaveOfEveryKey(const fs::path& home)
     return left;
 }
 
+/// The values that a launch takes anew, by rights, where the save lost the keys.
+std::set<std::string> TakenAnewWith(const Values& lost)
+{
+    std::set<std::string> anew;
+    // The first contact's two times carry a time over only as a pair, which the server's answer takes anew.
+    const char* const pair[] = {"StandordServerTime", "StandordLocalTime"};
+    if (std::ranges::any_of(pair, [&lost](const char* key) { return lost.contains(key); }))
+        anew.insert(std::begin(pair), std::end(pair));
+    // Where the day's award loses its day and its time together, nothing in the save tells that it was taken: the
+    // daily guide's flag is set before the first award is paid, and a save left during that guide has it so. The award
+    // is paid as to a player who has not taken it, with its coins under their backup and the checksum.
+    if (lost.contains("DailyAward") && lost.contains("DailyAwardTime"))
+        anew.insert({"Coin", "b", "PlayerEnterTimeValue"});
+    return anew;
+}
+
 class EveryKey : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -816,13 +832,14 @@ protected:
     }
 
     /// The values of the save that its launch whole leaves as they were, and that `after` changed, as
-    /// "KEY: saved -> after", leaving out those in `lost`.
+    /// "KEY: saved -> after", leaving out those in `lost` and those that go with them.
     static std::vector<std::string> Rewritten(const Values& after, const Values& lost)
     {
         std::vector<std::string> rewritten;
+        const std::set<std::string> anew = TakenAnewWith(lost);
         for (const auto& [key, value] : Saved()) {
             const auto left = s_whole->left.find(key);
-            if (lost.contains(key) || left == s_whole->left.end() || left->second != value)
+            if (lost.contains(key) || anew.contains(key) || left == s_whole->left.end() || left->second != value)
                 continue;
             const auto now = after.find(key);
             if (now == after.end() || now->second != value)
@@ -857,17 +874,79 @@ TEST_F(EveryKey, TheSaveHoldsEveryKeyOfTheTable)
 }
 
 // A day's award whose day or time is lost is taken as taken already, the login records' count as the records that
-// stand tell it, and a started sky express whose flag is lost keeps its gift and time: later that day, the award is not
-// paid again, the launch's login record does not go over one that stood, and the express does not start over.
-TEST_F(EveryKey, ADaysAwardTheLoginRecordsCountOrTheExpresssFlagLostRewritesNoOther)
+// stand tell it, and a flag whose start the save holds as set: later that day, the award is not paid again, the
+// launch's login record does not go over one that stood, the sky express does not start over, nor the first contact's
+// pair of times; and the award moves on with the next day.
+TEST_F(EveryKey, ADaysAwardTheLoginRecordsCountOrAFlagLostRewritesNoOther)
 {
-    const char* const cases[] = {"DailyAward", "DailyAwardTime", "LoginRecordIndex", "SkyExpressShow"};
-    for (const char* key : cases) {
+    const struct {
+        const char* key;
+        /// What the launch leaves of it.
+        const char* left;
+        /// The day of the award that the next day's launch pays.
+        int nextDay;
+    } cases[] = {
+        {"DailyAward", "1", 2},
+        {"DailyAwardTime", nullptr, kEveryDays + 1},
+        {"LoginRecordIndex", s_whole->left.at("LoginRecordIndex").c_str(), kEveryDays + 1},
+        {"SkyExpressShow", "1", kEveryDays + 1},
+        {"AlreadyGetServerTime", "1", kEveryDays + 1},
+    };
+    for (const auto& [key, left, nextDay] : cases) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(Saved().contains(key));
-        const Launched launched = LaunchLosing({{key, ""}});
+        const auto copy = Copy();
+        Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
+        const Launched launched = LaunchOn(copy->Path(), Then::OpenTheMap, s_later);
         EXPECT_THAT(Rewritten(launched.left, {{key, ""}}), testing::IsEmpty());
+        if (left)
+            EXPECT_EQ(launched.left.at(key), left);
+        // The award still moves on with the next calendar day.
+        const Launched nextDayLaunch = LaunchOn(copy->Path(), Then::OpenTheMap, s_later + std::chrono::hours(24));
+        EXPECT_EQ(nextDayLaunch.left.at("DailyAward"), std::to_string(nextDay));
     }
 }
+
+/// The sets of keys that the property loses: every key alone, and runs of neighbours in the order of the table's rows,
+/// as one damaged leaf loses them.
+std::vector<Values> EveryKeyAndRunsOfNeighbours(const fs::path& file)
+{
+    constexpr std::size_t kRunLengths[] = {3, 8};
+    constexpr std::size_t kRunStep = 4;
+    const std::vector<std::string> keys = Query(file, "SELECT key FROM saved ORDER BY rowid");
+    std::vector<Values> sets;
+    for (const std::string& key : keys)
+        sets.push_back({{key, ""}});
+    for (const std::size_t length : kRunLengths) {
+        for (std::size_t first = 0; first + length <= keys.size(); first += kRunStep) {
+            Values run;
+            for (std::size_t key = first; key < first + length; ++key)
+                run.emplace(keys[key], "");
+            sets.push_back(run);
+        }
+    }
+    return sets;
+}
+
+/// The sets of lost keys whose number in the list gives this block's number, blocks being run side by side.
+class AnyKeyOrRunLost : public EveryKey, public testing::WithParamInterface<unsigned> {};
+
+constexpr unsigned kBlocksOfKeys = 16;
+
+// Any key of the save lost, alone or with the keys beside it in the table, takes its default or what the save still
+// tells of it, and rewrites none of the values that stand beside it at a launch later that day, on which the player
+// opens the map and its pop-ups come up. Values that the same launch of the save whole rewrites are left out.
+TEST_P(AnyKeyOrRunLost, RewritesNoOtherValue)
+{
+    const std::vector<Values> sets = EveryKeyAndRunsOfNeighbours(s_saved->Path() / Game::kSaveFile);
+    ASSERT_GT(sets.size(), Saved().size());
+    for (std::size_t set = GetParam(); set < sets.size(); set += kBlocksOfKeys) {
+        const Values& lost = sets[set];
+        if (const std::vector<std::string> values = Rewritten(LaunchLosing(lost).left, lost); !values.empty())
+            ADD_FAILURE() << "lost " << Listed(lost) << ": rewrote " << fmt::format("{}", fmt::join(values, ", "));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, AnyKeyOrRunLost, testing::Range(0u, kBlocksOfKeys));
 
 } // namespace

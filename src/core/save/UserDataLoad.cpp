@@ -242,26 +242,32 @@ void KeepTheDaysAward(CGameStatusMgr& status)
         status.SaveLastDailyAwardTime(status.GetTime());
 }
 
-/// A flag that, unset, starts something afresh, and the keys that only a start writes.
+/// A flag that, unset, starts something afresh, and the keys that only that start writes.
 struct StartedOnce {
     keys::IntKey flag;
-    void (CGameStatusMgr::*set)();
+    int CGameStatusMgr::*field;
     std::vector<keys::IntKey> started;
 };
 
 /// A save that lost such a flag but holds what its start wrote was started: the flag is taken as set, so that the start
-/// does not run again over the values that stand, as the sky express's index and time. A save that holds none of them,
-/// as a new player's, starts as before.
+/// does not run again over the values that stand, as the sky express's gift and time, or the first contact's pair of
+/// times. A save that holds none of them, as a new player's, starts as before.
 void KeepWhatWasStarted(CGameStatusMgr& status)
 {
     const StartedOnce flags[] = {
         {keys::kSkyExpressShow,
-         &CGameStatusMgr::SaveSkyExpressShow,
+         &CGameStatusMgr::m_nSkyExpressShow,
          {keys::kCurrentSkyExpressIndex, keys::kCurrentSkyExpressTime}},
+        {keys::kAlreadyGetServerTime,
+         &CGameStatusMgr::m_nAlreadyGetServerTime,
+         {keys::kStandordServerTime, keys::kStandordLocalTime}},
     };
-    for (const auto& [flag, set, started] : flags) {
-        if (!flag.IsStored() && std::ranges::any_of(started, [](const keys::IntKey& key) { return key.IsStored(); }))
-            (status.*set)();
+    constexpr int kSet = 1;
+    for (const auto& [flag, field, started] : flags) {
+        if (!flag.IsStored() && std::ranges::any_of(started, [](const keys::IntKey& key) { return key.IsStored(); })) {
+            status.*field = kSet;
+            flag.Write(kSet);
+        }
     }
 }
 
