@@ -2,6 +2,7 @@
 #include "app/Game.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CUserDataMgr.h"
+#include "data/CConfigFileMgr.h"
 #include "engine/services/Files.h"
 #include "engine/services/KeyValueStore.h"
 #include "harness/HeadlessGame.h"
@@ -14,10 +15,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <random>
+#include <regex>
+#include <set>
 
 namespace {
 
@@ -35,6 +39,8 @@ constexpr int kLastGuidedLevel = 16;
 constexpr int kDaysPlayed = 8;
 
 constexpr double kPastTheSplash = 3;
+/// Time enough for the map's pop-ups and the guides' first steps to come up.
+constexpr double kPopUpsSeconds = 5;
 
 /// Whether the map came up.
 bool OpenTheMap(dev::HeadlessGame& game)
@@ -124,7 +130,8 @@ struct Launched {
 
 /// After the launch, the player taps the title's start, looks at the map and wins the level that the save has reached,
 /// with all three stars.
-enum class Then { Rest, OpenTheMapAndWin };
+/// Or opens the map and lets its pop-ups and guides come up.
+enum class Then { Rest, OpenTheMapAndWin, OpenTheMap };
 
 /// Wins the reached level with all three stars, as the level would store it; the level won.
 int WinTheReachedLevel(dev::HeadlessGame& game)
@@ -140,10 +147,12 @@ int WinTheReachedLevel(dev::HeadlessGame& game)
     return level;
 }
 
-Launched LaunchOn(const fs::path& home, Then then = Then::Rest)
+/// With the clock `later` on from the start of the clock of a new game.
+Launched LaunchOn(const fs::path& home, Then then = Then::Rest, std::chrono::seconds later = {})
 {
     Launched launched;
     dev::HeadlessGame game({.home = home});
+    game.GetClock().Advance(later);
     launched.opened = engine::GetStore().All();
     EXPECT_TRUE(game.Launch());
     // Past the splash, which stores the checksum that a save lacks; a save that lost its consent asks for it again.
@@ -152,6 +161,11 @@ Launched LaunchOn(const fs::path& home, Then then = Then::Rest)
     launched.reached = GameStatus().GetReachStage();
     launched.time = GameStatus().GetTime();
     launched.wall = static_cast<int>(game.GetClock().WallSeconds());
+    if (then == Then::OpenTheMap) {
+        launched.sawTheMap = OpenTheMap(game);
+        game.Wait(kPopUpsSeconds);
+        launched.left = engine::GetStore().All();
+    }
     if (then == Then::OpenTheMapAndWin) {
         launched.sawTheMap = OpenTheMap(game);
         launched.wonLevel = WinTheReachedLevel(game);
@@ -537,5 +551,402 @@ TEST_F(LostKeys, DamageToTheLeafOfTheStarStatusCostsOnlyTheValuesThatDoNotStandW
         }
     }
 }
+
+// A save that holds every key the game writes.
+
+constexpr int kEveryReached = 33;
+constexpr int kEveryDays = 6;
+constexpr int kLaunchesADay = 2;
+/// What the save's player had of each day's award.
+constexpr int kDailyCoins = 100;
+/// How long after the save was last left a copy of it is launched: later on the same day.
+constexpr std::chrono::seconds kLaterThatDay{40000};
+
+/// The names of the table of saved keys, as the game spells them; a family's keeps its "%d".
+std::vector<std::string> NamesOfTheTable()
+{
+    const auto text = ReadFile(fs::path(GLIMMIX_SOURCE_DIR) / "src/core/save/SaveKeys.h");
+    EXPECT_TRUE(text);
+    std::vector<std::string> names;
+    const std::regex name(R"re(\{"([^"]+)")re");
+    for (auto match = std::sregex_iterator(text->begin(), text->end(), name); match != std::sregex_iterator(); ++match)
+        names.push_back((*match)[1]);
+    return names;
+}
+
+/// Whether the key is the name or, for a family, one of its members.
+bool IsOf(const std::string& key, const std::string& name)
+{
+    static const std::regex number("%d");
+    return std::regex_match(key, std::regex(std::regex_replace(name, number, "[0-9]+")));
+}
+
+/// A player past level 30 who launched the game on several days, twice a day, took each day's award, started the sky
+/// express and used every feature that the game saves, as the game's own setters write it; the wall clock's time,
+/// from the start of a new game's clock, when the save was last left.
+std::chrono::seconds MakeSaveOfEveryKey(const fs::path& home)
+{
+    dev::HeadlessGame game({.home = home});
+    engine::GetStore().SetInt("ShowPrivacy", 1);
+    int level = 1;
+    for (int day = 0; day < kEveryDays; ++day) {
+        for (int launch = 0; launch < kLaunchesADay; ++launch) {
+            if (day > 0 || launch > 0) {
+                game.Stop();
+                game.GetClock().Advance(launch == 0 ? std::chrono::hours(20) : std::chrono::hours(4));
+            }
+            // The device's clock is set back once, early on: a jump, which starts the login records afresh.
+            if (day == 0 && launch == 1)
+                game.GetClock().ShiftWall(-std::chrono::hours(5));
+            EXPECT_TRUE(game.Launch());
+            EXPECT_TRUE(game.WaitUntil([] { return dev::IsVisible("MainMenuLayer"); }));
+        }
+        CGameStatusMgr& status = GameStatus();
+        for (; level < kEveryReached * (day + 1) / kEveryDays; ++level) {
+            status.GotoStage(level);
+            status.UpdateStageStarNum(level, StarsWon(level));
+            status.UpdateStageScore(level, 1000 * level);
+            status.UpdatePassStageAward(level, 1);
+            if (level <= kLastGuidedLevel)
+                status.SetStageGuideStatus(level, 1);
+            EXPECT_TRUE(status.AddStage());
+        }
+        status.SaveEnterDaily();
+        EXPECT_EQ(status.CheckAndHandleDailyAward(), 1) << "day " << day;
+        status.AddMoney(kDailyCoins);
+        status.CheckAndHandleBackAward();
+    }
+    CGameStatusMgr& status = GameStatus();
+    const int now = status.GetTime();
+    CUserDataMgr::SaveEnterGame();
+
+    // Economy and progress
+    status.AddDiamond(12);
+    for (int id = 1; id <= Wallet::kItemKinds; ++id)
+        status.AddItem(id, 1);
+    status.SaveCurrentStarAwardIndex(kStarBoxesTaken);
+    status.SaveCurrentLevelAwardIndex(kLevelBoxesTaken);
+    status.SetStageUnlockInfo(1);
+    CUserDataMgr::SaveSelectStageFirstEnter(2);
+    CUserDataMgr::SaveHardLevelGuideInfo(1);
+    CUserDataMgr::SaveHardLevelFailureInfo(1, 2);
+    CUserDataMgr::SaveNewestLevelFailureTimes(2);
+
+    // Lives: one lost and recovering, and unlimited lives had and run out.
+    status.SaveCurrentHealth(4);
+    status.SaveHealthRecoverTime(now);
+    status.SaveUnlimitedHealthLastTime(3600);
+    status.SaveUlimitedHealthStartTime(now - 2 * 3600);
+    status.SaveUseUliimitedHealth(0);
+
+    // The sky express, started, with its first gift taken; the store channel's gift.
+    status.SaveSkyExpressShow();
+    status.StartSkyExpress();
+    status.SaveCurrentSkyExpressIndex(1);
+    status.SetLastZeluAwardTime();
+    CUserDataMgr::SaveMaxMailID(3);
+
+    // Offers and purchases
+    status.SaveOneSpecialStartTime(now);
+    status.SaveBigSaleStartTime(now);
+    status.SaveSpecialOfferStartTime(now);
+    status.SaveLastBigSaleID(2);
+    status.SaveLastSpecialOfferID(3);
+    status.SaveOneSpecialShowFlag(1);
+    status.SaveOneCutOffGiftShowFlag(1);
+    status.SaveTestGiftShowFlag(1);
+    CUserDataMgr::SaveTestGiftHealthToZERO(1);
+    CUserDataMgr::SaveTestGiftCoinUse(200);
+    CUserDataMgr::SaveTestGiftTotalCoinUse(900);
+    CUserDataMgr::SaveTestGiftItemUse(2);
+    CUserDataMgr::SaveTestGiftTotalItemUse(7);
+    status.AddGeneralSpecialOfferTimes(2);
+    status.SaveLastBigSaleBuyStatus(1);
+    status.SaveLastSpecialOfferBuyStatus(1);
+    status.SaveNewPlayerBuyStatus(1);
+    status.SaveBestGiftsBuyStatus(41, 1);
+    status.SaveLastShowBestGifts(41);
+    status.SaveLastBestGiftsShowTime();
+    status.AddTotalPay(5.99f);
+    status.AddCoinToPigGift(150);
+    CUserDataMgr::SavePigTime(now);
+    CUserDataMgr::SavePigStatus(1);
+
+    // Turntable: two spins today, one by video, and a node's award.
+    status.SetSpStartTime(now);
+    status.AddSpPower();
+    status.AddSpDayUseInfo(0, 0);
+    status.AddSpDayUseInfo(1, 0);
+    status.AddTotalUseSpTimes();
+    status.SetNodeAwardAcqureInfo(0);
+    status.SetBigAwardInfo();
+    status.SaveLastEnterSpinTime();
+    CUserDataMgr::SaveSpOwedPrize(-1, 0);
+
+    // Light sky and sky arena
+    status.SaveStarLevel(2, 1);
+    status.SaveLightStage(1);
+    status.SaveLightHealthNumber(2);
+    status.SaveLightHealthRecoveTime();
+    status.SaveCurrentLightTime();
+    status.SaveLightCompleted(0);
+    status.SaveLightAwardGetInfo(1);
+    status.SaveSkyArenaTerms(1);
+    status.SaveSkyArenaStartTime(now);
+    status.SaveSkyArenaRecoverTime(now);
+    status.SaveSkyArenaLives(8);
+    status.SaveSkyArenaBuyCardInfo(1);
+    status.SaveSkyArenaCurrentStage(2);
+    status.SaveSkyArenaComplete(0);
+    status.SaveSkyHealthRecoverTimes(1);
+    status.SaveSkyArenaAwardInfo(1, 1, 1);
+
+    // Videos, award boxes and the day's garden allowances, some used.
+    status.CheckDayVideo();
+    status.SaveTodayVideoLife(1);
+    status.SaveTodayVideoMoney(1);
+    status.SaveTodayOtherVideoMoney(1);
+    status.SetTodayVideoAwardGetStatus(1);
+    CUserDataMgr::SaveThisVideoLifeTime();
+    CUserDataMgr::SaveThisVideoMoneyTime();
+    CUserDataMgr::SaveCurrentVideoIndex(1);
+    status.SaveLastFreeVideoTime(now);
+    status.SaveTodayUseFreeVideoTimes(1);
+    status.AddTodayAwardBoxUseTimes();
+    CUserDataMgr::SaveLastUseAwardBoxTime();
+    status.AddNewPlayTotalVideoTimes();
+    status.UpdateGardenFreeData();
+    status.SaveTodayFreeTimeVisit(status.m_nFreeVisitLeft - 1);
+    status.SaveCurrentDayWaterTimeLeft(status.m_nWaterTimeLeft - 1);
+    status.SaveTodayVideoSeedsLeft(status.m_nVideoSeedsLeft - 1);
+    status.SaveTodayVideoVisitTimesLeft(1);
+    status.SaveTodayVideoWaterTimesLeft(1);
+
+    // Cash and red envelopes
+    CUserDataMgr::SaveCashValue(1.5f);
+    CUserDataMgr::SaveLastOnlineRed(0.3f);
+    CUserDataMgr::SaveLastLvRed(0.2f);
+    CUserDataMgr::SaveLevelCashStatus(CConfigFileMgr::instance()->getEcnomicInfo().RedEnvelopeShow.front());
+    CUserDataMgr::SaveRedAutoShow(1);
+    keys::kCashChangesAsked.Clear();
+    keys::kNewPlayerRed.Write(1);
+
+    // Honours, story tasks and chests
+    const auto& [honour, info] = *CConfigFileMgr::instance()->AnnorInfos.begin();
+    status.SaveAnnorAlreadyAwardInfo(honour, info.Des.begin()->first);
+    const auto& [chapter, scene] = *CConfigFileMgr::instance()->BigSceneTasks.begin();
+    CUserDataMgr::SaveLevelTaskComplete(chapter, std::next(scene.BigLevel.begin())->first);
+    CUserDataMgr::SaveLevelTaskAwardComplete(chapter, scene.Award.begin()->first);
+
+    // Settings and things shown once
+    status.SaveGameSpeedTime(1.2f);
+    status.SaveSpeedScaleFlag();
+    CUserDataMgr::SaveRankStatus(1);
+    CUserDataMgr::SaveAlreadyRank();
+    CUserDataMgr::SaveGiftFlag(1);
+    CUserDataMgr::SavePlayerClickInfo(0, 3);
+    keys::kEventUseInfo(1).Write(1);
+    status.SaveFirstEnterShop();
+    status.SaveFirstEnterSpin();
+    status.SaveFirstShowSmallLevel();
+    status.SaveFirstDeliverLevel();
+    status.SaveColorBallGuide();
+    status.SaveAdsGuideInfo();
+    status.SaveUiArrowGuide();
+    status.SaveAnnorUiShow();
+    status.SaveAlreadyEnterAnnor();
+    status.SaveSkyArenaUiShow();
+    status.SaveLightSkyUiShow();
+    status.SavePigUiShow();
+    status.SaveBuildSceneShow();
+    status.SaveGreenHouseShow();
+    status.SaveBigSceneBuildGuide();
+    status.SaveGetNewPlayerGift();
+
+    // Garden: a plant growing in the first bowl, a pest on it, and coins stolen.
+    for (int field = 0; field < BowlFieldCount; ++field)
+        status.SaveGardenData(1, field, field == BowlFieldStageStartTime ? now : 1);
+    status.AddSeedNumber(1, 1);
+    status.AddSeedNumber(2, 1);
+    status.SaveEnterGardenTime();
+    status.SaveEnterGarden();
+    status.SaveEnterFriendGarden();
+
+    game.Stop();
+    EXPECT_TRUE(game.Launch());
+    EXPECT_TRUE(OpenTheMap(game));
+    const auto left = std::chrono::seconds(static_cast<std::int64_t>(game.GetClock().WallSeconds()) -
+                                           engine::ManualClock::kDefaultStart);
+    game.Stop();
+    fs::remove(home / (std::string(Game::kSaveFile) + "-wal"));
+    return left;
+}
+
+/// The values that a launch takes anew, by rights, where the save lost the keys.
+std::set<std::string> TakenAnewWith(const Values& lost)
+{
+    std::set<std::string> anew;
+    // The first contact's two times carry a time over only as a pair, which the server's answer takes anew.
+    const char* const pair[] = {"StandordServerTime", "StandordLocalTime"};
+    if (std::ranges::any_of(pair, [&lost](const char* key) { return lost.contains(key); }))
+        anew.insert(std::begin(pair), std::end(pair));
+    // Where the day's award loses its day and its time together, nothing in the save tells that it was taken: the
+    // daily guide's flag is set before the first award is paid, and a save left during that guide has it so. The award
+    // is paid as to a player who has not taken it, with its coins under their backup and the checksum.
+    if (lost.contains("DailyAward") && lost.contains("DailyAwardTime"))
+        anew.insert({"Coin", "b", "PlayerEnterTimeValue"});
+    return anew;
+}
+
+class EveryKey : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_saved = new TempFolder;
+        s_later = MakeSaveOfEveryKey(s_saved->Path()) + kLaterThatDay;
+        s_whole = new Launched(LaunchOn(Copy()->Path(), Then::OpenTheMap, s_later));
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_whole;
+        delete s_saved;
+    }
+
+    static std::unique_ptr<TempFolder> Copy()
+    {
+        auto copy = std::make_unique<TempFolder>();
+        fs::copy_file(s_saved->Path() / Game::kSaveFile, copy->Path() / Game::kSaveFile);
+        return copy;
+    }
+
+    static const Values& Saved() { return s_whole->opened; }
+
+    /// The launch, later that day, of a copy of the save that lost the keys.
+    static Launched LaunchLosing(const Values& lost)
+    {
+        const auto copy = Copy();
+        for (const auto& [key, value] : lost)
+            Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
+        return LaunchOn(copy->Path(), Then::OpenTheMap, s_later);
+    }
+
+    /// The values of the save that its launch whole leaves as they were, and that `after` changed, as
+    /// "KEY: saved -> after", leaving out those in `lost` and those that go with them.
+    static std::vector<std::string> Rewritten(const Values& after, const Values& lost)
+    {
+        std::vector<std::string> rewritten;
+        const std::set<std::string> anew = TakenAnewWith(lost);
+        for (const auto& [key, value] : Saved()) {
+            const auto left = s_whole->left.find(key);
+            if (lost.contains(key) || anew.contains(key) || left == s_whole->left.end() || left->second != value)
+                continue;
+            const auto now = after.find(key);
+            if (now == after.end() || now->second != value)
+                rewritten.push_back(fmt::format("{}: {} -> {}", key, value, now == after.end() ? "-" : now->second));
+        }
+        return rewritten;
+    }
+
+    static inline TempFolder* s_saved = nullptr;
+    static inline std::chrono::seconds s_later{};
+    static inline Launched* s_whole = nullptr;
+};
+
+TEST_F(EveryKey, TheSaveHoldsEveryKeyOfTheTable)
+{
+    // Keys that the game never writes.
+    const std::set<std::string> neverWritten = {
+        "FirstEnterGameTime", // read at the load, and nothing writes it
+    };
+    std::vector<std::string> lacking;
+    for (const std::string& name : NamesOfTheTable()) {
+        if (neverWritten.contains(name))
+            continue;
+        if (std::ranges::none_of(Saved(), [&name](const auto& entry) { return IsOf(entry.first, name); }))
+            lacking.push_back(name);
+    }
+    EXPECT_THAT(lacking, testing::IsEmpty());
+    EXPECT_GE(std::stoi(Saved().at("LoginRecordIndex")), kEveryDays * kLaunchesADay);
+    EXPECT_GE(std::stoi(Saved().at("DailyAward")), kEveryDays);
+    EXPECT_EQ(Saved().at("SkyExpressShow"), "1");
+    EXPECT_GT(std::stoi(Saved().at("CurrentStage")), 30);
+}
+
+// A day's award whose day or time is lost is taken as taken already, the login records' count as the records that
+// stand tell it, and a flag whose start the save holds as set: later that day, the award is not paid again, the
+// launch's login record does not go over one that stood, the sky express does not start over, nor the first contact's
+// pair of times; and the award moves on with the next day.
+TEST_F(EveryKey, ADaysAwardTheLoginRecordsCountOrAFlagLostRewritesNoOther)
+{
+    const struct {
+        const char* key;
+        /// What the launch leaves of it.
+        const char* left;
+        /// The day of the award that the next day's launch pays.
+        int nextDay;
+    } cases[] = {
+        {"DailyAward", "1", 2},
+        {"DailyAwardTime", nullptr, kEveryDays + 1},
+        {"LoginRecordIndex", s_whole->left.at("LoginRecordIndex").c_str(), kEveryDays + 1},
+        {"SkyExpressShow", "1", kEveryDays + 1},
+        {"AlreadyGetServerTime", "1", kEveryDays + 1},
+    };
+    for (const auto& [key, left, nextDay] : cases) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(Saved().contains(key));
+        const auto copy = Copy();
+        Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
+        const Launched launched = LaunchOn(copy->Path(), Then::OpenTheMap, s_later);
+        EXPECT_THAT(Rewritten(launched.left, {{key, ""}}), testing::IsEmpty());
+        if (left)
+            EXPECT_EQ(launched.left.at(key), left);
+        // The award still moves on with the next calendar day.
+        const Launched nextDayLaunch = LaunchOn(copy->Path(), Then::OpenTheMap, s_later + std::chrono::hours(24));
+        EXPECT_EQ(nextDayLaunch.left.at("DailyAward"), std::to_string(nextDay));
+    }
+}
+
+/// The sets of keys that the property loses: every key alone, and runs of neighbours in the order of the table's rows,
+/// as one damaged leaf loses them.
+std::vector<Values> EveryKeyAndRunsOfNeighbours(const fs::path& file)
+{
+    constexpr std::size_t kRunLengths[] = {3, 8};
+    constexpr std::size_t kRunStep = 4;
+    const std::vector<std::string> keys = Query(file, "SELECT key FROM saved ORDER BY rowid");
+    std::vector<Values> sets;
+    for (const std::string& key : keys)
+        sets.push_back({{key, ""}});
+    for (const std::size_t length : kRunLengths) {
+        for (std::size_t first = 0; first + length <= keys.size(); first += kRunStep) {
+            Values run;
+            for (std::size_t key = first; key < first + length; ++key)
+                run.emplace(keys[key], "");
+            sets.push_back(run);
+        }
+    }
+    return sets;
+}
+
+/// The sets of lost keys whose number in the list gives this block's number, blocks being run side by side.
+class AnyKeyOrRunLost : public EveryKey, public testing::WithParamInterface<unsigned> {};
+
+constexpr unsigned kBlocksOfKeys = 16;
+
+// Any key of the save lost, alone or with the keys beside it in the table, takes its default or what the save still
+// tells of it, and rewrites none of the values that stand beside it at a launch later that day, on which the player
+// opens the map and its pop-ups come up. Values that the same launch of the save whole rewrites are left out.
+TEST_P(AnyKeyOrRunLost, RewritesNoOtherValue)
+{
+    const std::vector<Values> sets = EveryKeyAndRunsOfNeighbours(s_saved->Path() / Game::kSaveFile);
+    ASSERT_GT(sets.size(), Saved().size());
+    for (std::size_t set = GetParam(); set < sets.size(); set += kBlocksOfKeys) {
+        const Values& lost = sets[set];
+        if (const std::vector<std::string> values = Rewritten(LaunchLosing(lost).left, lost); !values.empty())
+            ADD_FAILURE() << "lost " << Listed(lost) << ": rewrote " << fmt::format("{}", fmt::join(values, ", "));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, AnyKeyOrRunLost, testing::Range(0u, kBlocksOfKeys));
 
 } // namespace

@@ -54,7 +54,6 @@ TEST_F(Save, EverySetterSurvivesARestart)
                                                              &S::AddTestGiftTotalItemUse,
                                                              &S::SaveDailyAwardInfo,
                                                              &S::SaveLastDailyAwardTime,
-                                                             &S::SaveCurrentSkyExpressIndex,
                                                              &S::SaveOneSpecialStartTime,
                                                              &S::SaveBigSaleStartTime,
                                                              &S::SaveSpecialOfferStartTime,
@@ -139,6 +138,10 @@ TEST_F(Save, EverySetterSurvivesARestart)
     State().m_nVideoTime = 1;
     keys::kVideoTime.Write(State().m_nVideoTime);
     State().UpdateGardenFreeData();
+    // Likewise the day's award is taken with its day and its time together, long ago; and the sky express's gift
+    // changes only once it has started, below.
+    State().SaveDailyAwardInfo(1);
+    State().SaveLastDailyAwardTime(1);
     int step = 0;
     const auto check = [&](const auto& change) {
         SCOPED_TRACE(++step);
@@ -153,6 +156,7 @@ TEST_F(Save, EverySetterSurvivesARestart)
         check([&] { (State().*setter)(2); });
     for (const auto mark : marks)
         check([&] { (State().*mark)(); });
+    check([] { State().SaveCurrentSkyExpressIndex(2); });
     check([] { State().SaveGameSpeedTime(1.5f); });
     check([] { State().AddTotalPay(0.99f); });
     check([] { State().checkAndCaculateRedValue(RedValueOnline); });

@@ -79,6 +79,30 @@ void RepairWallet(CGameStatusMgr& status)
     }
 }
 
+/// The count of login records as the records that stand tell it, for a save that lost its count: the ring goes on after
+/// the newest record, not over the records that stood. Only a ring that went round holds its last slot; its newest
+/// record is then the one written last, by its time, the later slot of two alike.
+int LoginRecordsStanding()
+{
+    constexpr int kSlots = GameClock::kLoginRecordSlots;
+    const keys::KeyFamily* const fields[] = {&keys::kLoginRecordTime,  &keys::kLoginRecordHealth,
+                                             &keys::kLoginRecordLevel, &keys::kLoginRecordHealthRecoveTime,
+                                             &keys::kLoginRecordMoney, &keys::kLoginRecordServerTime};
+    int highest = -1;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (std::ranges::any_of(fields, [slot](const keys::KeyFamily* field) { return (*field)(slot).IsStored(); }))
+            highest = slot;
+    }
+    if (highest < kSlots - 1)
+        return highest + 1;
+    int newest = 0;
+    for (int slot = 1; slot < kSlots; ++slot) {
+        if (keys::kLoginRecordTime(slot).Read() >= keys::kLoginRecordTime(newest).Read())
+            newest = slot;
+    }
+    return kSlots + newest + 1;
+}
+
 void LoadPlayer(CGameStatusMgr& status)
 {
     if (status.m_nRunMode == RunModeGame)
@@ -86,6 +110,8 @@ void LoadPlayer(CGameStatusMgr& status)
     status.m_nLastEnterTime = keys::kLastEnterTime.ReadOr(status.GetLocalTime());
     status.m_nFirstEnterGameTime = keys::kFirstEnterGameTime.ReadOr(status.GetLocalTime());
 
+    if (!keys::kLoginRecordIndex.IsStored())
+        status.m_nLoginRecordIndex = LoginRecordsStanding();
     status.m_vLoginRecords.clear();
     for (int slot = 0; slot < std::min(status.m_nLoginRecordIndex, GameClock::kLoginRecordSlots); ++slot) {
         status.m_vLoginRecords.push_back({.time = keys::kLoginRecordTime(slot).Read(),
@@ -201,6 +227,50 @@ void KeepTheDaysCounts(CGameStatusMgr& status)
     }
 }
 
+/// The day's award was taken where the save holds its day or its time. Where a salvage lost one of them, the award is
+/// taken as taken already, not as a new player's first: a lost time as today's, so that the award moves on to the next
+/// day's tomorrow; a lost day as the cycle's first, taken at the time that stands. A save that holds neither, as a new
+/// player's, gets day 1 as before.
+void KeepTheDaysAward(CGameStatusMgr& status)
+{
+    const bool dayStored = keys::kDailyAward.IsStored();
+    if (dayStored == keys::kDailyAwardTime.IsStored())
+        return;
+    if (!dayStored)
+        status.SaveDailyAwardInfo(1);
+    else if (status.m_nDailyAward != 0)
+        status.SaveLastDailyAwardTime(status.GetTime());
+}
+
+/// A flag that, unset, starts something afresh, and the keys that only that start writes.
+struct StartedOnce {
+    keys::IntKey flag;
+    int CGameStatusMgr::*field;
+    std::vector<keys::IntKey> started;
+};
+
+/// A save that lost such a flag but holds what its start wrote was started: the flag is taken as set, so that the start
+/// does not run again over the values that stand, as the sky express's gift and time, or the first contact's pair of
+/// times. A save that holds none of them, as a new player's, starts as before.
+void KeepWhatWasStarted(CGameStatusMgr& status)
+{
+    const StartedOnce flags[] = {
+        {keys::kSkyExpressShow,
+         &CGameStatusMgr::m_nSkyExpressShow,
+         {keys::kCurrentSkyExpressIndex, keys::kCurrentSkyExpressTime}},
+        {keys::kAlreadyGetServerTime,
+         &CGameStatusMgr::m_nAlreadyGetServerTime,
+         {keys::kStandordServerTime, keys::kStandordLocalTime}},
+    };
+    constexpr int kSet = 1;
+    for (const auto& [flag, field, started] : flags) {
+        if (!flag.IsStored() && std::ranges::any_of(started, [](const keys::IntKey& key) { return key.IsStored(); })) {
+            status.*field = kSet;
+            flag.Write(kSet);
+        }
+    }
+}
+
 } // namespace
 
 void CUserDataMgr::LoadData()
@@ -210,6 +280,9 @@ void CUserDataMgr::LoadData()
     LoadFields(kSavedIntegers);
     LoadFields(kSavedFloats);
     status.m_nGiftFlag = 1;
+
+    KeepTheDaysAward(status);
+    KeepWhatWasStarted(status);
 
     LoadWallet(status, config.getEcnomicInfo().InitAward);
     status.TakeBackLostValues();
