@@ -1,7 +1,7 @@
 // The input is a damaged save, whose rows the salvage reads through SQLite and from its pages into a fresh file.
 #include "engine/services/Files.h"
-#include "engine/services/Sqlite.h"
-#include "engine/services/SqliteSalvage.h"
+#include "engine/store/Sqlite.h"
+#include "engine/store/salvage/SqliteSalvage.h"
 #include "fuzz/Fuzzing.h"
 
 #include <unistd.h>

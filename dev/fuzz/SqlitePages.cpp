@@ -1,7 +1,7 @@
 // The input is a damaged SQLite file and its damaged write-ahead log, read page by page as the salvage of a damaged
 // save reads them. It begins with the file's length in four bytes, the log following the file; where the length's
 // top bit is set, the log's salts and checksums are made right first, so that damage within its frames is read too.
-#include "engine/services/SqlitePages.h"
+#include "engine/store/SqlitePages.h"
 #include "fuzz/Fuzzing.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/CopyLock.h"
+#include "engine/store/CopyLock.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/services/Files.h"
-#include "engine/services/Sqlite.h"
-#include "engine/services/SqliteOwnLog.h"
+#include "engine/store/Sqlite.h"
+#include "engine/store/SqliteOwnLog.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/SqlitePages.h"
+#include "engine/store/SqlitePages.h"
 
 #include <sqlite3.h>
 

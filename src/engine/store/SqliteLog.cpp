@@ -1,6 +1,6 @@
-#include "engine/services/SqliteLog.h"
+#include "engine/store/SqliteLog.h"
 
-#include "engine/services/SqliteRecords.h"
+#include "engine/store/SqliteRecords.h"
 
 #include <algorithm>
 #include <map>

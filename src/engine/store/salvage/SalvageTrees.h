@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/SalvagePages.h"
+#include "engine/store/salvage/SalvagePages.h"
 
 #include <string_view>
 #include <vector>

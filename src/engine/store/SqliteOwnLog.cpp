@@ -1,9 +1,9 @@
-#include "engine/services/SqliteOwnLog.h"
+#include "engine/store/SqliteOwnLog.h"
 
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
-#include "engine/services/Sqlite.h"
-#include "engine/services/SqliteLog.h"
+#include "engine/store/Sqlite.h"
+#include "engine/store/SqliteLog.h"
 
 #include <fmt/format.h>
 

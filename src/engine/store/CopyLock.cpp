@@ -1,4 +1,4 @@
-#include "engine/services/CopyLock.h"
+#include "engine/store/CopyLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

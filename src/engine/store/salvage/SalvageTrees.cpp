@@ -1,6 +1,6 @@
-#include "engine/services/SalvageTrees.h"
+#include "engine/store/salvage/SalvageTrees.h"
 
-#include "engine/services/Sqlite.h"
+#include "engine/store/Sqlite.h"
 
 #include <algorithm>
 #include <functional>

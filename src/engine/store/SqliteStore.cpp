@@ -1,12 +1,12 @@
-#include "engine/services/CopyLock.h"
 #include "engine/services/Files.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/services/Log.h"
-#include "engine/services/Sqlite.h"
-#include "engine/services/SqliteFileLayer.h"
-#include "engine/services/SqliteOwnLog.h"
-#include "engine/services/SqlitePages.h"
-#include "engine/services/SqliteSalvage.h"
+#include "engine/store/CopyLock.h"
+#include "engine/store/Sqlite.h"
+#include "engine/store/SqliteFileLayer.h"
+#include "engine/store/SqliteOwnLog.h"
+#include "engine/store/SqlitePages.h"
+#include "engine/store/salvage/SqliteSalvage.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
-#include "engine/services/SqliteSalvage.h"
+#include "engine/store/salvage/SqliteSalvage.h"
 
 #include "engine/services/Files.h"
-#include "engine/services/Sqlite.h"
+#include "engine/store/Sqlite.h"
 #include "support/FileSizeLimit.h"
 #include "support/SqliteFiles.h"
 #include "support/TempFolder.h"

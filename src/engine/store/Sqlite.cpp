@@ -1,4 +1,4 @@
-#include "engine/services/Sqlite.h"
+#include "engine/store/Sqlite.h"
 
 #include "engine/services/Files.h"
 

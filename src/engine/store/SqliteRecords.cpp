@@ -1,4 +1,4 @@
-#include "engine/services/SqliteRecords.h"
+#include "engine/store/SqliteRecords.h"
 
 #include <algorithm>
 #include <bit>

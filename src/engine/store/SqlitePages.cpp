@@ -1,7 +1,7 @@
-#include "engine/services/SqlitePages.h"
+#include "engine/store/SqlitePages.h"
 
 #include "engine/services/Files.h"
-#include "engine/services/SqliteLog.h"
+#include "engine/store/SqliteLog.h"
 
 #include <algorithm>
 #include <limits>

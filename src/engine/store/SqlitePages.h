@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/SqliteRecords.h"
+#include "engine/store/SqliteRecords.h"
 
 #include <sqlite3.h>
 

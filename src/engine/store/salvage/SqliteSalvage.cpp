@@ -1,9 +1,9 @@
-#include "engine/services/SqliteSalvage.h"
+#include "engine/store/salvage/SqliteSalvage.h"
 
-#include "engine/services/SalvageTrees.h"
-#include "engine/services/Sqlite.h"
-#include "engine/services/SqliteFileLayer.h"
-#include "engine/services/SqlitePages.h"
+#include "engine/store/Sqlite.h"
+#include "engine/store/SqliteFileLayer.h"
+#include "engine/store/SqlitePages.h"
+#include "engine/store/salvage/SalvageTrees.h"
 
 #include <fmt/format.h>
 

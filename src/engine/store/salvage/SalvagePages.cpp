@@ -1,6 +1,6 @@
-#include "engine/services/SalvagePages.h"
+#include "engine/store/salvage/SalvagePages.h"
 
-#include "engine/services/Sqlite.h"
+#include "engine/store/Sqlite.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "engine/services/SqliteFileLayer.h"
+#include "engine/store/SqliteFileLayer.h"
 
 #include <sqlite3.h>
 
