@@ -1,5 +1,6 @@
 #include "engine/EngineTest.h"
 #include "engine/render/Shader.h"
+#include "support/PrintedLog.h"
 
 #include <cstdint>
 #include <fstream>
@@ -82,20 +83,14 @@ TEST_F(ResourceTest, WhatTheDecodersSayOfADamagedPictureGoesThroughTheLogAlone)
         {"a photo damaged", std::string(photo).replace(photo.size() / 2, 64, 64, 'x'), true, ""},
     };
     for (const auto& [damage, bytes, shown, told] : cases) {
-        // As the log prints them, at its threshold.
-        std::string heard;
-        const LogListener listener([&heard](LogLevel level, const std::string& text) {
-            constexpr const char* kNames[] = {nullptr, "info", "warning", "error"};
-            if (const char* name = kNames[static_cast<int>(level)])
-                heard += fmt::format("{}: {}\n", name, text);
-        });
+        const PrintedLog log;
         testing::internal::CaptureStderr();
         const Picture picture = Picture::FromBytes(bytes);
         const std::string printed = testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(picture.IsEmpty(), !shown) << damage;
-        EXPECT_EQ(printed, heard) << damage;
-        EXPECT_THAT(heard, HasSubstr(told)) << damage;
+        EXPECT_EQ(printed, log.printed) << damage;
+        EXPECT_THAT(log.printed, HasSubstr(told)) << damage;
     }
     EXPECT_THAT(errors.lines, IsEmpty());
 }
