@@ -1,5 +1,6 @@
 #include "engine/services/Mp3Length.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -50,7 +51,55 @@ std::optional<Frame> FrameAt(std::string_view bytes, std::size_t at)
                  std::chrono::nanoseconds(std::chrono::seconds(samples)) / rate};
 }
 
+unsigned BigEndianWord(std::string_view bytes, std::size_t at)
+{
+    return ByteAt(bytes, at) << 24 | ByteAt(bytes, at + 1) << 16 | ByteAt(bytes, at + 2) << 8 | ByteAt(bytes, at + 3);
+}
+
+/// The stream's length in bytes as the encoder's "Xing" or "Info" frame at its start gives it, if it does. The tag
+/// follows the first frame's header and side information.
+std::optional<std::size_t> StatedStreamBytes(std::string_view stream)
+{
+    constexpr unsigned kHasFrames = 1;
+    constexpr unsigned kHasBytes = 2;
+    constexpr unsigned kMono = 3;
+    const bool version1 = (ByteAt(stream, 1) >> 3 & 3) == 3;
+    const bool mono = ByteAt(stream, 3) >> 6 == kMono;
+    const std::size_t tag = 4 + (version1 ? (mono ? 17 : 32) : (mono ? 9 : 17));
+    const std::string_view name = stream.substr(std::min(tag, stream.size()), 4);
+    if ((name != "Xing" && name != "Info") || tag + 16 > stream.size()) {
+        return std::nullopt;
+    }
+    const unsigned flags = BigEndianWord(stream, tag + 4);
+    if ((flags & kHasBytes) == 0) {
+        return std::nullopt;
+    }
+    return BigEndianWord(stream, tag + ((flags & kHasFrames) != 0 ? 12 : 8));
+}
+
 } // namespace
+
+bool Mp3IsWhole(std::string_view bytes)
+{
+    constexpr std::size_t kClosingTagSize = 128;
+    const std::size_t start = LeadingTagSize(bytes);
+    std::size_t at = start;
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): as in Mp3Length.
+    while (const auto frame = FrameAt(bytes, at)) {
+        at += frame->bytes;
+    }
+    // NOLINTEND(bugprone-unchecked-optional-access)
+    const std::string_view rest = bytes.substr(std::min(at, bytes.size()));
+    const bool ends =
+        at <= bytes.size() && (rest.empty() || (rest.size() == kClosingTagSize && rest.starts_with("TAG")));
+    if (!ends || at == start) {
+        return false;
+    }
+    // The decoder complains of a stream more than 1% off what its start says, as a cut at a frame's end would be.
+    const std::size_t stream = at - start;
+    const std::optional<std::size_t> stated = StatedStreamBytes(bytes.substr(start, stream));
+    return !stated || (std::max(*stated, stream) - std::min(*stated, stream)) * 100 <= stream;
+}
 
 std::chrono::nanoseconds Mp3Length(std::string_view bytes)
 {
