@@ -73,7 +73,8 @@ void OnPngWarning(png_structp /*png*/, png_const_charp message)
 /// destroying: an error jumps straight back to the setjmp.
 bool ReadPngRows(png_structp png, png_infop info, png_bytepp rows, const Image& image)
 {
-    if (setjmp(png_jmpbuf(png))) { // NOLINT(cert-err52-cpp): libpng's own way to give up
+    // libpng gives up by jumping back to here.
+    if (setjmp(png_jmpbuf(png))) {
         return false;
     }
     png_read_info(png, info);
@@ -107,6 +108,8 @@ Image DecodePng(std::string_view bytes, Size size)
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (info) {
         png_set_read_fn(png, &reading, &ReadPngBytes);
+    } else {
+        std::snprintf(reading.failure.data(), reading.failure.size(), "%s", "there is no memory for it");
     }
     const bool read = info && ReadPngRows(png, info, rows.data(), image);
     png_destroy_read_struct(&png, &info, nullptr);
