@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace engine {
 namespace {
 
@@ -99,8 +101,16 @@ TEST_P(Sound, ADamagedFileIsBrokenBeforeTheDecoderCanComplain)
     const std::string whole = StatedSilentMp3();
     std::string misheard = whole;
     misheard.replace(20 * 384, 4, "\x12\x34\x56\x78");
+    // The baker's encoder writes down a check of the music, which shows a change that leaves every frame in its place.
+    std::ifstream file(GLIMMIX_RESOURCES_DIR "/sound/GiftBoxOpen.mp3", std::ios::binary);
+    const std::string baked{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_GT(baked.size(), 2000u);
+    std::string garbled = baked;
+    garbled.replace(garbled.size() / 2 + 100, 8, 8, '\x5a');
     const std::pair<const char*, std::string> cases[] = {
         {"whole.mp3", whole},
+        {"whole-baked.mp3", baked},
+        {"garbled.mp3", garbled},
         {"whole-tagged.mp3", whole + "TAG" + std::string(125, ' ')},
         {"cut-in-a-frame.mp3", whole.substr(0, whole.size() / 2 + 100)},
         {"cut-at-a-frame.mp3", whole.substr(0, whole.size() - 10 * 384)},
@@ -118,8 +128,9 @@ TEST_P(Sound, ADamagedFileIsBrokenBeforeTheDecoderCanComplain)
         EXPECT_EQ(printed, log.printed) << name;
         EXPECT_EQ(m_audio.IsEffectPlaying(effect), std::string_view(name).starts_with("whole")) << name;
     }
-    EXPECT_THAT(m_errors.lines, ElementsAre(HasSubstr("cut-in-a-frame.mp3"), HasSubstr("cut-at-a-frame.mp3"),
-                                            HasSubstr("misheard.mp3"), HasSubstr("trailing.mp3")));
+    EXPECT_THAT(m_errors.lines,
+                ElementsAre(HasSubstr("garbled.mp3"), HasSubstr("cut-in-a-frame.mp3"), HasSubstr("cut-at-a-frame.mp3"),
+                            HasSubstr("misheard.mp3"), HasSubstr("trailing.mp3")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, Sound, testing::Bool());
