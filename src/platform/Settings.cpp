@@ -5,13 +5,16 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -24,6 +27,100 @@ namespace {
 {
     const std::string file = where.path ? *where.path : "settings";
     throw SettingsError(fmt::format("{}, line {}: {}", file, where.begin.line, reason));
+}
+
+/// A letter, digit, dot, dash, underscore or tilde: what a name in an address may hold as it stands.
+bool IsUnreserved(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("-._~").find(c) != std::string_view::npos;
+}
+
+bool IsIpv6Address(std::string_view text)
+{
+    // A link's zone may follow, as "%25" and its name.
+    const std::size_t zone = text.find("%25");
+    if (zone != std::string_view::npos) {
+        const std::string_view name = text.substr(zone + 3);
+        if (name.empty() || !std::ranges::all_of(name, IsUnreserved)) {
+            return false;
+        }
+    }
+    std::array<unsigned char, 16> address{};
+    return inet_pton(AF_INET6, std::string(text.substr(0, zone)).c_str(), address.data()) == 1;
+}
+
+/// Any byte beyond ASCII may be part of an international name.
+bool IsHostName(std::string_view host)
+{
+    return !host.empty() &&
+           std::ranges::all_of(host, [](char c) { return static_cast<unsigned char>(c) >= 0x80 || IsUnreserved(c); });
+}
+
+bool IsPort(std::string_view text)
+{
+    constexpr unsigned kHighest = 65535;
+    unsigned port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size() && port >= 1 && port <= kHighest;
+}
+
+bool IsThisComputer(std::string_view host)
+{
+    static const std::regex kLoopback(R"(127(\.\d{1,3}){3})");
+    return host == "localhost" || host == "[::1]" || std::regex_match(host.begin(), host.end(), kLoopback);
+}
+
+/// What is wrong with an address, as the end of a sentence that starts with the setting's name; empty if nothing is.
+/// An empty address is none, and every request to it fails.
+std::string UrlProblem(std::string_view url)
+{
+    constexpr std::size_t kLongest = 2000;
+    constexpr std::string_view kSchemes =
+        "must be an https:// address (plain http:// is accepted only for this computer)";
+    if (url.empty()) {
+        return {};
+    }
+    if (url.size() > kLongest) {
+        return fmt::format("must be no longer than {} characters", kLongest);
+    }
+    if (url.find_first_of(" \t\n\v\f\r") != std::string_view::npos) {
+        return "must hold no blanks";
+    }
+    const bool plain = url.starts_with("http://");
+    if (!plain && !url.starts_with("https://")) {
+        return std::string(kSchemes);
+    }
+    const std::string_view scheme = plain ? "http://" : "https://";
+    const std::string_view rest = url.substr(scheme.size());
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    const std::size_t user = authority.rfind('@');
+    const std::string_view place = user == std::string_view::npos ? authority : authority.substr(user + 1);
+
+    std::string_view host = place.substr(0, place.find(':'));
+    if (place.starts_with('[')) {
+        const std::size_t close = place.find(']');
+        if (close == std::string_view::npos) {
+            return "must close the bracket round its IPv6 address";
+        }
+        if (!IsIpv6Address(place.substr(1, close - 1))) {
+            return "must hold an IPv6 address between its brackets";
+        }
+        host = place.substr(0, close + 1);
+        if (close + 1 < place.size() && place[close + 1] != ':') {
+            return "must have nothing but a port between its IPv6 address's bracket and its path";
+        }
+    } else if (host.empty()) {
+        return fmt::format("must name its host after {}", scheme);
+    } else if (!IsHostName(host)) {
+        return "must name its host in letters, digits, dots and dashes";
+    }
+    if (host.size() < place.size() && !IsPort(place.substr(host.size() + 1))) {
+        return "must give its port as a whole number from 1 to 65535";
+    }
+    if (plain && (user != std::string_view::npos || !IsThisComputer(host))) {
+        return std::string(kSchemes);
+    }
+    return {};
 }
 
 /// One line of the file. No message repeats a value, since some are secrets.
@@ -61,12 +158,9 @@ struct Entry {
 
     std::string Url() const
     {
-        static const std::regex kAllowed(
-            R"(https://[^/\s]\S*|http://(localhost|127(\.\d{1,3}){3}|\[::1\])(:\d+)?(/\S*)?)");
-        constexpr std::size_t kLongest = 2000;
         std::string url = Text();
-        Require(url.empty() || (url.size() <= kLongest && std::regex_match(url, kAllowed)),
-                "must be an https:// address (plain http:// is accepted only for this computer)");
+        const std::string problem = UrlProblem(url);
+        Require(problem.empty(), problem);
         return url;
     }
 

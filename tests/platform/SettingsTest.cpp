@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -77,6 +78,72 @@ TEST(Settings, PlainHttpIsOnlyForThisComputer)
     for (const auto& [url, accepted] : cases) {
         Settings settings;
         EXPECT_EQ(Load(settings, "backend_url = '" + url + "'").empty(), accepted) << url;
+    }
+}
+
+TEST(Settings, AnAddressIsReadAsOneAndItsMessageNamesThePartThatIsWrong)
+{
+    constexpr const char* kSchemes = "must be an https:// address (plain http:// is accepted only for this computer)";
+    constexpr const char* kBrackets = "must close the bracket round its IPv6 address";
+    constexpr const char* kIpv6 = "must hold an IPv6 address between its brackets";
+    constexpr const char* kPort = "must give its port as a whole number from 1 to 65535";
+    constexpr const char* kHost = "must name its host after https://";
+    constexpr const char* kHostName = "must name its host in letters, digits, dots and dashes";
+    constexpr const char* kBlanks = "must hold no blanks";
+    const std::pair<std::string, std::string> cases[] = {
+        {"https://host:10301/wx/v1", ""},
+        {"https://host:8085/api", ""},
+        {"https://[::1]:8443/x", ""},
+        {"https://127.0.0.1/", ""},
+        {"https://game.example/wx/v1?channel=zelu&page=2", ""},
+        {"https://game.example?page=2", ""},
+        {"https://game.example#top", ""},
+        {"https://player:word@game.example/", ""},
+        {"https://[fe80::1%25eth0]:8443/", ""},
+        {"https://b\u00fccher.example/", ""},
+        {"https://game_1.example:1", ""},
+        {"https://game.example:65535/", ""},
+        {"http://127.0.0.1:8000/wx/v1", ""},
+        {"http://localhost/wx/v1", ""},
+        {"http://[::1]:8000", ""},
+        {"", ""},
+        {"https://", kHost},
+        {"https://:8443/x", kHost},
+        {"https://?page=2", kHost},
+        {"https://player@/x", kHost},
+        {"https://[::1", kBrackets},
+        {"https://[::1/x]", kBrackets},
+        {"https://[game.example]/", kIpv6},
+        {"https://[]:8443", kIpv6},
+        {"https://[::1%25]/", kIpv6},
+        {"https://[::1]8443/", "must have nothing but a port between its IPv6 address's bracket and its path"},
+        {"https://host:0/", kPort},
+        {"https://host:65536/", kPort},
+        {"https://host:/x", kPort},
+        {"https://host:84a3/", kPort},
+        {"https://host:-1/", kPort},
+        {"https://[::1]:99999/", kPort},
+        {"https://ga[me.example/", kHostName},
+        {"https://game.example]/", kHostName},
+        {"https://ga me.example", kBlanks},
+        {"https://game.example/wx v1", kBlanks},
+        {"HTTPS://game.example", kSchemes},
+        {"ftp://game.example", kSchemes},
+        {"http://game.example/wx/v1", kSchemes},
+        {"http://player@localhost/", kSchemes},
+        {"http://[::2]/", kSchemes},
+        {"https://game.example/" + std::string(2000, 'a'), "must be no longer than 2000 characters"},
+    };
+    for (const char* setting : {"backend_url", "time_service_url", "gift_code_url"}) {
+        for (const auto& [url, rule] : cases) {
+            Settings settings;
+            const std::string refusal = Load(settings, fmt::format("# mine\n{} = \"{}\"", setting, url));
+            if (rule.empty())
+                EXPECT_EQ(refusal, "") << setting << " " << url;
+            else
+                EXPECT_THAT(refusal, testing::EndsWith(fmt::format("settings.toml, line 2: {} {}", setting, rule)))
+                    << url;
+        }
     }
 }
 

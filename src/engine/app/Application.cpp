@@ -3,10 +3,10 @@
 #include "engine/app/EndingSignals.h"
 #include "engine/app/FramePacer.h"
 #include "engine/app/WindowSurface.h"
+#include "engine/render/Image.h"
 #include "engine/services/Services.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 
@@ -152,9 +152,15 @@ private:
 
 void SetIcon(SDL_Window* window, const std::string& path)
 {
-    if (SDL_Surface* icon = path.empty() ? nullptr : IMG_Load(GetFiles().FullPath(path).c_str())) {
-        SDL_SetWindowIcon(window, icon);
-        SDL_FreeSurface(icon);
+    Image icon = path.empty() ? Image() : Image::Decode(GetFiles().Read(path).value_or(""));
+    if (icon.IsEmpty()) {
+        return;
+    }
+    if (SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                               icon.width * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_RGBA32)) {
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
     }
 }
 

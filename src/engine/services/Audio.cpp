@@ -168,7 +168,7 @@ Clock::Duration Audio::Length(const std::string& path)
     const auto [entry, isNew] = m_mapLengths.try_emplace(path);
     if (isNew) {
         const auto bytes = m_files.Read(path);
-        entry->second = bytes ? Mp3Length(*bytes) : 0s;
+        entry->second = bytes && Mp3IsWhole(*bytes) ? Mp3Length(*bytes) : 0s;
         if (entry->second == 0s)
             LogErrorOnce("The sound {} is {}.", path, bytes ? "broken" : "missing");
     }

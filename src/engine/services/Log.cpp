@@ -1,7 +1,9 @@
 #include "engine/services/Log.h"
 
+#include <SDL_log.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <sqlite3.h>
 
 #include <mutex>
 #include <unordered_set>
@@ -31,6 +33,31 @@ spdlog::level::level_enum ToSpdlog(LogLevel level)
                                                      spdlog::level::err};
     return kLevels[static_cast<int>(level)];
 }
+
+void HearSdl(void* /*unused*/, int /*category*/, SDL_LogPriority priority, const char* message)
+{
+    constexpr LogLevel kLevels[] = {LogLevel::Debug,   LogLevel::Debug, LogLevel::Debug, LogLevel::Info,
+                                    LogLevel::Warning, LogLevel::Error, LogLevel::Error};
+    const auto index = static_cast<std::size_t>(priority);
+    Log(index < std::size(kLevels) ? kLevels[index] : LogLevel::Error, std::string("SDL: ") + message);
+}
+
+/// SQLite tells each failure to its caller too, which says in its own words what it could not do; only its notices and
+/// warnings stand on their own.
+void HearSqlite(void* /*unused*/, int code, const char* message)
+{
+    const int kind = code & 0xff;
+    const bool aside = kind == SQLITE_NOTICE || kind == SQLITE_WARNING;
+    Log(aside ? LogLevel::Info : LogLevel::Debug, std::string("SQLite: ") + message);
+}
+
+/// SDL would print its messages on standard error by itself, and SQLite would keep its own; both come to the log.
+/// SQLite takes a log only before it starts, which the first store to open makes it do, so this is done as the
+/// program starts.
+[[maybe_unused]] const bool g_bLibrariesHeard = [] {
+    SDL_LogSetOutputFunction(&HearSdl, nullptr);
+    return sqlite3_config(SQLITE_CONFIG_LOG, &HearSqlite, nullptr) == SQLITE_OK;
+}();
 
 } // namespace
 

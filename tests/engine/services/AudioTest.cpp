@@ -2,9 +2,12 @@
 
 #include "engine/services/Files.h"
 #include "support/LoggedErrors.h"
+#include "support/PrintedLog.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -20,6 +23,23 @@ std::string SilentMp3()
     for (int frame = 0; frame < 40; ++frame)
         bytes += "\xff\xfb\x94" + std::string(381, '\0');
     return bytes;
+}
+
+/// As SilentMp3, after an encoder's "Info" frame that states the stream's frames and bytes.
+std::string StatedSilentMp3()
+{
+    constexpr int kFrameBytes = 384;
+    const std::string frames = SilentMp3();
+    const auto word = [](std::size_t value) {
+        std::string bytes;
+        for (const int shift : {24, 16, 8, 0})
+            bytes += static_cast<char>(value >> shift & 0xff);
+        return bytes;
+    };
+    std::string info = "\xff\xfb\x94" + std::string(33, '\0') + "Info" + word(3) + word(frames.size() / kFrameBytes) +
+                       word(frames.size() + kFrameBytes);
+    info.resize(kFrameBytes, '\0');
+    return info + frames;
 }
 
 /// The parameter says whether there is a device.
@@ -74,6 +94,43 @@ TEST_P(Sound, ABadFileIsOneErrorEach)
     }
     EXPECT_FALSE(m_audio.IsMusicPlaying());
     EXPECT_THAT(m_errors.lines, ElementsAre(HasSubstr("broken.mp3"), HasSubstr("absent.mp3")));
+}
+
+TEST_P(Sound, ADamagedFileIsBrokenBeforeTheDecoderCanComplain)
+{
+    const std::string whole = StatedSilentMp3();
+    std::string misheard = whole;
+    misheard.replace(20 * 384, 4, "\x12\x34\x56\x78");
+    // The baker's encoder writes down a check of the music, which shows a change that leaves every frame in its place.
+    std::ifstream file(GLIMMIX_RESOURCES_DIR "/sound/GiftBoxOpen.mp3", std::ios::binary);
+    const std::string baked{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_GT(baked.size(), 2000u);
+    std::string garbled = baked;
+    garbled.replace(garbled.size() / 2 + 100, 8, 8, '\x5a');
+    const std::pair<const char*, std::string> cases[] = {
+        {"whole.mp3", whole},
+        {"whole-baked.mp3", baked},
+        {"garbled.mp3", garbled},
+        {"whole-tagged.mp3", whole + "TAG" + std::string(125, ' ')},
+        {"cut-in-a-frame.mp3", whole.substr(0, whole.size() / 2 + 100)},
+        {"cut-at-a-frame.mp3", whole.substr(0, whole.size() - 10 * 384)},
+        {"misheard.mp3", misheard},
+        {"trailing.mp3", whole + "more"},
+    };
+    for (const auto& [name, bytes] : cases) {
+        WriteFile(m_folder / name, bytes);
+        const PrintedLog log;
+        testing::internal::CaptureStderr();
+        const Audio::EffectId effect = m_audio.PlayEffect(name);
+        m_audio.PlayMusic(name, false);
+        Pass(100ms);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(printed, log.printed) << name;
+        EXPECT_EQ(m_audio.IsEffectPlaying(effect), std::string_view(name).starts_with("whole")) << name;
+    }
+    EXPECT_THAT(m_errors.lines,
+                ElementsAre(HasSubstr("garbled.mp3"), HasSubstr("cut-in-a-frame.mp3"), HasSubstr("cut-at-a-frame.mp3"),
+                            HasSubstr("misheard.mp3"), HasSubstr("trailing.mp3")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, Sound, testing::Bool());
