@@ -998,6 +998,51 @@ TEST_F(EveryKey, ALostCountOfARingThatWentRoundGoesOnAfterTheNewestRecord)
     EXPECT_NE(launched.left.at(overwritten), launched.opened.at(overwritten));
 }
 
+// Unlimited lives that still run when the launch comes, granted as a reward starts them, keep running where the save
+// lost the start or the flag of the period, and rewrite none of the values that stand beside them.
+TEST_F(EveryKey, RunningUnlimitedLivesLosingAKeyRewriteNoOther)
+{
+    const auto running = Copy();
+    std::chrono::seconds at = s_left + kSoonAfter;
+    {
+        dev::HeadlessGame game({.home = running->Path()});
+        game.GetClock().Advance(at);
+        ASSERT_TRUE(game.Launch());
+        game.Wait(kPastTheSplash);
+        CGameStatusMgr& status = GameStatus();
+        status.SaveUseUliimitedHealth(1);
+        status.SaveUlimitedHealthStartTime(status.GetTime());
+        status.SaveUnlimitedHealthLastTime(3 * 3600);
+        game.Wait(1);
+        game.Stop();
+    }
+    at += kSoonAfter;
+    const auto launchLosing = [&running, at](const std::vector<std::string>& lost) {
+        auto copy = std::make_unique<TempFolder>();
+        fs::copy_file(running->Path() / Game::kSaveFile, copy->Path() / Game::kSaveFile);
+        for (const std::string& key : lost)
+            Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
+        return LaunchOn(copy->Path(), Then::OpenTheMap, at);
+    };
+    const Launched whole = launchLosing({});
+    ASSERT_EQ(whole.left.at("UseUlimitedHealth"), "1");
+    for (const std::vector<std::string>& lost : std::vector<std::vector<std::string>>{
+             {"UlimitedHealthStartTime"}, {"UseUlimitedHealth"}, {"UseUlimitedHealth", "UlimitedHealthStartTime"}}) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(lost, ", ")));
+        const Launched launched = launchLosing(lost);
+        std::vector<std::string> rewritten;
+        for (const auto& [key, value] : whole.opened) {
+            const auto left = whole.left.find(key);
+            const auto now = launched.left.find(key);
+            if (std::ranges::find(lost, key) == lost.end() && left != whole.left.end() && left->second == value &&
+                (now == launched.left.end() || now->second != value))
+                rewritten.push_back(
+                    fmt::format("{}: {} -> {}", key, value, now == launched.left.end() ? "-" : now->second));
+        }
+        EXPECT_THAT(rewritten, testing::IsEmpty());
+    }
+}
+
 /// The sets of keys that the property loses: every key alone, and runs of neighbours in the order of the table's rows,
 /// as one damaged leaf loses them.
 std::vector<Values> EveryKeyAndRunsOfNeighbours(const fs::path& file)

@@ -142,8 +142,9 @@ TEST_F(Save, EverySetterSurvivesARestart)
     // changes only once it has started, below.
     State().SaveDailyAwardInfo(1);
     State().SaveLastDailyAwardTime(1);
-    // And the lives' recovery has its time from the first life lost.
+    // And the lives' recovery has its time from the first life lost, and unlimited lives their start.
     State().SaveHealthRecoverTime(1);
+    State().SaveUlimitedHealthStartTime(1);
     int step = 0;
     const auto check = [&](const auto& change) {
         SCOPED_TRACE(++step);

@@ -193,8 +193,8 @@ void LoadStages(CGameStatusMgr& status)
     keys::kStarStatus.Write(1);
 }
 
-/// A time that counts run from, as a day's allowance from when it was last started afresh, or the lives from when the
-/// last one began to recover, and the counts.
+/// A time that counts run from, as a day's allowance from when it was last started afresh, the lives from when the
+/// last one began to recover, or a period of unlimited lives from its start, and the counts.
 struct DayOfCounts {
     keys::IntKey time;
     int CGameStatusMgr::*field;
@@ -204,8 +204,9 @@ struct DayOfCounts {
 /// The counts of a day's allowance stand for the day on which it was last started. A save that lost that time but holds
 /// the counts takes them as today's, and starts them afresh on the next day: the lost time's default would take them
 /// for a new player's, and give the player a new day's videos, visits and waterings over the counts that stood. The
-/// lives, likewise, go on recovering from now: the lost time's default would give back every life lost. A save that
-/// holds none of them, as a new player's, starts them as before.
+/// lives, likewise, go on recovering from now, and a period of unlimited lives runs from now: the lost time's default
+/// would give back every life lost, or end the period. A save that holds none of them, as a new player's, starts them
+/// as before.
 void KeepTheDaysCounts(CGameStatusMgr& status)
 {
     const DayOfCounts days[] = {
@@ -221,6 +222,7 @@ void KeepTheDaysCounts(CGameStatusMgr& status)
          &CGameStatusMgr::m_nWaterGetTime,
          {keys::kCurrentDayWaterTimeLeft, keys::kTodayVideoWaterTimes}},
         {keys::kHealthRecoverTime, &CGameStatusMgr::m_nHealthRecoverTime, {keys::kCurrentHealth}},
+        {keys::kUlimitedHealthStartTime, &CGameStatusMgr::m_nUnlimitedHealthStartTime, {keys::kUseUlimitedHealth}},
     };
     for (const auto& [time, field, counts] : days) {
         if (time.IsStored() || std::ranges::none_of(counts, [](const keys::IntKey& count) { return count.IsStored(); }))
