@@ -7,6 +7,7 @@
 #include "engine/services/KeyValueStore.h"
 #include "harness/HeadlessGame.h"
 #include "harness/NodeSearch.h"
+#include "net/Reply.h"
 #include "support/SqliteFiles.h"
 #include "support/TempFolder.h"
 
@@ -561,6 +562,10 @@ constexpr int kLaunchesADay = 2;
 constexpr int kDailyCoins = 100;
 /// How long after the save was last left a copy of it is launched: later on the same day.
 constexpr std::chrono::seconds kLaterThatDay{40000};
+/// How long after the save was last left the property launches each copy first: soon, while the lost life still
+/// recovers and the save's timers and periods run, on the same day. It launches it again a day after that.
+constexpr std::chrono::seconds kSoonAfter{600};
+constexpr std::chrono::seconds kADay{std::chrono::hours(24)};
 
 /// The names of the table of saved keys, as the game spells them; a family's keeps its "%d".
 std::vector<std::string> NamesOfTheTable()
@@ -632,9 +637,9 @@ std::chrono::seconds MakeSaveOfEveryKey(const fs::path& home)
     CUserDataMgr::SaveHardLevelFailureInfo(1, 2);
     CUserDataMgr::SaveNewestLevelFailureTimes(2);
 
-    // Lives: one lost and recovering, and unlimited lives had and run out.
-    status.SaveCurrentHealth(4);
-    status.SaveHealthRecoverTime(now);
+    // Lives: two lost, the first still recovering at the next launch, and unlimited lives had and run out.
+    status.SpendLife();
+    status.SpendLife();
     status.SaveUnlimitedHealthLastTime(3600);
     status.SaveUlimitedHealthStartTime(now - 2 * 3600);
     status.SaveUseUliimitedHealth(0);
@@ -782,19 +787,34 @@ std::chrono::seconds MakeSaveOfEveryKey(const fs::path& home)
     return left;
 }
 
-/// The values that a launch takes anew, by rights, where the save lost the keys.
-std::set<std::string> TakenAnewWith(const Values& lost)
+/// Whether a launch comes on the day the save was left, or on the next.
+enum class Day { Same, Next };
+
+/// Whether the key holds what a day's award pays: coins, boosters, lives, and the guard's backups and checksum.
+bool HoldsADaysAward(const std::string& key)
+{
+    static const std::regex paid(
+        "Coin|Diamond|Item_[0-9]+|[a-f]|PlayerEnterTimeValue|CurrentHealth|UseUlimitedHealth|Ulimited.*");
+    return std::regex_match(key, paid);
+}
+
+/// The values of the save that a launch takes anew, by rights, where the save lost the keys.
+std::set<std::string> TakenAnewWith(const Values& saved, const Values& lost, Day day)
 {
     std::set<std::string> anew;
     // The first contact's two times carry a time over only as a pair, which the server's answer takes anew.
     const char* const pair[] = {"StandordServerTime", "StandordLocalTime"};
     if (std::ranges::any_of(pair, [&lost](const char* key) { return lost.contains(key); }))
         anew.insert(std::begin(pair), std::end(pair));
-    // Where the day's award loses its day and its time together, nothing in the save tells that it was taken: the
-    // daily guide's flag is set before the first award is paid, and a save left during that guide has it so. The award
-    // is paid as to a player who has not taken it, with its coins under their backup and the checksum.
-    if (lost.contains("DailyAward") && lost.contains("DailyAwardTime"))
-        anew.insert({"Coin", "b", "PlayerEnterTimeValue"});
+    // A lost day of the award is taken as the cycle's first, taken on the day it was: the next day's award is the
+    // second day's, not the one after the day that was lost, and pays its own rewards.
+    if (day == Day::Next && lost.contains("DailyAward")) {
+        for (const auto& [key, value] : saved) {
+            if (HoldsADaysAward(key))
+                anew.insert(key);
+        }
+    }
+    // Nothing else is left out: every other value that the same launches of the save whole leave as it was stands.
     return anew;
 }
 
@@ -803,12 +823,18 @@ protected:
     static void SetUpTestSuite()
     {
         s_saved = new TempFolder;
-        s_later = MakeSaveOfEveryKey(s_saved->Path()) + kLaterThatDay;
+        s_left = MakeSaveOfEveryKey(s_saved->Path());
+        s_later = s_left + kLaterThatDay;
         s_whole = new Launched(LaunchOn(Copy()->Path(), Then::OpenTheMap, s_later));
+        const auto copy = Copy();
+        s_wholeSoon = new Launched(LaunchOn(copy->Path(), Then::OpenTheMap, s_left + kSoonAfter));
+        s_wholeNextDay = new Launched(LaunchOn(copy->Path(), Then::OpenTheMap, s_left + kSoonAfter + kADay));
     }
 
     static void TearDownTestSuite()
     {
+        delete s_wholeNextDay;
+        delete s_wholeSoon;
         delete s_whole;
         delete s_saved;
     }
@@ -822,24 +848,25 @@ protected:
 
     static const Values& Saved() { return s_whole->opened; }
 
-    /// The launch, later that day, of a copy of the save that lost the keys.
-    static Launched LaunchLosing(const Values& lost)
+    /// A copy of the save that lost the keys.
+    static std::unique_ptr<TempFolder> CopyLosing(const Values& lost)
     {
-        const auto copy = Copy();
+        auto copy = Copy();
         for (const auto& [key, value] : lost)
             Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
-        return LaunchOn(copy->Path(), Then::OpenTheMap, s_later);
+        return copy;
     }
 
-    /// The values of the save that its launch whole leaves as they were, and that `after` changed, as
-    /// "KEY: saved -> after", leaving out those in `lost` and those that go with them.
-    static std::vector<std::string> Rewritten(const Values& after, const Values& lost)
+    /// The values of the save that the same launches of it whole leave as they were, as `whole`, and that `after`
+    /// changed, as "KEY: saved -> after", leaving out those in `lost` and those that go with them.
+    static std::vector<std::string> Rewritten(const Values& after, const Values& lost, const Values& whole,
+                                              Day day = Day::Same)
     {
         std::vector<std::string> rewritten;
-        const std::set<std::string> anew = TakenAnewWith(lost);
+        const std::set<std::string> anew = TakenAnewWith(Saved(), lost, day);
         for (const auto& [key, value] : Saved()) {
-            const auto left = s_whole->left.find(key);
-            if (lost.contains(key) || anew.contains(key) || left == s_whole->left.end() || left->second != value)
+            const auto left = whole.find(key);
+            if (lost.contains(key) || anew.contains(key) || left == whole.end() || left->second != value)
                 continue;
             const auto now = after.find(key);
             if (now == after.end() || now->second != value)
@@ -848,9 +875,20 @@ protected:
         return rewritten;
     }
 
+    /// After the launch later that day.
+    static std::vector<std::string> Rewritten(const Values& after, const Values& lost)
+    {
+        return Rewritten(after, lost, s_whole->left);
+    }
+
     static inline TempFolder* s_saved = nullptr;
+    /// When the save was last left, from the start of a new game's clock.
+    static inline std::chrono::seconds s_left{};
     static inline std::chrono::seconds s_later{};
     static inline Launched* s_whole = nullptr;
+    /// The launches of the save whole that the property makes of each copy: soon, and a day after that.
+    static inline Launched* s_wholeSoon = nullptr;
+    static inline Launched* s_wholeNextDay = nullptr;
 };
 
 TEST_F(EveryKey, TheSaveHoldsEveryKeyOfTheTable)
@@ -873,37 +911,135 @@ TEST_F(EveryKey, TheSaveHoldsEveryKeyOfTheTable)
     EXPECT_GT(std::stoi(Saved().at("CurrentStage")), 30);
 }
 
-// A day's award whose day or time is lost is taken as taken already, the login records' count as the records that
-// stand tell it, and a flag whose start the save holds as set: later that day, the award is not paid again, the
-// launch's login record does not go over one that stood, the sky express does not start over, nor the first contact's
-// pair of times; and the award moves on with the next day.
+// A day's award whose day or time is lost, or both where a guide that follows the award has run, is taken as taken
+// already, the login records' count as the records that stand tell it, and a flag whose start the save holds as set:
+// later that day, the award is not paid again, the launch's login record does not go over one that stood, the sky
+// express does not start over, nor the first contact's pair of times; and the award moves on with the next day.
 TEST_F(EveryKey, ADaysAwardTheLoginRecordsCountOrAFlagLostRewritesNoOther)
 {
     const struct {
-        const char* key;
-        /// What the launch leaves of it.
+        std::vector<std::string> lost;
+        /// What the launch leaves of the first lost key.
         const char* left;
         /// The day of the award that the next day's launch pays.
         int nextDay;
     } cases[] = {
-        {"DailyAward", "1", 2},
-        {"DailyAwardTime", nullptr, kEveryDays + 1},
-        {"LoginRecordIndex", s_whole->left.at("LoginRecordIndex").c_str(), kEveryDays + 1},
-        {"SkyExpressShow", "1", kEveryDays + 1},
-        {"AlreadyGetServerTime", "1", kEveryDays + 1},
+        {{"DailyAward"}, "1", 2},
+        {{"DailyAwardTime"}, nullptr, kEveryDays + 1},
+        {{"DailyAward", "DailyAwardTime"}, "1", 2},
+        {{"DailyAward", "DailyAwardTime", "FirstDaily"}, "1", 2},
+        {{"LoginRecordIndex"}, s_whole->left.at("LoginRecordIndex").c_str(), kEveryDays + 1},
+        {{"SkyExpressShow"}, "1", kEveryDays + 1},
+        {{"AlreadyGetServerTime"}, "1", kEveryDays + 1},
     };
-    for (const auto& [key, left, nextDay] : cases) {
-        SCOPED_TRACE(key);
-        ASSERT_TRUE(Saved().contains(key));
-        const auto copy = Copy();
-        Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
+    for (const auto& [keys, left, nextDay] : cases) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(keys, ", ")));
+        Values lost;
+        for (const std::string& key : keys) {
+            ASSERT_TRUE(Saved().contains(key));
+            lost.emplace(key, "");
+        }
+        const auto copy = CopyLosing(lost);
         const Launched launched = LaunchOn(copy->Path(), Then::OpenTheMap, s_later);
-        EXPECT_THAT(Rewritten(launched.left, {{key, ""}}), testing::IsEmpty());
-        if (left)
-            EXPECT_EQ(launched.left.at(key), left);
+        EXPECT_THAT(Rewritten(launched.left, lost), testing::IsEmpty());
+        if (left) {
+            EXPECT_EQ(launched.left.at(keys.front()), left);
+        }
         // The award still moves on with the next calendar day.
-        const Launched nextDayLaunch = LaunchOn(copy->Path(), Then::OpenTheMap, s_later + std::chrono::hours(24));
+        const Launched nextDayLaunch = LaunchOn(copy->Path(), Then::OpenTheMap, s_later + kADay);
         EXPECT_EQ(nextDayLaunch.left.at("DailyAward"), std::to_string(nextDay));
+    }
+}
+
+// A ring of login records that went round, whose count is lost: the launch's record goes after the newest, over the
+// oldest, as the launch of the save whole writes it, and no other record is rewritten.
+TEST_F(EveryKey, ALostCountOfARingThatWentRoundGoesOnAfterTheNewestRecord)
+{
+    constexpr int kRecords = GameClock::kLoginRecordSlots + 7;
+    const auto wrapped = Copy();
+    std::chrono::seconds at = s_left + kSoonAfter;
+    {
+        dev::HeadlessGame game({.home = wrapped->Path()});
+        game.GetClock().Advance(at);
+        ASSERT_TRUE(game.Launch());
+        game.Wait(kPastTheSplash);
+        // Starts an hour apart, each writing its record as a start whose request for the time finds no answer does.
+        while (GameStatus().m_nLoginRecordIndex < kRecords) {
+            game.GetClock().Advance(std::chrono::hours(1));
+            at += std::chrono::hours(1);
+            GameStatus().m_nServerTime = GameClock::kNoServerTime;
+            GameStatus().TimeCallBack(net::Reply{});
+        }
+        game.Wait(1);
+        game.Stop();
+    }
+    const auto copyOf = [&wrapped] {
+        auto copy = std::make_unique<TempFolder>();
+        fs::copy_file(wrapped->Path() / Game::kSaveFile, copy->Path() / Game::kSaveFile);
+        return copy;
+    };
+    const auto whole = copyOf();
+    const auto losing = copyOf();
+    Query(losing->Path() / Game::kSaveFile, "DELETE FROM saved WHERE key = 'LoginRecordIndex'");
+    const Launched wholeLaunch = LaunchOn(whole->Path(), Then::Rest, at + std::chrono::hours(1));
+    const Launched launched = LaunchOn(losing->Path(), Then::Rest, at + std::chrono::hours(1));
+    ASSERT_EQ(wholeLaunch.opened.at("LoginRecordIndex"), std::to_string(kRecords));
+
+    std::vector<std::string> differing;
+    for (const auto& [key, value] : wholeLaunch.left) {
+        const auto left = launched.left.find(key);
+        if (key.starts_with("LoginRecord") && (left == launched.left.end() || left->second != value))
+            differing.push_back(
+                fmt::format("{}: {} -> {}", key, value, left == launched.left.end() ? "-" : left->second));
+    }
+    EXPECT_THAT(differing, testing::IsEmpty());
+    // The launch wrote over the oldest record, and nothing else.
+    const std::string overwritten = fmt::format("LoginRecordTime{}", kRecords % GameClock::kLoginRecordSlots);
+    EXPECT_NE(launched.left.at(overwritten), launched.opened.at(overwritten));
+}
+
+// Unlimited lives that still run when the launch comes, granted as a reward starts them, keep running where the save
+// lost the start or the flag of the period, and rewrite none of the values that stand beside them.
+TEST_F(EveryKey, RunningUnlimitedLivesLosingAKeyRewriteNoOther)
+{
+    const auto running = Copy();
+    std::chrono::seconds at = s_left + kSoonAfter;
+    {
+        dev::HeadlessGame game({.home = running->Path()});
+        game.GetClock().Advance(at);
+        ASSERT_TRUE(game.Launch());
+        game.Wait(kPastTheSplash);
+        CGameStatusMgr& status = GameStatus();
+        status.SaveUseUliimitedHealth(1);
+        status.SaveUlimitedHealthStartTime(status.GetTime());
+        status.SaveUnlimitedHealthLastTime(3 * 3600);
+        game.Wait(1);
+        game.Stop();
+    }
+    at += kSoonAfter;
+    const auto launchLosing = [&running, at](const std::vector<std::string>& lost) {
+        auto copy = std::make_unique<TempFolder>();
+        fs::copy_file(running->Path() / Game::kSaveFile, copy->Path() / Game::kSaveFile);
+        for (const std::string& key : lost)
+            Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
+        return LaunchOn(copy->Path(), Then::OpenTheMap, at);
+    };
+    const Launched whole = launchLosing({});
+    ASSERT_EQ(whole.left.at("UseUlimitedHealth"), "1");
+    for (const std::vector<std::string>& lost : std::vector<std::vector<std::string>>{
+             {"UlimitedHealthStartTime"}, {"UseUlimitedHealth"}, {"UseUlimitedHealth", "UlimitedHealthStartTime"}}) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(lost, ", ")));
+        const Launched launched = launchLosing(lost);
+        std::vector<std::string> rewritten;
+        for (const auto& [key, value] : whole.opened) {
+            const auto left = whole.left.find(key);
+            const auto now = launched.left.find(key);
+            if (std::ranges::find(lost, key) == lost.end() && left != whole.left.end() && left->second == value &&
+                (now == launched.left.end() || now->second != value))
+                rewritten.push_back(
+                    fmt::format("{}: {} -> {}", key, value, now == launched.left.end() ? "-" : now->second));
+        }
+        EXPECT_THAT(rewritten, testing::IsEmpty());
     }
 }
 
@@ -934,16 +1070,30 @@ class AnyKeyOrRunLost : public EveryKey, public testing::WithParamInterface<unsi
 constexpr unsigned kBlocksOfKeys = 16;
 
 // Any key of the save lost, alone or with the keys beside it in the table, takes its default or what the save still
-// tells of it, and rewrites none of the values that stand beside it at a launch later that day, on which the player
-// opens the map and its pop-ups come up. Values that the same launch of the save whole rewrites are left out.
+// tells of it, and rewrites none of the values that stand beside it: not at a launch soon after the save was left, on
+// which the player opens the map and its pop-ups come up, while the save's timers and periods still run, nor at the
+// next launch a day later, on which a lost time that only bites on a new day would show. Values that the same
+// launches of the save whole rewrite are left out.
 TEST_P(AnyKeyOrRunLost, RewritesNoOtherValue)
 {
     const std::vector<Values> sets = EveryKeyAndRunsOfNeighbours(s_saved->Path() / Game::kSaveFile);
     ASSERT_GT(sets.size(), Saved().size());
     for (std::size_t set = GetParam(); set < sets.size(); set += kBlocksOfKeys) {
         const Values& lost = sets[set];
-        if (const std::vector<std::string> values = Rewritten(LaunchLosing(lost).left, lost); !values.empty())
-            ADD_FAILURE() << "lost " << Listed(lost) << ": rewrote " << fmt::format("{}", fmt::join(values, ", "));
+        const auto copy = CopyLosing(lost);
+        const Launched soon = LaunchOn(copy->Path(), Then::OpenTheMap, s_left + kSoonAfter);
+        const Launched nextDay = LaunchOn(copy->Path(), Then::OpenTheMap, s_left + kSoonAfter + kADay);
+        const std::pair<const char*, std::vector<std::string>> rewritten[] = {
+            {"the launch", Rewritten(soon.left, lost, s_wholeSoon->left)},
+            {"the next day's launch", Rewritten(nextDay.left, lost, s_wholeNextDay->left, Day::Next)},
+        };
+        for (const auto& [when, values] : rewritten) {
+            if (!values.empty()) {
+                ADD_FAILURE() << "lost " << Listed(lost) << ": " << when << " rewrote "
+                              << fmt::format("{}", fmt::join(values, ", "));
+                break;
+            }
+        }
     }
 }
 

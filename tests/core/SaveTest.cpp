@@ -142,6 +142,9 @@ TEST_F(Save, EverySetterSurvivesARestart)
     // changes only once it has started, below.
     State().SaveDailyAwardInfo(1);
     State().SaveLastDailyAwardTime(1);
+    // And the lives' recovery has its time from the first life lost, and unlimited lives their start.
+    State().SaveHealthRecoverTime(1);
+    State().SaveUlimitedHealthStartTime(1);
     int step = 0;
     const auto check = [&](const auto& change) {
         SCOPED_TRACE(++step);
@@ -229,6 +232,36 @@ TEST_F(Save, AnOldSaveIsRepairedAndMigratedOnce)
     EXPECT_EQ(State().GetStarNumber(5), 3);
     EXPECT_EQ(State().GetStarNumber(7), 2);
 }
+
+/// The home guides' flags that a save holds beside neither the day's award's day nor its time, and whether the award
+/// is then taken as taken already.
+struct GuidesRun {
+    std::vector<const char*> flags;
+    bool taken;
+};
+
+class AwardWithoutDayAndTime : public StateFixture, public testing::WithParamInterface<GuidesRun> {};
+
+// A save that holds neither the day's award's day nor its time has taken it where a home guide that follows the award
+// has run, and takes it as taken today, the cycle's first day; the award's own guide, which a player may leave while
+// its speech shows, tells nothing, and the award is due as to a new player.
+TEST_P(AwardWithoutDayAndTime, IsTakenWhereAGuideAfterItHasRun)
+{
+    for (const char* flag : GetParam().flags)
+        Store().SetInt(flag, 1);
+    Wait(1000);
+    Restart();
+    EXPECT_EQ(State().CheckIfShowDailyAward(), !GetParam().taken);
+    EXPECT_EQ(Saved("DailyAward"), GetParam().taken ? 1 : kAbsent);
+    EXPECT_EQ(Saved("DailyAwardTime"), GetParam().taken ? State().GetTime() : kAbsent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, AwardWithoutDayAndTime,
+                         testing::Values(GuidesRun{{}, false}, GuidesRun{{"FirstDaily"}, false},
+                                         GuidesRun{{"FirstDaily", "SkyExpressShow"}, true},
+                                         GuidesRun{{"FirstDaily", "UiSpinShow"}, true},
+                                         GuidesRun{{"FirstDaily", "AnnorUiShow"}, true},
+                                         GuidesRun{{"FirstDaily", "GreenHouseShow"}, true}));
 
 TEST_F(Save, EditedCoinsAreRefusedUntilTheBackupsAreRestored)
 {

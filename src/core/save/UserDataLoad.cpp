@@ -193,7 +193,8 @@ void LoadStages(CGameStatusMgr& status)
     keys::kStarStatus.Write(1);
 }
 
-/// A day's allowance: when it was last started afresh, and the counts that a new day starts afresh.
+/// A time that counts run from, as a day's allowance from when it was last started afresh, the lives from when the
+/// last one began to recover, or a period of unlimited lives from its start, and the counts.
 struct DayOfCounts {
     keys::IntKey time;
     int CGameStatusMgr::*field;
@@ -202,8 +203,10 @@ struct DayOfCounts {
 
 /// The counts of a day's allowance stand for the day on which it was last started. A save that lost that time but holds
 /// the counts takes them as today's, and starts them afresh on the next day: the lost time's default would take them
-/// for a new player's, and give the player a new day's videos, visits and waterings over the counts that stood. A save
-/// that holds none of them, as a new player's, starts them as before.
+/// for a new player's, and give the player a new day's videos, visits and waterings over the counts that stood. The
+/// lives, likewise, go on recovering from now, and a period of unlimited lives runs from now: the lost time's default
+/// would give back every life lost, or end the period. A save that holds none of them, as a new player's, starts them
+/// as before.
 void KeepTheDaysCounts(CGameStatusMgr& status)
 {
     const DayOfCounts days[] = {
@@ -218,6 +221,8 @@ void KeepTheDaysCounts(CGameStatusMgr& status)
         {keys::kCurrentDayWaterGetTime,
          &CGameStatusMgr::m_nWaterGetTime,
          {keys::kCurrentDayWaterTimeLeft, keys::kTodayVideoWaterTimes}},
+        {keys::kHealthRecoverTime, &CGameStatusMgr::m_nHealthRecoverTime, {keys::kCurrentHealth}},
+        {keys::kUlimitedHealthStartTime, &CGameStatusMgr::m_nUnlimitedHealthStartTime, {keys::kUseUlimitedHealth}},
     };
     for (const auto& [time, field, counts] : days) {
         if (time.IsStored() || std::ranges::none_of(counts, [](const keys::IntKey& count) { return count.IsStored(); }))
@@ -227,18 +232,34 @@ void KeepTheDaysCounts(CGameStatusMgr& status)
     }
 }
 
-/// The day's award was taken where the save holds its day or its time. Where a salvage lost one of them, the award is
-/// taken as taken already, not as a new player's first: a lost time as today's, so that the award moves on to the next
-/// day's tomorrow; a lost day as the cycle's first, taken at the time that stands. A save that holds neither, as a new
-/// player's, gets day 1 as before.
+/// The flags of the home guides that come after the day's award's. The home screen starts them only once the award
+/// panel finds nothing due, and a player who has never taken the award always has it due; so where one is set, the
+/// award was taken. The award's own guide sets its flag before its panel opens, and a player who leaves while its
+/// speech shows has the flag without the award, which is why that flag tells nothing.
+constexpr int CGameStatusMgr::*kGuidesAfterTheDaysAward[] = {
+    &CGameStatusMgr::m_nUiSpinShow,
+    &CGameStatusMgr::m_nSkyExpressShow,
+    &CGameStatusMgr::m_nAnnorUiShow,
+    &CGameStatusMgr::m_nGreenHouseShow,
+};
+
+/// The day's award was taken where the save holds its day or its time, or where a guide that follows it has run. Where
+/// a salvage lost one of them, or both, the award is taken as taken already, not as a new player's first: a lost time
+/// as today's, so that the award moves on to the next day's tomorrow; a lost day as the cycle's first, taken at the
+/// time that stands. A save that tells none of this, as a new player's, gets day 1 as before.
 void KeepTheDaysAward(CGameStatusMgr& status)
 {
     const bool dayStored = keys::kDailyAward.IsStored();
-    if (dayStored == keys::kDailyAwardTime.IsStored())
+    const bool timeStored = keys::kDailyAwardTime.IsStored();
+    if (dayStored && timeStored)
+        return;
+    if (!dayStored && !timeStored &&
+        std::ranges::none_of(kGuidesAfterTheDaysAward,
+                             [&status](int CGameStatusMgr::*flag) { return status.*flag != 0; }))
         return;
     if (!dayStored)
         status.SaveDailyAwardInfo(1);
-    else if (status.m_nDailyAward != 0)
+    if (!timeStored && status.m_nDailyAward != 0)
         status.SaveLastDailyAwardTime(status.GetTime());
 }
 
@@ -281,8 +302,8 @@ void CUserDataMgr::LoadData()
     LoadFields(kSavedFloats);
     status.m_nGiftFlag = 1;
 
-    KeepTheDaysAward(status);
     KeepWhatWasStarted(status);
+    KeepTheDaysAward(status);
 
     LoadWallet(status, config.getEcnomicInfo().InitAward);
     status.TakeBackLostValues();
@@ -304,6 +325,13 @@ void CUserDataMgr::LoadGardenRelatedData()
             bowl.Field(BowlField{field}) = keys::kBowlFields[field](number).Read();
         if (const GardenBowlPoses* place = FindRecord(CConfigFileMgr::instance()->Garden.FlowerBowlPoses, number))
             bowl.BowlID = keys::kBowlID(number).ReadOr(place->defaultBow);
+        // A plant whose stage lost its start goes on growing from now: the lost start's default would grow it full.
+        const keys::KeyFamily& stageStart = keys::kBowlFields[BowlFieldStageStartTime];
+        if (!stageStart(number).IsStored() && keys::kBowlFields[BowlFieldPlantStage](number).IsStored() &&
+            bowl.Field(BowlFieldPlantStage) >= 0) {
+            bowl.Field(BowlFieldStageStartTime) = status.GetTime();
+            CUserDataMgr::SaveGardenData(number, BowlFieldStageStartTime, status.GetTime());
+        }
         status.m_mapBowl[number] = bowl;
     }
     LoadRange(status.m_mapSeed, keys::kSeed, 1, kSeedKinds);
