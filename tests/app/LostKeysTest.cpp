@@ -185,6 +185,23 @@ Launched LaunchOn(const fs::path& home, Then then = Then::Rest, std::chrono::sec
     return launched;
 }
 
+/// The values of `saved` that the same launches of the save whole leave as they were, as `whole`, and that `after`
+/// changed, each as "KEY: saved -> after" ("-" for none), leaving out those in `lost` and those taken anew with them.
+std::vector<std::string> RewrittenBeside(const Values& saved, const Values& after, const Values& lost,
+                                         const Values& whole, const std::set<std::string>& anew)
+{
+    std::vector<std::string> rewritten;
+    for (const auto& [key, value] : saved) {
+        const auto left = whole.find(key);
+        if (lost.contains(key) || anew.contains(key) || left == whole.end() || left->second != value)
+            continue;
+        const auto now = after.find(key);
+        if (now == after.end() || now->second != value)
+            rewritten.push_back(fmt::format("{}: {} -> {}", key, value, now == after.end() ? "-" : now->second));
+    }
+    return rewritten;
+}
+
 class LostKeys : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -217,16 +234,7 @@ protected:
     /// changed, each as "KEY: saved -> after" ("-" for none), leaving out those in `lost`.
     static std::vector<std::string> Rewritten(const Values& after, const Values& lost, const Values& whole)
     {
-        std::vector<std::string> rewritten;
-        for (const auto& [key, value] : Saved()) {
-            const auto left = whole.find(key);
-            if (lost.contains(key) || left == whole.end() || left->second != value)
-                continue;
-            const auto now = after.find(key);
-            if (now == after.end() || now->second != value)
-                rewritten.push_back(fmt::format("{}: {} -> {}", key, value, now == after.end() ? "-" : now->second));
-        }
-        return rewritten;
+        return RewrittenBeside(Saved(), after, lost, whole, {});
     }
 
     /// After one launch.
@@ -862,17 +870,7 @@ protected:
     static std::vector<std::string> Rewritten(const Values& after, const Values& lost, const Values& whole,
                                               Day day = Day::Same)
     {
-        std::vector<std::string> rewritten;
-        const std::set<std::string> anew = TakenAnewWith(Saved(), lost, day);
-        for (const auto& [key, value] : Saved()) {
-            const auto left = whole.find(key);
-            if (lost.contains(key) || anew.contains(key) || left == whole.end() || left->second != value)
-                continue;
-            const auto now = after.find(key);
-            if (now == after.end() || now->second != value)
-                rewritten.push_back(fmt::format("{}: {} -> {}", key, value, now == after.end() ? "-" : now->second));
-        }
-        return rewritten;
+        return RewrittenBeside(Saved(), after, lost, whole, TakenAnewWith(Saved(), lost, day));
     }
 
     /// After the launch later that day.
