@@ -929,6 +929,7 @@ TEST_F(EveryKey, ADaysAwardTheLoginRecordsCountOrAFlagLostRewritesNoOther)
         {{"LoginRecordIndex"}, s_whole->left.at("LoginRecordIndex").c_str(), kEveryDays + 1},
         {{"SkyExpressShow"}, "1", kEveryDays + 1},
         {{"AlreadyGetServerTime"}, "1", kEveryDays + 1},
+        {{"FirstLogin"}, "1", kEveryDays + 1},
     };
     for (const auto& [keys, left, nextDay] : cases) {
         SCOPED_TRACE(fmt::format("{}", fmt::join(keys, ", ")));
@@ -940,8 +941,10 @@ TEST_F(EveryKey, ADaysAwardTheLoginRecordsCountOrAFlagLostRewritesNoOther)
         const auto copy = CopyLosing(lost);
         const Launched launched = LaunchOn(copy->Path(), Then::OpenTheMap, s_later);
         EXPECT_THAT(Rewritten(launched.left, lost), testing::IsEmpty());
+        // The title's start leads to the map, as for the save whole, not to a newcomer's first level.
+        EXPECT_TRUE(launched.sawTheMap);
         if (left) {
-            EXPECT_EQ(launched.left.at(keys.front()), left);
+            EXPECT_THAT(launched.left, testing::Contains(testing::Pair(keys.front(), left)));
         }
         // The award still moves on with the next calendar day.
         const Launched nextDayLaunch = LaunchOn(copy->Path(), Then::OpenTheMap, s_later + kADay);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "base/Saturate.h"
@@ -267,25 +268,30 @@ void KeepTheDaysAward(CGameStatusMgr& status)
 struct StartedOnce {
     keys::IntKey flag;
     int CGameStatusMgr::*field;
-    std::vector<keys::IntKey> started;
+    std::vector<std::string> started;
 };
 
 /// A save that lost such a flag but holds what its start wrote was started: the flag is taken as set, so that the start
 /// does not run again over the values that stand, as the sky express's gift and time, or the first contact's pair of
-/// times. A save that holds none of them, as a new player's, starts as before.
+/// times, and a player who has won the first level is not sent back to it from the title as a newcomer. A save that
+/// holds none of them, as a new player's, starts as before.
 void KeepWhatWasStarted(CGameStatusMgr& status)
 {
+    constexpr int kFirstLevel = 1;
     const StartedOnce flags[] = {
         {keys::kSkyExpressShow,
          &CGameStatusMgr::m_nSkyExpressShow,
-         {keys::kCurrentSkyExpressIndex, keys::kCurrentSkyExpressTime}},
+         {keys::kCurrentSkyExpressIndex.name, keys::kCurrentSkyExpressTime.name}},
         {keys::kAlreadyGetServerTime,
          &CGameStatusMgr::m_nAlreadyGetServerTime,
-         {keys::kStandordServerTime, keys::kStandordLocalTime}},
+         {keys::kStandordServerTime.name, keys::kStandordLocalTime.name}},
+        // The victory of a level marks the map as seen, and the first level is won before the map opens.
+        {keys::kFirstLogin, &CGameStatusMgr::m_nFirstLogin, {keys::kStarNum(kFirstLevel).name}},
     };
     constexpr int kSet = 1;
     for (const auto& [flag, field, started] : flags) {
-        if (!flag.IsStored() && std::ranges::any_of(started, [](const keys::IntKey& key) { return key.IsStored(); })) {
+        if (!flag.IsStored() &&
+            std::ranges::any_of(started, [](const std::string& key) { return keys::IsStored(key); })) {
             status.*field = kSet;
             flag.Write(kSet);
         }
