@@ -1,10 +1,14 @@
 #include "engine/services/Log.h"
 
 #include <SDL_log.h>
+#include <alsa/asoundlib.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <mutex>
 #include <unordered_set>
 #include <vector>
@@ -51,11 +55,30 @@ void HearSqlite(void* /*unused*/, int code, const char* message)
     Log(aside ? LogLevel::Info : LogLevel::Debug, std::string("SQLite: ") + message);
 }
 
-/// SDL would print its messages on standard error by itself, and SQLite would keep its own; both come to the log.
-/// SQLite takes a log only before it starts, which the first store to open makes it do, so this is done as the
+/// SDL opens the audio device through ALSA, which tells of each step that failed, such as every card it could not find
+/// on a machine without sound; SDL then says in its own words that there is no device, and the game runs silent.
+void HearAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int error, const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::va_list measured;
+    va_copy(measured, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measured);
+    va_end(measured);
+    std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+    va_end(arguments);
+    if (error != 0)
+        text += std::string(": ") + snd_strerror(error);
+    Log(LogLevel::Debug, "ALSA: " + text);
+}
+
+/// SDL and ALSA would print their messages on standard error by themselves, and SQLite would keep its own; all come to
+/// the log. SQLite takes a log only before it starts, which the first store to open makes it do, so this is done as the
 /// program starts.
 [[maybe_unused]] const bool g_bLibrariesHeard = [] {
     SDL_LogSetOutputFunction(&HearSdl, nullptr);
+    snd_lib_error_set_handler(&HearAlsa);
     return sqlite3_config(SQLITE_CONFIG_LOG, &HearSqlite, nullptr) == SQLITE_OK;
 }();
 

@@ -2,6 +2,7 @@
 #include "support/PrintedLog.h"
 
 #include <SDL_log.h>
+#include <alsa/asoundlib.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
@@ -27,6 +28,22 @@ TEST(Log, SdlAndSqliteSpeakThroughTheLog)
     EXPECT_EQ(printed, log.printed);
     // A failure is its caller's to tell; SQLite's own account of it is kept for a closer look.
     EXPECT_THAT(log.quiet, HasSubstr("SQLite: no such table: nowhere"));
+}
+
+TEST(Log, AlsaSpeaksThroughTheLog)
+{
+    const PrintedLog log;
+    testing::internal::CaptureStderr();
+    snd_pcm_t* device = nullptr;
+    EXPECT_LT(snd_pcm_open(&device, "nowhere", SND_PCM_STREAM_PLAYBACK, 0), 0);
+    EXPECT_LT(snd_pcm_open(&device, "hw:CARD=nowhere", SND_PCM_STREAM_PLAYBACK, 0), 0);
+    const std::string printed = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(printed, "");
+    // SDL tells that it found no audio device, and the game runs silent; ALSA's own account is kept for a closer look.
+    EXPECT_EQ(log.printed, "");
+    EXPECT_THAT(log.quiet, HasSubstr("ALSA: Unknown PCM nowhere\n"));
+    EXPECT_THAT(log.quiet, HasSubstr("ALSA: Cannot get card index for nowhere\n"));
 }
 
 } // namespace
