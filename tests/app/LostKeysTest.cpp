@@ -185,6 +185,14 @@ Launched LaunchOn(const fs::path& home, Then then = Then::Rest, std::chrono::sec
     return launched;
 }
 
+/// A copy of the save in `home`, to be damaged.
+std::unique_ptr<TempFolder> CopyOfSave(const fs::path& home)
+{
+    auto copy = std::make_unique<TempFolder>();
+    fs::copy_file(home / Game::kSaveFile, copy->Path() / Game::kSaveFile);
+    return copy;
+}
+
 /// The values of `saved` that the same launches of the save whole leave as they were, as `whole`, and that `after`
 /// changed, each as "KEY: saved -> after" ("-" for none), leaving out those in `lost` and those taken anew with them.
 std::vector<std::string> RewrittenBeside(const Values& saved, const Values& after, const Values& lost,
@@ -221,12 +229,7 @@ protected:
     }
 
     /// A copy of the save, to be damaged.
-    static std::unique_ptr<TempFolder> Copy()
-    {
-        auto copy = std::make_unique<TempFolder>();
-        fs::copy_file(s_saved->Path() / Game::kSaveFile, copy->Path() / Game::kSaveFile);
-        return copy;
-    }
+    static std::unique_ptr<TempFolder> Copy() { return CopyOfSave(s_saved->Path()); }
 
     static const Values& Saved() { return s_intact->opened; }
 
@@ -847,12 +850,7 @@ protected:
         delete s_saved;
     }
 
-    static std::unique_ptr<TempFolder> Copy()
-    {
-        auto copy = std::make_unique<TempFolder>();
-        fs::copy_file(s_saved->Path() / Game::kSaveFile, copy->Path() / Game::kSaveFile);
-        return copy;
-    }
+    static std::unique_ptr<TempFolder> Copy() { return CopyOfSave(s_saved->Path()); }
 
     static const Values& Saved() { return s_whole->opened; }
 
@@ -974,13 +972,8 @@ TEST_F(EveryKey, ALostCountOfARingThatWentRoundGoesOnAfterTheNewestRecord)
         game.Wait(1);
         game.Stop();
     }
-    const auto copyOf = [&wrapped] {
-        auto copy = std::make_unique<TempFolder>();
-        fs::copy_file(wrapped->Path() / Game::kSaveFile, copy->Path() / Game::kSaveFile);
-        return copy;
-    };
-    const auto whole = copyOf();
-    const auto losing = copyOf();
+    const auto whole = CopyOfSave(wrapped->Path());
+    const auto losing = CopyOfSave(wrapped->Path());
     Query(losing->Path() / Game::kSaveFile, "DELETE FROM saved WHERE key = 'LoginRecordIndex'");
     const Launched wholeLaunch = LaunchOn(whole->Path(), Then::Rest, at + std::chrono::hours(1));
     const Launched launched = LaunchOn(losing->Path(), Then::Rest, at + std::chrono::hours(1));
