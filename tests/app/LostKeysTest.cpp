@@ -61,6 +61,18 @@ int StarsWon(int level)
     return level == 1 ? 1 : 2 + level % 2;
 }
 
+/// Wins the level with the stars, as the level stores a win; whether the reached level moved on.
+bool WinLevel(CGameStatusMgr& status, int level, int stars)
+{
+    status.GotoStage(level);
+    status.UpdateStageStarNum(level, stars);
+    status.UpdateStageScore(level, 1000 * level);
+    status.UpdatePassStageAward(level, 1);
+    if (level <= kLastGuidedLevel)
+        status.SetStageGuideStatus(level, 1);
+    return status.AddStage();
+}
+
 /// A player who won 41 levels over a few days, with a few stars short, the guides seen, boxes and blue diamonds taken
 /// and some of the day's allowances used, and who has been on the map, as the game saves it.
 void MakeSave(const fs::path& home)
@@ -78,13 +90,7 @@ void MakeSave(const fs::path& home)
             ASSERT_TRUE(game.WaitUntil([] { return dev::IsVisible("MainMenuLayer"); }));
             CGameStatusMgr& status = GameStatus();
             for (; level < kReached * (day + 1) / kDaysPlayed; ++level) {
-                status.GotoStage(level);
-                status.UpdateStageStarNum(level, StarsWon(level));
-                status.UpdateStageScore(level, 1000 * level);
-                status.UpdatePassStageAward(level, 1);
-                if (level <= kLastGuidedLevel)
-                    status.SetStageGuideStatus(level, 1);
-                ASSERT_TRUE(status.AddStage());
+                ASSERT_TRUE(WinLevel(status, level, StarsWon(level)));
             }
         }
         CGameStatusMgr& status = GameStatus();
@@ -139,11 +145,7 @@ int WinTheReachedLevel(dev::HeadlessGame& game)
 {
     CGameStatusMgr& status = GameStatus();
     const int level = status.GetReachStage();
-    status.GotoStage(level);
-    status.UpdateStageStarNum(level, 3);
-    status.UpdateStageScore(level, 1000 * level);
-    status.UpdatePassStageAward(level, 1);
-    status.AddStage();
+    WinLevel(status, level, 3);
     game.Wait(1);
     return level;
 }
@@ -619,13 +621,7 @@ std::chrono::seconds MakeSaveOfEveryKey(const fs::path& home)
         }
         CGameStatusMgr& status = GameStatus();
         for (; level < kEveryReached * (day + 1) / kEveryDays; ++level) {
-            status.GotoStage(level);
-            status.UpdateStageStarNum(level, StarsWon(level));
-            status.UpdateStageScore(level, 1000 * level);
-            status.UpdatePassStageAward(level, 1);
-            if (level <= kLastGuidedLevel)
-                status.SetStageGuideStatus(level, 1);
-            EXPECT_TRUE(status.AddStage());
+            EXPECT_TRUE(WinLevel(status, level, StarsWon(level)));
         }
         status.SaveEnterDaily();
         EXPECT_EQ(status.CheckAndHandleDailyAward(), 1) << "day " << day;
