@@ -187,11 +187,13 @@ Launched LaunchOn(const fs::path& home, Then then = Then::Rest, std::chrono::sec
     return launched;
 }
 
-/// A copy of the save in `home`, to be damaged.
-std::unique_ptr<TempFolder> CopyOfSave(const fs::path& home)
+/// A copy of the save in `home`, to be damaged, that lost the keys in `lost`.
+std::unique_ptr<TempFolder> CopyOfSave(const fs::path& home, const Values& lost = {})
 {
     auto copy = std::make_unique<TempFolder>();
     fs::copy_file(home / Game::kSaveFile, copy->Path() / Game::kSaveFile);
+    for (const auto& [key, value] : lost)
+        Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
     return copy;
 }
 
@@ -851,12 +853,16 @@ protected:
     static const Values& Saved() { return s_whole->opened; }
 
     /// A copy of the save that lost the keys.
-    static std::unique_ptr<TempFolder> CopyLosing(const Values& lost)
+    static std::unique_ptr<TempFolder> CopyLosing(const Values& lost) { return CopyOfSave(s_saved->Path(), lost); }
+
+    /// The game on the save in `home`, launched soon after the save was left, past the splash.
+    static std::unique_ptr<dev::HeadlessGame> LaunchSoonAfter(const fs::path& home)
     {
-        auto copy = Copy();
-        for (const auto& [key, value] : lost)
-            Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
-        return copy;
+        auto game = std::make_unique<dev::HeadlessGame>(GameOptions{.home = home});
+        game->GetClock().Advance(s_left + kSoonAfter);
+        EXPECT_TRUE(game->Launch());
+        game->Wait(kPastTheSplash);
+        return game;
     }
 
     /// The values of the save that the same launches of it whole leave as they were, as `whole`, and that `after`
@@ -954,23 +960,19 @@ TEST_F(EveryKey, ALostCountOfARingThatWentRoundGoesOnAfterTheNewestRecord)
     const auto wrapped = Copy();
     std::chrono::seconds at = s_left + kSoonAfter;
     {
-        dev::HeadlessGame game({.home = wrapped->Path()});
-        game.GetClock().Advance(at);
-        ASSERT_TRUE(game.Launch());
-        game.Wait(kPastTheSplash);
+        const auto game = LaunchSoonAfter(wrapped->Path());
         // Starts an hour apart, each writing its record as a start whose request for the time finds no answer does.
         while (GameStatus().m_nLoginRecordIndex < kRecords) {
-            game.GetClock().Advance(std::chrono::hours(1));
+            game->GetClock().Advance(std::chrono::hours(1));
             at += std::chrono::hours(1);
             GameStatus().m_nServerTime = GameClock::kNoServerTime;
             GameStatus().TimeCallBack(net::Reply{});
         }
-        game.Wait(1);
-        game.Stop();
+        game->Wait(1);
+        game->Stop();
     }
     const auto whole = CopyOfSave(wrapped->Path());
-    const auto losing = CopyOfSave(wrapped->Path());
-    Query(losing->Path() / Game::kSaveFile, "DELETE FROM saved WHERE key = 'LoginRecordIndex'");
+    const auto losing = CopyOfSave(wrapped->Path(), {{"LoginRecordIndex", ""}});
     const Launched wholeLaunch = LaunchOn(whole->Path(), Then::Rest, at + std::chrono::hours(1));
     const Launched launched = LaunchOn(losing->Path(), Then::Rest, at + std::chrono::hours(1));
     ASSERT_EQ(wholeLaunch.opened.at("LoginRecordIndex"), std::to_string(kRecords));
@@ -995,41 +997,26 @@ TEST_F(EveryKey, RunningUnlimitedLivesLosingAKeyRewriteNoOther)
     const auto running = Copy();
     std::chrono::seconds at = s_left + kSoonAfter;
     {
-        dev::HeadlessGame game({.home = running->Path()});
-        game.GetClock().Advance(at);
-        ASSERT_TRUE(game.Launch());
-        game.Wait(kPastTheSplash);
+        const auto game = LaunchSoonAfter(running->Path());
         CGameStatusMgr& status = GameStatus();
         status.SaveUseUliimitedHealth(1);
         status.SaveUlimitedHealthStartTime(status.GetTime());
         status.SaveUnlimitedHealthLastTime(3 * 3600);
-        game.Wait(1);
-        game.Stop();
+        game->Wait(1);
+        game->Stop();
     }
     at += kSoonAfter;
-    const auto launchLosing = [&running, at](const std::vector<std::string>& lost) {
-        auto copy = std::make_unique<TempFolder>();
-        fs::copy_file(running->Path() / Game::kSaveFile, copy->Path() / Game::kSaveFile);
-        for (const std::string& key : lost)
-            Query(copy->Path() / Game::kSaveFile, fmt::format("DELETE FROM saved WHERE key = '{}'", key));
-        return LaunchOn(copy->Path(), Then::OpenTheMap, at);
+    const auto launchLosing = [&running, at](const Values& lost) {
+        return LaunchOn(CopyOfSave(running->Path(), lost)->Path(), Then::OpenTheMap, at);
     };
     const Launched whole = launchLosing({});
     ASSERT_EQ(whole.left.at("UseUlimitedHealth"), "1");
-    for (const std::vector<std::string>& lost : std::vector<std::vector<std::string>>{
-             {"UlimitedHealthStartTime"}, {"UseUlimitedHealth"}, {"UseUlimitedHealth", "UlimitedHealthStartTime"}}) {
-        SCOPED_TRACE(fmt::format("{}", fmt::join(lost, ", ")));
+    for (const Values& lost : std::vector<Values>{{{"UlimitedHealthStartTime", ""}},
+                                                  {{"UseUlimitedHealth", ""}},
+                                                  {{"UseUlimitedHealth", ""}, {"UlimitedHealthStartTime", ""}}}) {
+        SCOPED_TRACE(Listed(lost));
         const Launched launched = launchLosing(lost);
-        std::vector<std::string> rewritten;
-        for (const auto& [key, value] : whole.opened) {
-            const auto left = whole.left.find(key);
-            const auto now = launched.left.find(key);
-            if (std::ranges::find(lost, key) == lost.end() && left != whole.left.end() && left->second == value &&
-                (now == launched.left.end() || now->second != value))
-                rewritten.push_back(
-                    fmt::format("{}: {} -> {}", key, value, now == launched.left.end() ? "-" : now->second));
-        }
-        EXPECT_THAT(rewritten, testing::IsEmpty());
+        EXPECT_THAT(RewrittenBeside(whole.opened, launched.left, lost, whole.left, {}), testing::IsEmpty());
     }
 }
 

@@ -27,6 +27,14 @@ protected:
         m_game.Step();
     }
 
+    /// Starts the game again on a screen of this size.
+    void RelaunchAtSize(FrameSize frame)
+    {
+        m_game.Options().frameSize = frame;
+        m_game.Stop();
+        ASSERT_TRUE(m_game.Launch());
+    }
+
     void EnterStage(int stage)
     {
         dev::EnterLevel(stage);

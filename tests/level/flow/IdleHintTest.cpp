@@ -29,9 +29,7 @@ class IdleHintTest : public FlowTest {
 protected:
     void PlayAtSize(FrameSize frame)
     {
-        m_game.Options().frameSize = frame;
-        m_game.Stop();
-        ASSERT_TRUE(m_game.Launch());
+        RelaunchAtSize(frame);
         EnterStage(kStage);
     }
 

@@ -107,13 +107,6 @@ struct StepInSight {
 
 class TutorialPanels : public Tutorials {
 protected:
-    void PlayAtSize(FrameSize frame)
-    {
-        m_game.Options().frameSize = frame;
-        m_game.Stop();
-        ASSERT_TRUE(m_game.Launch());
-    }
-
     static engine::Rect CellBox(int index)
     {
         const float size = static_cast<float>(Board().GetOneBlankHigh());
@@ -164,7 +157,7 @@ TEST_F(TutorialPanels, EveryStepsPanelLeavesItsCellsInSightAndTheBoardWhereThere
     std::vector<std::string> faults;
     int looked = 0;
     for (const FrameSize frame : {FrameSize{640, 1138}, FrameSize{640, 960}}) {
-        PlayAtSize(frame);
+        RelaunchAtSize(frame);
         for (int stage = 0; stage <= kLastLevel; ++stage) {
             const GuideInfo* tutorial = TutorialOf(stage);
             if (!tutorial)
