@@ -6,20 +6,19 @@
 #include <toml++/toml.h>
 
 #include <arpa/inet.h>
+#include <curl/curl.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <optional>
-#include <regex>
 
 namespace {
 
@@ -29,54 +28,99 @@ namespace {
     throw SettingsError(fmt::format("{}, line {}: {}", file, where.begin.line, reason));
 }
 
-/// A letter, digit, dot, dash, underscore or tilde: what a name in an address may hold as it stands.
-bool IsUnreserved(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("-._~").find(c) != std::string_view::npos;
-}
+constexpr std::string_view kSchemes = "must be an https:// address (plain http:// is accepted only for this computer)";
+constexpr std::string_view kPort = "must give its port as a whole number from 1 to 65535";
+constexpr std::string_view kIpv6 = "must hold an IPv6 address between its brackets";
 
-bool IsIpv6Address(std::string_view text)
-{
-    // A link's zone may follow, as "%25" and its name.
-    const std::size_t zone = text.find("%25");
-    if (zone != std::string_view::npos) {
-        const std::string_view name = text.substr(zone + 3);
-        if (name.empty() || !std::ranges::all_of(name, IsUnreserved)) {
-            return false;
-        }
+/// An address as libcurl reads it.
+class ParsedUrl {
+public:
+    ParsedUrl() = default;
+    ParsedUrl(const ParsedUrl&) = delete;
+    ParsedUrl& operator=(const ParsedUrl&) = delete;
+    ~ParsedUrl() { curl_url_cleanup(m_pUrl); }
+
+    /// Read as the transfers read it, but a missing scheme is a mistake here, where the transfers would guess one.
+    CURLUcode Parse(const std::string& url)
+    {
+        return m_pUrl ? curl_url_set(m_pUrl, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME)
+                      : CURLUE_OUT_OF_MEMORY;
     }
-    std::array<unsigned char, 16> address{};
-    return inet_pton(AF_INET6, std::string(text.substr(0, zone)).c_str(), address.data()) == 1;
+
+    std::optional<std::string> Part(CURLUPart part, unsigned int flags = 0) const
+    {
+        char* text = nullptr;
+        const CURLUcode code = curl_url_get(m_pUrl, part, &text, flags);
+        // libcurl may leave a text behind even when it fails, as it does for a host that it cannot convert.
+        std::optional<std::string> kept;
+        if (code == CURLUE_OK && text) {
+            kept = text;
+        }
+        curl_free(text);
+        return kept;
+    }
+
+private:
+    CURLU* m_pUrl = curl_url();
+};
+
+/// What stands between the scheme and the path, as written: a refusal's message points into it.
+std::string_view Authority(std::string_view url)
+{
+    const std::size_t scheme = url.find("://");
+    const std::string_view rest = scheme == std::string_view::npos ? url : url.substr(scheme + 3);
+    return rest.substr(0, rest.find_first_of("/?#"));
 }
 
-/// Any byte beyond ASCII may be part of an international name.
-bool IsHostName(std::string_view host)
+/// Why libcurl refuses an address, in the words of the part that is wrong.
+std::string ParseProblem(std::string_view url, CURLUcode code)
 {
-    return !host.empty() &&
-           std::ranges::all_of(host, [](char c) { return static_cast<unsigned char>(c) >= 0x80 || IsUnreserved(c); });
+    const std::string_view authority = Authority(url);
+    const std::size_t close = authority.find(']');
+    switch (code) {
+    case CURLUE_BAD_SCHEME:
+    case CURLUE_UNSUPPORTED_SCHEME:
+    case CURLUE_NO_SCHEME:
+    case CURLUE_BAD_SLASHES:
+    case CURLUE_BAD_FILE_URL: return std::string(kSchemes);
+    case CURLUE_NO_HOST: return fmt::format("must name its host after {}://", url.substr(0, url.find(':')));
+    case CURLUE_BAD_IPV6:
+        return close == std::string_view::npos ? "must close the bracket round its IPv6 address" : std::string(kIpv6);
+    case CURLUE_BAD_PORT_NUMBER:
+        if (close != std::string_view::npos && close + 1 < authority.size() && authority[close + 1] != ':') {
+            return "must have nothing but a port between its IPv6 address's bracket and its path";
+        }
+        return std::string(kPort);
+    case CURLUE_BAD_HOSTNAME:
+        // libcurl ends the user part at its first @, so a later one falls in the host.
+        if (std::ranges::count(authority, '@') > 1) {
+            return "must write an @ in its user name or password as %40";
+        }
+        return "must name its host in letters, digits, dots and dashes";
+    default: return fmt::format("cannot be read as an address ({})", curl_url_strerror(code));
+    }
 }
 
-bool IsPort(std::string_view text)
+/// Whether the transfers send to this computer, and past any proxy, an address whose host libcurl reads as this.
+/// libcurl writes every spelling of an IP address in one form, "127.1" as "127.0.0.1", and the transfers keep
+/// "localhost", 127.0.0.0/8 and ::1 from any proxy. A name that merely looks like one of them, "localhost." or
+/// "127.0.0.256", goes to the resolver.
+bool IsThisComputer(const std::string& host)
 {
-    constexpr unsigned kHighest = 65535;
-    unsigned port = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size() && port >= 1 && port <= kHighest;
-}
-
-bool IsThisComputer(std::string_view host)
-{
-    static const std::regex kLoopback(R"(127(\.\d{1,3}){3})");
-    return host == "localhost" || host == "[::1]" || std::regex_match(host.begin(), host.end(), kLoopback);
+    constexpr unsigned kLoopbackNetwork = 127;
+    constexpr int kNetworkShift = 24;
+    in_addr address{};
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1) {
+        return ntohl(address.s_addr) >> kNetworkShift == kLoopbackNetwork;
+    }
+    return host == "[::1]" || strcasecmp(host.c_str(), "localhost") == 0;
 }
 
 /// What is wrong with an address, as the end of a sentence that starts with the setting's name; empty if nothing is.
-/// An empty address is none, and every request to it fails.
+/// An empty address is none, and every request to it fails. Whatever passes, the transfers send to as it reads here.
 std::string UrlProblem(std::string_view url)
 {
     constexpr std::size_t kLongest = 2000;
-    constexpr std::string_view kSchemes =
-        "must be an https:// address (plain http:// is accepted only for this computer)";
     if (url.empty()) {
         return {};
     }
@@ -86,38 +130,39 @@ std::string UrlProblem(std::string_view url)
     if (url.find_first_of(" \t\n\v\f\r") != std::string_view::npos) {
         return "must hold no blanks";
     }
-    const bool plain = url.starts_with("http://");
-    if (!plain && !url.starts_with("https://")) {
+    // A NUL would end the address that the transfers hand over early, and libcurl refuses the others.
+    constexpr unsigned char kFirstPrintable = 0x20;
+    constexpr unsigned char kDelete = 0x7f;
+    const auto control = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < kFirstPrintable || byte == kDelete;
+    };
+    if (std::ranges::any_of(url, control)) {
+        return "must hold no control characters";
+    }
+    ParsedUrl parsed;
+    if (const CURLUcode code = parsed.Parse(std::string(url)); code != CURLUE_OK) {
+        return ParseProblem(url, code);
+    }
+    const std::string scheme = parsed.Part(CURLUPART_SCHEME).value_or("");
+    if (scheme != "https" && scheme != "http") {
         return std::string(kSchemes);
     }
-    const std::string_view scheme = plain ? "http://" : "https://";
-    const std::string_view rest = url.substr(scheme.size());
-    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-    const std::size_t user = authority.rfind('@');
-    const std::string_view place = user == std::string_view::npos ? authority : authority.substr(user + 1);
-
-    std::string_view host = place.substr(0, place.find(':'));
-    if (place.starts_with('[')) {
-        const std::size_t close = place.find(']');
-        if (close == std::string_view::npos) {
-            return "must close the bracket round its IPv6 address";
-        }
-        if (!IsIpv6Address(place.substr(1, close - 1))) {
-            return "must hold an IPv6 address between its brackets";
-        }
-        host = place.substr(0, close + 1);
-        if (close + 1 < place.size() && place[close + 1] != ':') {
-            return "must have nothing but a port between its IPv6 address's bracket and its path";
-        }
-    } else if (host.empty()) {
-        return fmt::format("must name its host after {}", scheme);
-    } else if (!IsHostName(host)) {
-        return "must name its host in letters, digits, dots and dashes";
+    // libcurl turns an international name into the one it looks up only as far as the locale lets it, and the game
+    // keeps the C locale, so every request to one would fail.
+    if (!parsed.Part(CURLUPART_HOST, CURLU_PUNYCODE)) {
+        return "must write its host in ASCII, an international name in its xn-- form";
     }
-    if (host.size() < place.size() && !IsPort(place.substr(host.size() + 1))) {
-        return "must give its port as a whole number from 1 to 65535";
+    // libcurl takes port 0, which no server listens on.
+    if (parsed.Part(CURLUPART_PORT) == "0") {
+        return std::string(kPort);
     }
-    if (plain && (user != std::string_view::npos || !IsThisComputer(host))) {
+    // libcurl reads "%25]" as a zone called 25; the writer of the escape meant a zone and forgot its name.
+    if (Authority(url).find("%25]") != std::string_view::npos) {
+        return std::string(kIpv6);
+    }
+    const bool login = parsed.Part(CURLUPART_USER) || parsed.Part(CURLUPART_PASSWORD);
+    if (scheme == "http" && (login || !IsThisComputer(parsed.Part(CURLUPART_HOST).value_or("")))) {
         return std::string(kSchemes);
     }
     return {};

@@ -1,8 +1,10 @@
 #include "platform/Settings.h"
 
 #include "engine/services/Files.h"
+#include "engine/services/HttpTransfers.h"
 #include "support/TempFolder.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -63,21 +66,89 @@ TEST(Settings, TheSupportContactLosesTheBlanksRoundItSoBlanksAloneAreNone)
     }
 }
 
-TEST(Settings, PlainHttpIsOnlyForThisComputer)
+/// An address as a TOML text, with its control characters escaped.
+std::string Quoted(std::string_view url)
+{
+    std::string text = "\"";
+    for (const char c : url) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f || c == '"' || c == '\\')
+            text += fmt::format("\\u{:04x}", byte);
+        else
+            text += c;
+    }
+    return text + "\"";
+}
+
+/// What the transfers do with an address when the environment names a proxy: whether libcurl takes it, and the
+/// addresses of the sockets that it would open. None is opened, so nothing leaves the test.
+struct Destination {
+    bool taken = false;
+    std::vector<std::string> sockets;
+};
+
+Destination Send(const std::string& url)
+{
+    Destination destination;
+    CURL* easy = curl_easy_init();
+    engine::SetAddress(easy, url);
+    curl_easy_setopt(easy, CURLOPT_PROXY, "http://192.0.2.1:3128");
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 5000L);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, &destination.sockets);
+    const auto open = [](void* sockets, curlsocktype, curl_sockaddr* address) -> curl_socket_t {
+        std::array<char, INET6_ADDRSTRLEN> text{};
+        const void* bytes = address->family == AF_INET6
+                                ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(&address->addr)->sin6_addr)
+                                : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(&address->addr)->sin_addr);
+        inet_ntop(address->family, bytes, text.data(), text.size());
+        static_cast<std::vector<std::string>*>(sockets)->emplace_back(text.data());
+        return CURL_SOCKET_BAD;
+    };
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, +open);
+    const CURLcode result = curl_easy_perform(easy);
+    curl_easy_cleanup(easy);
+    destination.taken = result != CURLE_URL_MALFORMAT && result != CURLE_UNSUPPORTED_PROTOCOL;
+    return destination;
+}
+
+bool IsLoopback(const std::string& address)
+{
+    return address.starts_with("127.") || address == "::1";
+}
+
+TEST(Settings, PlainHttpIsOnlyForThisComputerAndReachesItPastAProxy)
 {
     const std::pair<std::string, bool> cases[] = {
         {"https://game.example:10301/wx/v1", true},
         {"http://127.0.0.1:8000/wx/v1", true},
         {"http://localhost/wx/v1", true},
         {"http://[::1]:8000", true},
+        {"http://LOCALHOST/", true},
+        {"http://[0:0:0:0:0:0:0:1]/", true},
+        {"http://127.1:8000/", true},
+        {"http://0x7f.0.0.1/", true},
+        {"http://127.0.1.1:8000/", true},
+        {"http://[::1%25lo]:8000/", true},
         {"http://game.example/wx/v1", false},
         {"http://127.0.0.1.game.example/", false},
         {"http://localhost:80@game.example/", false},
+        {"http://localhost./", false},
+        {"http://127.0.0.256/", false},
+        {"http://[::ffff:127.0.0.1]/", false},
+        {"http://game.example#@localhost/", false},
+        {"game.example", false},
         {"file:///etc/passwd", false},
     };
     for (const auto& [url, accepted] : cases) {
         Settings settings;
-        EXPECT_EQ(Load(settings, "backend_url = '" + url + "'").empty(), accepted) << url;
+        EXPECT_EQ(Load(settings, "backend_url = " + Quoted(url)).empty(), accepted) << url;
+        if (!accepted || !url.starts_with("http:"))
+            continue;
+        const Destination destination = Send(url);
+        EXPECT_TRUE(destination.taken) << url;
+        EXPECT_THAT(destination.sockets,
+                    testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::Truly(IsLoopback))))
+            << url;
     }
 }
 
@@ -89,55 +160,76 @@ TEST(Settings, AnAddressIsReadAsOneAndItsMessageNamesThePartThatIsWrong)
     constexpr const char* kPort = "must give its port as a whole number from 1 to 65535";
     constexpr const char* kHost = "must name its host after https://";
     constexpr const char* kHostName = "must name its host in letters, digits, dots and dashes";
+    constexpr const char* kAt = "must write an @ in its user name or password as %40";
+    constexpr const char* kAscii = "must write its host in ASCII, an international name in its xn-- form";
     constexpr const char* kBlanks = "must hold no blanks";
-    const std::pair<std::string, std::string> cases[] = {
-        {"https://host:10301/wx/v1", ""},
-        {"https://host:8085/api", ""},
-        {"https://[::1]:8443/x", ""},
-        {"https://127.0.0.1/", ""},
-        {"https://game.example/wx/v1?channel=zelu&page=2", ""},
-        {"https://game.example?page=2", ""},
-        {"https://game.example#top", ""},
-        {"https://player:word@game.example/", ""},
-        {"https://[fe80::1%25eth0]:8443/", ""},
-        {"https://b\u00fccher.example/", ""},
-        {"https://game_1.example:1", ""},
-        {"https://game.example:65535/", ""},
-        {"http://127.0.0.1:8000/wx/v1", ""},
-        {"http://localhost/wx/v1", ""},
-        {"http://[::1]:8000", ""},
-        {"", ""},
-        {"https://", kHost},
-        {"https://:8443/x", kHost},
-        {"https://?page=2", kHost},
-        {"https://player@/x", kHost},
-        {"https://[::1", kBrackets},
-        {"https://[::1/x]", kBrackets},
-        {"https://[game.example]/", kIpv6},
-        {"https://[]:8443", kIpv6},
-        {"https://[::1%25]/", kIpv6},
-        {"https://[::1]8443/", "must have nothing but a port between its IPv6 address's bracket and its path"},
-        {"https://host:0/", kPort},
-        {"https://host:65536/", kPort},
-        {"https://host:/x", kPort},
-        {"https://host:84a3/", kPort},
-        {"https://host:-1/", kPort},
-        {"https://[::1]:99999/", kPort},
-        {"https://ga[me.example/", kHostName},
-        {"https://game.example]/", kHostName},
-        {"https://ga me.example", kBlanks},
-        {"https://game.example/wx v1", kBlanks},
-        {"HTTPS://game.example", kSchemes},
-        {"ftp://game.example", kSchemes},
-        {"http://game.example/wx/v1", kSchemes},
-        {"http://player@localhost/", kSchemes},
-        {"http://[::2]/", kSchemes},
-        {"https://game.example/" + std::string(2000, 'a'), "must be no longer than 2000 characters"},
+    constexpr const char* kControl = "must hold no control characters";
+    // Whether libcurl's transfer takes the address tells apart a refusal of what would fail at every request from
+    // one of the game's own rules.
+    constexpr bool kFails = false;
+    constexpr bool kRule = true;
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {"https://host:10301/wx/v1", "", true},
+        {"https://host:8085/api", "", true},
+        {"https://[::1]:8443/x", "", true},
+        {"https://127.0.0.1/", "", true},
+        {"https://game.example/wx/v1?channel=zelu&page=2", "", true},
+        {"https://game.example?page=2", "", true},
+        {"https://game.example#top", "", true},
+        {"https://player:word@game.example/", "", true},
+        {"https://[fe80::1%25eth0]:8443/", "", true},
+        {"https://[fe80::1%eth0]/", "", true},
+        {"https://xn--bcher-kva.example/", "", true},
+        {"https://game_1.example:1", "", true},
+        {"https://game.example:65535/", "", true},
+        {"https://host:/x", "", true},
+        {"HTTPS://game.example", "", true},
+        {"http://127.0.0.1:8000/wx/v1", "", true},
+        {"http://localhost/wx/v1", "", true},
+        {"http://[::1]:8000", "", true},
+        // An empty address is none: every request to it fails, and it is no mistake in the file.
+        {"", "", kFails},
+        {"https://", kHost, kFails},
+        {"https://:8443/x", kHost, kFails},
+        {"https://?page=2", kHost, kFails},
+        {"https://player@/x", kHost, kFails},
+        {"https://[::1", kBrackets, kFails},
+        {"https://[::1/x]", kBrackets, kFails},
+        {"https://[game.example]/", kIpv6, kFails},
+        {"https://[]:8443", kIpv6, kFails},
+        {"https://[::1%25]/", kIpv6, kRule},
+        {"https://[::1]8443/", "must have nothing but a port between its IPv6 address's bracket and its path", kFails},
+        {"https://host:0/", kPort, kRule},
+        {"https://host:65536/", kPort, kFails},
+        {"https://host:84a3/", kPort, kFails},
+        {"https://host:-1/", kPort, kFails},
+        {"https://[::1]:99999/", kPort, kFails},
+        {"https://ga[me.example/", kHostName, kFails},
+        {"https://game.example]/", kHostName, kFails},
+        {"https://a@b@c/", kAt, kFails},
+        {"https://b\u00fccher.example/", kAscii, kFails},
+        {"https://ga me.example", kBlanks, kFails},
+        {"https://game.example/wx v1", kBlanks, kFails},
+        {"https://game.example/wx\tv1", kBlanks, kFails},
+        {"https://game.example/wx\x01v1", kControl, kFails},
+        {"https://game.example/?page=\x1f", kControl, kFails},
+        {"https://game.example/#top\x7f", kControl, kFails},
+        {"https://pl\x02yer@game.example/", kControl, kFails},
+        {"https://ga\x7fme.example/", kControl, kFails},
+        // The transfers would hand libcurl the address up to the NUL, and send it elsewhere.
+        {std::string("https://game.example/wx\0/v1", 27), kControl, kRule},
+        {"ftp://game.example", kSchemes, kFails},
+        {"game.example", kSchemes, kRule},
+        {"http://game.example/wx/v1", kSchemes, kRule},
+        {"http://player@localhost/", kSchemes, kRule},
+        {"http://[::2]/", kSchemes, kRule},
+        {"https://game.example/" + std::string(2000, 'a'), "must be no longer than 2000 characters", kRule},
     };
-    for (const char* setting : {"backend_url", "time_service_url", "gift_code_url"}) {
-        for (const auto& [url, rule] : cases) {
+    for (const auto& [url, rule, taken] : cases) {
+        EXPECT_EQ(Send(url).taken, taken) << url;
+        for (const char* setting : {"backend_url", "time_service_url", "gift_code_url"}) {
             Settings settings;
-            const std::string refusal = Load(settings, fmt::format("# mine\n{} = \"{}\"", setting, url));
+            const std::string refusal = Load(settings, fmt::format("# mine\n{} = {}", setting, Quoted(url)));
             if (rule.empty())
                 EXPECT_EQ(refusal, "") << setting << " " << url;
             else

@@ -4,15 +4,21 @@
 
 namespace engine {
 
+void SetAddress(CURL* easy, const std::string& url)
+{
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    // The whole loopback network, not 127.0.0.1 alone: plain http to any of it stays on this computer.
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
+}
+
 class HttpTransfers::Transfer {
 public:
     explicit Transfer(const HttpRequest& request) : m_pEasy(curl_easy_init())
     {
         for (const std::string& header : request.headers)
             m_pHeaders = curl_slist_append(m_pHeaders, header.c_str());
-        curl_easy_setopt(m_pEasy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(m_pEasy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(m_pEasy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        SetAddress(m_pEasy, request.url);
         curl_easy_setopt(m_pEasy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(m_pEasy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(m_pEasy, CURLOPT_NOSIGNAL, 1L);

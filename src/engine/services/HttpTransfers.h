@@ -11,6 +11,10 @@
 
 namespace engine {
 
+/// Points a transfer at an address. It speaks only http and https, and no proxy that the environment names carries
+/// what is sent to this computer's own addresses.
+void SetAddress(CURL* easy, const std::string& url);
+
 /// The thread that carries out Http's requests.
 class HttpTransfers {
 public:
