@@ -7,7 +7,7 @@ find_package(GTest REQUIRED)
 
 pkg_check_modules(Libraries REQUIRED IMPORTED_TARGET GLOBAL
     sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2
-    sqlite3 libcurl cpp-httplib openssl tinyxml zlib libpng spdlog tomlplusplus)
+    sqlite3 libcurl cpp-httplib openssl tinyxml zlib libpng libjpeg spdlog tomlplusplus)
 # Only the engine speaks to ALSA, which SDL opens the audio device through: it hears ALSA's messages.
 pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET GLOBAL alsa)
 

@@ -36,7 +36,7 @@ Pose PoseOf(int sprite, int frame)
 
 engine::Image Square()
 {
-    return {kSide, kSide, std::vector<engine::Color>(kSide * kSide, kInk)};
+    return {kSide, kSide, engine::Image::Pixels(kSide * kSide, kInk)};
 }
 
 void TimeFrames(std::vector<double>& times, const std::function<void(int)>& drawFrame)

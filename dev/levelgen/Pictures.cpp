@@ -66,7 +66,7 @@ Color LayerColor(int code)
 
 class Canvas {
 public:
-    Canvas(int width, int height) { m_image = {width, height, std::vector<Color>(width * height, kBackground)}; }
+    Canvas(int width, int height) { m_image = {width, height, engine::Image::Pixels(width * height, kBackground)}; }
     void Fill(int x, int y, int w, int h, Color color)
     {
         for (int yy = std::max(0, y); yy < std::min(m_image.height, y + h); ++yy)

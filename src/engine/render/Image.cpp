@@ -6,17 +6,18 @@
 #include <SDL_image.h>
 #include <png.h>
 
-#include <array>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
+
+// libjpeg's header needs FILE declared before it.
+#include <jpeglib.h>
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xff\xd8";
-constexpr unsigned kLongestSide = 8192;
 
 unsigned BigEndian(std::string_view bytes, std::size_t offset, std::size_t length)
 {
@@ -27,96 +28,64 @@ unsigned BigEndian(std::string_view bytes, std::size_t offset, std::size_t lengt
     return value;
 }
 
-Size MeasureJpeg(std::string_view bytes)
-{
-    constexpr unsigned kBaselineFrame = 0xffc0;
-    constexpr unsigned kProgressiveFrame = 0xffc2;
-    for (std::size_t at = kJpegSignature.size(); at + 9 <= bytes.size(); at += 2 + BigEndian(bytes, at + 2, 2)) {
-        if (const unsigned marker = BigEndian(bytes, at, 2); marker >= kBaselineFrame && marker <= kProgressiveFrame) {
-            return {BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
-        }
-    }
-    return {};
-}
-
-/// A PNG being read from memory. libpng would print its complaints to standard error by itself, so they come here;
-/// the reason it gave up is copied into a plain buffer, since it jumps back over the frames in between.
-struct PngReading {
-    std::string_view bytes;
-    std::size_t at = 0;
-    std::array<char, 200> failure{};
+/// libjpeg gives up by calling a function that must not return: this one jumps back to where the header was asked
+/// for. Its warnings are left to the decoder's own run, which keeps them quiet too.
+struct JpegFailure {
+    jpeg_error_mgr manager{};
+    std::jmp_buf back{};
 };
 
-void ReadPngBytes(png_structp png, png_bytep into, std::size_t length)
+[[noreturn]] void OnJpegError(j_common_ptr jpeg)
 {
-    auto* reading = static_cast<PngReading*>(png_get_io_ptr(png));
-    if (length > reading->bytes.size() - reading->at) {
-        png_error(png, "the data ends early");
+    std::longjmp(reinterpret_cast<JpegFailure*>(jpeg->err)->back, 1);
+}
+
+void OnJpegMessage(j_common_ptr /*jpeg*/) {}
+
+/// The size that the decoder will make of the frame: libjpeg itself reads the markers up to the first scan, so no
+/// reading of our own can take a different frame header from the one that it decodes.
+Size MeasureJpeg(std::string_view bytes)
+{
+    JpegFailure failure;
+    jpeg_decompress_struct jpeg{};
+    jpeg.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = &OnJpegError;
+    failure.manager.output_message = &OnJpegMessage;
+    Size size;
+    if (setjmp(failure.back) == 0) {
+        jpeg_create_decompress(&jpeg);
+        jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_read_header(&jpeg, TRUE);
+        size = {jpeg.image_width, jpeg.image_height};
     }
-    std::memcpy(into, reading->bytes.data() + reading->at, length);
-    reading->at += length;
+    jpeg_destroy_decompress(&jpeg);
+    return size;
 }
 
-void OnPngError(png_structp png, png_const_charp message)
-{
-    auto* reading = static_cast<PngReading*>(png_get_error_ptr(png));
-    std::snprintf(reading->failure.data(), reading->failure.size(), "%s", message);
-    png_longjmp(png, 1);
-}
-
-void OnPngWarning(png_structp /*png*/, png_const_charp message)
-{
-    LogWarning("A PNG picture: {}.", message);
-}
-
-/// Reads every row as 8-bit RGBA into rows that the caller made for the size in the header. Nothing here may need
-/// destroying: an error jumps straight back to the setjmp.
-bool ReadPngRows(png_structp png, png_infop info, png_bytepp rows, const Image& image)
-{
-    // libpng gives up by jumping back to here.
-    if (setjmp(png_jmpbuf(png))) {
-        return false;
-    }
-    png_read_info(png, info);
-    png_set_strip_16(png);
-    png_set_packing(png);
-    png_set_expand(png);
-    png_set_gray_to_rgb(png);
-    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    const auto width = static_cast<png_uint_32>(image.width);
-    if (png_get_image_width(png, info) != width || png_get_image_height(png, info) != png_uint_32(image.height) ||
-        png_get_rowbytes(png, info) != width * sizeof(Color)) {
-        png_error(png, "the picture is not the size that its header gives");
-    }
-    png_read_image(png, rows);
-    return true;
-}
-
+/// libpng's simple form keeps its complaints in the image's message rather than printing them, and writes the rows
+/// into pixels that are not filled first: a picture costs the memory of the rows that its data really holds.
 Image DecodePng(std::string_view bytes, Size size)
 {
-    const auto width = static_cast<std::size_t>(size.width);
-    const auto height = static_cast<std::size_t>(size.height);
-    Image image{static_cast<int>(width), static_cast<int>(height), std::vector<Color>(width * height)};
-    std::vector<png_bytep> rows(height);
-    for (std::size_t row = 0; row < height; ++row) {
-        rows[row] = reinterpret_cast<png_bytep>(&image.pixels[row * width]);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    Image image;
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) != 0 &&
+        Size(png.width, png.height) == size) {
+        png.format = PNG_FORMAT_RGBA;
+        // A 16-bit picture is in the same colours as an 8-bit one, not in linear light; it is rounded to 8 bits.
+        png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+        image = {static_cast<int>(png.width), static_cast<int>(png.height),
+                 Image::Pixels(static_cast<std::size_t>(png.width) * png.height)};
+        if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) == 0) {
+            image = {};
+        }
     }
-    PngReading reading{bytes};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, &OnPngError, &OnPngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (info) {
-        png_set_read_fn(png, &reading, &ReadPngBytes);
-    } else {
-        std::snprintf(reading.failure.data(), reading.failure.size(), "%s", "there is no memory for it");
+    if (image.IsEmpty()) {
+        LogWarning("A PNG picture cannot be decoded: {}.", png.message);
+    } else if ((png.warning_or_error & PNG_IMAGE_WARNING) != 0) {
+        LogWarning("A PNG picture: {}.", png.message);
     }
-    const bool read = info && ReadPngRows(png, info, rows.data(), image);
-    png_destroy_read_struct(&png, &info, nullptr);
-    if (!read) {
-        LogWarning("A PNG picture cannot be decoded: {}.", reading.failure.data());
-        return {};
-    }
+    png_image_free(&png);
     return image;
 }
 
@@ -126,7 +95,7 @@ Image TakeSurface(SDL_Surface* surface)
 {
     Image image;
     if (SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr) {
-        image = {rgba->w, rgba->h, std::vector<Color>(static_cast<std::size_t>(rgba->w) * rgba->h)};
+        image = {rgba->w, rgba->h, Image::Pixels(static_cast<std::size_t>(rgba->w) * rgba->h)};
         SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
                           image.pixels.data(), rgba->w * static_cast<int>(sizeof(Color)));
         SDL_FreeSurface(rgba);
@@ -147,10 +116,15 @@ std::optional<Size> Image::Measure(std::string_view bytes)
     return usable ? std::optional(size) : std::nullopt;
 }
 
-Image Image::Decode(std::string_view bytes)
+Image Image::Decode(std::string_view bytes, int longestSide)
 {
     const std::optional<Size> size = Measure(bytes);
     if (!size) {
+        return {};
+    }
+    if (size->width > longestSide || size->height > longestSide) {
+        LogWarning("A picture of {} x {} is refused: its sides may be {} long at most.", size->width, size->height,
+                   longestSide);
         return {};
     }
     if (bytes.starts_with(kPngSignature)) {

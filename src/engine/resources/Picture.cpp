@@ -10,6 +10,10 @@
 namespace engine {
 namespace {
 
+// A downloaded picture is an avatar, drawn about a hundred points wide: this covers it a few times over on the densest
+// screen. It arrives on the game's thread, so one far larger is refused by its header before a row is decoded.
+constexpr int kLongestDownloadedSide = 1024;
+
 std::optional<Size> MeasureFile(std::string_view path)
 {
     // A PNG tells its size in its first bytes; a JPEG may do so anywhere.
@@ -58,7 +62,7 @@ Picture Picture::Frame(std::string_view name)
 
 Picture Picture::FromBytes(std::string bytes)
 {
-    Image image = Image::Decode(bytes);
+    Image image = Image::Decode(bytes, kLongestDownloadedSide);
     if (image.IsEmpty()) {
         return {};
     }

@@ -22,7 +22,8 @@ public:
 
     /// A frame of an atlas that LoadAtlas has loaded.
     static Picture Frame(std::string_view name);
-    /// From the bytes of a PNG or JPEG file, a download for one. Empty, with no error logged, if they are no picture.
+    /// From the bytes of a PNG or JPEG file, a download for one. Empty, with no error logged, if they are no picture or
+    /// one far larger than an avatar.
     static Picture FromBytes(std::string bytes);
     /// Whether the file is there and is a picture. Logs nothing.
     static bool Exists(std::string_view path);

@@ -20,8 +20,6 @@ constexpr double kUpdateSeconds = 2.0;
 constexpr int kNoNativeAd = 1;
 constexpr int kDeviceNumber = 1;
 
-constexpr const char* kAuthorisedKey = "DesktopWechatAuthorised";
-
 double Now()
 {
     return engine::GetClock().SteadySeconds();
@@ -156,9 +154,9 @@ int DesktopJava::HandleWeChatMessage(int type, int a, int b)
 bool DesktopJava::IsAuthorised()
 {
     if (m_authorisationEnd && Now() >= *m_authorisationEnd) {
-        engine::GetStore().SetInt(kAuthorisedKey, 1);
+        engine::GetStore().SetInt(DesktopJava::kAuthorisedKey, 1);
     }
-    return engine::GetStore().GetInt(kAuthorisedKey) != 0;
+    return engine::GetStore().GetInt(DesktopJava::kAuthorisedKey) != 0;
 }
 
 std::string DesktopJava::GetOpenID()

@@ -47,6 +47,9 @@ public:
     /// Hears each call as a line of text, such as "ads 6 0 0".
     using Observer = std::function<void(const std::string&)>;
 
+    /// The saved key that is set once the player has authorised the login, as the phone remembers it.
+    static constexpr const char* kAuthorisedKey = "DesktopWechatAuthorised";
+
     DesktopJava(Screens& screens, std::string avatarUrl);
 
     void SetSwitches(Switches switches) { m_switches = switches; }

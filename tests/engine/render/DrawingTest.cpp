@@ -134,7 +134,7 @@ TEST_F(DrawingTest, OnlyAFileKeepsItsPixelsForTheNextTextureOfItsName)
 {
     const auto plain = [](Color color) {
         return Picture(std::make_shared<Texture>("glyph", Size(10, 10), [color] {
-            return Image{10, 10, std::vector<Color>(100, color)};
+            return Image{10, 10, Image::Pixels(100, color)};
         }));
     };
     Root().Add<Sprite>(plain(kRed)).At(50, 50);

@@ -1,8 +1,13 @@
 #include "engine/EngineTest.h"
 #include "engine/render/Shader.h"
+#include "support/LargePictures.h"
+#include "support/PeakMemory.h"
 #include "support/PrintedLog.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <tuple>
 
@@ -43,17 +48,6 @@ TEST_F(ResourceTest, AMissingOrBrokenFileIsLoggedOnceAndDrawsNothing)
     }
 }
 
-/// The chunk that a PNG's bytes hold under the name, framed as the format frames it: length, name, data, check.
-std::string Chunk(std::string_view name, std::string_view data, std::uint32_t check)
-{
-    std::string chunk;
-    for (const std::uint32_t word : {static_cast<std::uint32_t>(data.size()), 0u, check}) {
-        for (const int shift : {24, 16, 8, 0})
-            chunk += static_cast<char>(word >> shift & 0xff);
-    }
-    return chunk.substr(0, 4).append(name).append(data).append(chunk.substr(8));
-}
-
 TEST_F(ResourceTest, WhatTheDecodersSayOfADamagedPictureGoesThroughTheLogAlone)
 {
     WritePicture("red.png", 40, 30, colors::kRed, colors::kBlue);
@@ -77,7 +71,8 @@ TEST_F(ResourceTest, WhatTheDecodersSayOfADamagedPictureGoesThroughTheLogAlone)
         {"pixels damaged", damaged(pixels + 2), false, kRefused},
         {"pixels' check damaged", damaged(whole.find("IEND") - 6), false, kRefused},
         {"a note whose check is wrong",
-         whole.substr(0, kAfterHeader) + Chunk("tEXt", std::string_view("Title\0x", 7), 0) + whole.substr(kAfterHeader),
+         whole.substr(0, kAfterHeader) + PngChunk("tEXt", std::string_view("Title\0x", 7), 0) +
+             whole.substr(kAfterHeader),
          true, "warning: A PNG picture: tEXt: CRC error"},
         {"a photo cut in half", photo.substr(0, photo.size() / 2), true, ""},
         {"a photo damaged", std::string(photo).replace(photo.size() / 2, 64, 64, 'x'), true, ""},
@@ -92,6 +87,60 @@ TEST_F(ResourceTest, WhatTheDecodersSayOfADamagedPictureGoesThroughTheLogAlone)
         EXPECT_EQ(printed, log.printed) << damage;
         EXPECT_THAT(log.printed, HasSubstr(told)) << damage;
     }
+    EXPECT_THAT(errors.lines, IsEmpty());
+}
+
+/// The shortest time of a few runs, in milliseconds: the others waited for something else.
+double FastestMilliseconds(const std::function<void()>& work)
+{
+    constexpr int kRuns = 5;
+    double fastest = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        fastest = std::min(fastest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return fastest;
+}
+
+TEST_F(ResourceTest, APictureCostsTheRowsItsDataHoldsAndADownloadFarLargerThanAnAvatarIsRefusedByItsHeader)
+{
+    constexpr double kClaimedMiB = double{kClaimedSide} * kClaimedSide * sizeof(Color) / (1024 * 1024);
+    const std::string lying = LyingPng();
+    ASSERT_EQ(lying.size(), 45);
+    const std::string bomb = PngBomb();
+    const std::string largeJpeg = LargeJpeg();
+    ASSERT_EQ(Image::Measure(largeJpeg), Size(kClaimedSide, kClaimedSide));
+
+    WritePicture("avatar.png", 61, 61, colors::kRed, colors::kBlue);
+    const std::string avatar = Bytes("avatar.png");
+    const double avatarMilliseconds = FastestMilliseconds([&avatar] { Picture::FromBytes(avatar); });
+    ASSERT_EQ(Picture::FromBytes(avatar).GetSize(), Size(61, 61));
+
+    const struct {
+        const char* name;
+        std::function<bool()> decode;
+    } refused[] = {
+        {"a lying header, as a game file", [&lying] { return Image::Decode(lying).IsEmpty(); }},
+        {"a lying header, downloaded", [&lying] { return Picture::FromBytes(lying).IsEmpty(); }},
+        {"a compression bomb, downloaded", [&bomb] { return Picture::FromBytes(bomb).IsEmpty(); }},
+        {"a large JPEG, downloaded", [&largeJpeg] { return Picture::FromBytes(largeJpeg).IsEmpty(); }},
+    };
+    std::printf("a valid %zu-byte avatar of 61 x 61: %.4f ms\n", avatar.size(), avatarMilliseconds);
+    for (const auto& [name, decode] : refused) {
+        bool wasRefused = false;
+        const double grewMiB = PeakGrowthMiB([&] { wasRefused = decode(); });
+        const double milliseconds = FastestMilliseconds([&decode] { decode(); });
+        std::printf("%s: %.4f ms, peak +%.1f MiB\n", name, milliseconds, grewMiB);
+        EXPECT_TRUE(wasRefused) << name;
+        EXPECT_LE(milliseconds, avatarMilliseconds) << name;
+        EXPECT_LT(grewMiB, kClaimedMiB / 16) << name;
+    }
+    // The bomb is a whole picture all the same, which a game file, with its larger limit, may be.
+    const Image whole = Image::Decode(bomb);
+    EXPECT_EQ(Size(whole.width, whole.height), Size(kClaimedSide, kClaimedSide));
+    EXPECT_EQ(whole.pixels.back(), colors::kBlack);
     EXPECT_THAT(errors.lines, IsEmpty());
 }
 
