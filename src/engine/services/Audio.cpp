@@ -3,8 +3,10 @@
 #include "engine/services/AudioDevice.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
-#include "engine/services/Mp3Length.h"
+#include "engine/services/Mp3Sound.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -21,18 +23,18 @@ Audio::~Audio() = default;
 
 void Audio::PreloadMusic(const std::string& path)
 {
-    Length(path);
+    Length(path, Channel::Music);
 }
 
 void Audio::PlayMusic(const std::string& path, bool loop)
 {
     if (m_fnObserver)
         m_fnObserver(Channel::Music, path);
-    m_music = {.left = Length(path), .loop = loop};
+    m_music = {.left = Length(path, Channel::Music), .loop = loop};
     m_strMusic = path;
     m_bMusicPaused = false;
     if (m_pDevice && m_music.left > 0s)
-        m_pDevice->PlayMusic(m_files.FullPath(path), loop);
+        m_pDevice->PlayMusic(path, Decoded(path, Channel::Music), loop);
     else if (m_pDevice)
         m_pDevice->StopMusic();
 }
@@ -74,14 +76,22 @@ bool Audio::IsMusicPlaying() const
 
 void Audio::PreloadEffect(const std::string& path)
 {
-    if (Length(path) > 0s && m_pDevice)
-        m_pDevice->LoadEffect(m_files.FullPath(path));
+    if (Length(path, Channel::Effect) > 0s && m_pDevice)
+        LoadEffect(path);
 }
 
 void Audio::UnloadEffect(const std::string& path)
 {
     if (m_pDevice)
-        m_pDevice->UnloadEffect(m_files.FullPath(path));
+        m_pDevice->UnloadEffect(path);
+}
+
+void Audio::LoadEffect(const std::string& path)
+{
+    if (m_pDevice->HasEffect(path))
+        return;
+    if (const auto sound = Decoded(path, Channel::Effect))
+        m_pDevice->LoadEffect(path, *sound);
 }
 
 Audio::EffectId Audio::PlayEffect(const std::string& path, bool loop, float volume)
@@ -89,10 +99,12 @@ Audio::EffectId Audio::PlayEffect(const std::string& path, bool loop, float volu
     if (m_fnObserver)
         m_fnObserver(Channel::Effect, path);
     const EffectId id = ++m_nLastId;
-    const Clock::Duration length = Length(path);
+    const Clock::Duration length = Length(path, Channel::Effect);
     m_mapEffects[id] = {.left = length, .loop = loop && length > 0s};
-    if (m_pDevice && length > 0s)
-        m_pDevice->PlayEffect(id, m_files.FullPath(path), loop, volume * m_fEffectsVolume);
+    if (m_pDevice && length > 0s) {
+        LoadEffect(path);
+        m_pDevice->PlayEffect(id, path, loop, volume * m_fEffectsVolume);
+    }
     return id;
 }
 
@@ -163,16 +175,49 @@ void Audio::Update()
     }
 }
 
-Clock::Duration Audio::Length(const std::string& path)
+Clock::Duration Audio::Length(const std::string& path, Channel channel)
 {
     const auto [entry, isNew] = m_mapLengths.try_emplace(path);
     if (isNew) {
         const auto bytes = m_files.Read(path);
-        entry->second = bytes && Mp3IsWhole(*bytes) ? Mp3Length(*bytes) : 0s;
+        std::optional<Mp3Sound> sound = bytes ? DecodeMp3(*bytes) : std::nullopt;
+        entry->second = sound ? sound->Length() : 0s;
         if (entry->second == 0s)
             LogErrorOnce("The sound {} is {}.", path, bytes ? "broken" : "missing");
+        else if (m_pDevice)
+            Keep(channel, path, std::make_shared<const Mp3Sound>(std::move(*sound)));
     }
     return entry->second;
+}
+
+std::shared_ptr<const Mp3Sound> Audio::Decoded(const std::string& path, Channel channel)
+{
+    const auto kept = std::ranges::find(m_dequeKept, path, &Kept::path);
+    if (kept != m_dequeKept.end()) {
+        std::shared_ptr<const Mp3Sound> sound = kept->sound;
+        m_dequeKept.erase(kept);
+        Keep(channel, path, sound);
+        return sound;
+    }
+    const auto bytes = m_files.Read(path);
+    std::optional<Mp3Sound> sound = bytes ? DecodeMp3(*bytes) : std::nullopt;
+    if (!sound)
+        return nullptr;
+    auto shared = std::make_shared<const Mp3Sound>(std::move(*sound));
+    Keep(channel, path, shared);
+    return shared;
+}
+
+void Audio::Keep(Channel channel, const std::string& path, std::shared_ptr<const Mp3Sound> sound)
+{
+    constexpr int kKeptEffects = 1;
+    constexpr int kKeptTracks = 2;
+    m_dequeKept.push_front({channel, path, std::move(sound)});
+    int effects = 0;
+    int tracks = 0;
+    std::erase_if(m_dequeKept, [&](const Kept& kept) {
+        return kept.channel == Channel::Music ? ++tracks > kKeptTracks : ++effects > kKeptEffects;
+    });
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/services/Clock.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@ namespace engine {
 
 class AudioDevice;
 class Files;
+struct Mp3Sound;
 
 /// One music track and any number of overlapping effects. Without a device it keeps the same books in silence.
 class Audio {
@@ -62,8 +64,18 @@ private:
         Callback finished;
     };
 
-    /// How long a sound plays; zero, with one error logged, for a missing or broken file.
-    Clock::Duration Length(const std::string& path);
+    struct Kept {
+        Channel channel;
+        std::string path;
+        std::shared_ptr<const Mp3Sound> sound;
+    };
+
+    /// How long a sound plays, as decoded at its first use; zero, with one error logged, for a missing or broken file.
+    Clock::Duration Length(const std::string& path, Channel channel);
+    /// The samples for the device, decoded anew unless they were kept.
+    std::shared_ptr<const Mp3Sound> Decoded(const std::string& path, Channel channel);
+    void Keep(Channel channel, const std::string& path, std::shared_ptr<const Mp3Sound> sound);
+    void LoadEffect(const std::string& path);
     void SetEffectsPaused(bool paused);
     void CountDown();
 
@@ -71,6 +83,9 @@ private:
     const Clock& m_clock;
     std::unique_ptr<AudioDevice> m_pDevice;
     std::map<std::string, Clock::Duration> m_mapLengths;
+    /// The sounds decoded last, latest first: an effect, which the device asks for right after its check, and two
+    /// tracks of music, which the game goes back and forth between and which take tens of milliseconds to decode.
+    std::deque<Kept> m_dequeKept;
     std::map<EffectId, Effect> m_mapEffects;
     std::function<void(Channel, const std::string&)> m_fnObserver;
     Clock::Duration m_timeLastUpdate;

@@ -1,6 +1,7 @@
 #include "engine/services/AudioDevice.h"
 
 #include "engine/services/Log.h"
+#include "engine/services/Mp3Sound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -22,10 +23,19 @@ int MixerVolume(float volume)
 
 } // namespace
 
+/// SDL_mixer streams the track from the decoded samples, which it holds for as long as it plays.
 struct AudioDevice::Music {
-    explicit Music(const std::string& file) : track(Mix_LoadMUS(file.c_str())) {}
+    explicit Music(std::shared_ptr<const Mp3Sound> decoded)
+        : sound(std::move(decoded)),
+          track(Mix_LoadMUSType_RW(SDL_RWFromConstMem(sound->wave.data(), static_cast<int>(sound->wave.size())),
+                                   MUS_WAV, 1))
+    {
+    }
+    Music(const Music&) = delete;
+    Music& operator=(const Music&) = delete;
     ~Music() { Mix_FreeMusic(track); }
 
+    std::shared_ptr<const Mp3Sound> sound;
     Mix_Music* track;
 };
 
@@ -48,18 +58,21 @@ AudioDevice::AudioDevice()
 AudioDevice::~AudioDevice()
 {
     StopMusic();
-    for (const auto& [file, chunk] : m_mapChunks)
+    for (const auto& [path, chunk] : m_mapChunks)
         Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioDevice::PlayMusic(const std::string& file, bool loop)
+void AudioDevice::PlayMusic(const std::string& path, std::shared_ptr<const Mp3Sound> sound, bool loop)
 {
-    m_pMusic = std::make_unique<Music>(file);
+    m_pMusic.reset();
+    if (!sound)
+        return;
+    m_pMusic = std::make_unique<Music>(std::move(sound));
     if (!m_pMusic->track || Mix_PlayMusic(m_pMusic->track, loop ? kForEver : 1) != 0)
-        LogErrorOnce("The sound {} is broken: {}.", file, Mix_GetError());
+        LogErrorOnce("The sound {} is broken: {}.", path, Mix_GetError());
     Mix_ResumeMusic();
 }
 
@@ -81,26 +94,27 @@ void AudioDevice::SetMusicVolume(float volume)
     Mix_VolumeMusic(MixerVolume(volume));
 }
 
-Mix_Chunk* AudioDevice::LoadEffect(const std::string& file)
+void AudioDevice::LoadEffect(const std::string& path, const Mp3Sound& sound)
 {
-    const auto [entry, isNew] = m_mapChunks.try_emplace(file);
+    const auto [entry, isNew] = m_mapChunks.try_emplace(path);
     if (isNew) {
-        entry->second = Mix_LoadWAV(file.c_str());
+        // SDL_mixer converts the samples to the device's own rate and format as it copies them.
+        entry->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(sound.wave.data(), static_cast<int>(sound.wave.size())), 1);
         if (!entry->second)
-            LogErrorOnce("The sound {} is broken: {}.", file, Mix_GetError());
+            LogErrorOnce("The sound {} is broken: {}.", path, Mix_GetError());
     }
-    return entry->second;
 }
 
-void AudioDevice::UnloadEffect(const std::string& file)
+void AudioDevice::UnloadEffect(const std::string& path)
 {
-    if (const auto entry = m_mapChunks.extract(file))
+    if (const auto entry = m_mapChunks.extract(path))
         Mix_FreeChunk(entry.mapped());
 }
 
-void AudioDevice::PlayEffect(int id, const std::string& file, bool loop, float volume)
+void AudioDevice::PlayEffect(int id, const std::string& path, bool loop, float volume)
 {
-    Mix_Chunk* chunk = LoadEffect(file);
+    const auto entry = m_mapChunks.find(path);
+    Mix_Chunk* chunk = entry != m_mapChunks.end() ? entry->second : nullptr;
     if (!chunk)
         return;
     // With every voice busy, the oldest effect gives way.
