@@ -3,7 +3,6 @@
 #include "engine/services/AudioDevice.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
-#include "engine/services/Mp3Sound.h"
 
 #include <algorithm>
 #include <optional>
@@ -23,18 +22,18 @@ Audio::~Audio() = default;
 
 void Audio::PreloadMusic(const std::string& path)
 {
-    Length(path, Channel::Music);
+    Length(path);
 }
 
 void Audio::PlayMusic(const std::string& path, bool loop)
 {
     if (m_fnObserver)
         m_fnObserver(Channel::Music, path);
-    m_music = {.left = Length(path, Channel::Music), .loop = loop};
+    m_music = {.left = Length(path), .loop = loop};
     m_strMusic = path;
     m_bMusicPaused = false;
     if (m_pDevice && m_music.left > 0s)
-        m_pDevice->PlayMusic(path, Decoded(path, Channel::Music), loop);
+        PlayMusicOnDevice(path, loop);
     else if (m_pDevice)
         m_pDevice->StopMusic();
 }
@@ -76,7 +75,7 @@ bool Audio::IsMusicPlaying() const
 
 void Audio::PreloadEffect(const std::string& path)
 {
-    if (Length(path, Channel::Effect) > 0s && m_pDevice)
+    if (Length(path) > 0s && m_pDevice)
         LoadEffect(path);
 }
 
@@ -90,8 +89,10 @@ void Audio::LoadEffect(const std::string& path)
 {
     if (m_pDevice->HasEffect(path))
         return;
-    if (const auto sound = Decoded(path, Channel::Effect))
-        m_pDevice->LoadEffect(path, *sound);
+    if (const auto bytes = m_files.Read(path)) {
+        if (const auto wave = DecodeMp3(*bytes))
+            m_pDevice->LoadEffect(path, *wave);
+    }
 }
 
 Audio::EffectId Audio::PlayEffect(const std::string& path, bool loop, float volume)
@@ -99,7 +100,7 @@ Audio::EffectId Audio::PlayEffect(const std::string& path, bool loop, float volu
     if (m_fnObserver)
         m_fnObserver(Channel::Effect, path);
     const EffectId id = ++m_nLastId;
-    const Clock::Duration length = Length(path, Channel::Effect);
+    const Clock::Duration length = Length(path);
     m_mapEffects[id] = {.left = length, .loop = loop && length > 0s};
     if (m_pDevice && length > 0s) {
         LoadEffect(path);
@@ -175,49 +176,25 @@ void Audio::Update()
     }
 }
 
-Clock::Duration Audio::Length(const std::string& path, Channel channel)
+Clock::Duration Audio::Length(const std::string& path)
 {
-    const auto [entry, isNew] = m_mapLengths.try_emplace(path);
+    const auto [entry, isNew] = m_mapSounds.try_emplace(path);
     if (isNew) {
         const auto bytes = m_files.Read(path);
-        std::optional<Mp3Sound> sound = bytes ? DecodeMp3(*bytes) : std::nullopt;
-        entry->second = sound ? sound->Length() : 0s;
-        if (entry->second == 0s)
+        entry->second = (bytes ? CheckMp3(*bytes) : std::nullopt).value_or(Mp3Stream{});
+        if (entry->second.frames == 0)
             LogErrorOnce("The sound {} is {}.", path, bytes ? "broken" : "missing");
-        else if (m_pDevice)
-            Keep(channel, path, std::make_shared<const Mp3Sound>(std::move(*sound)));
     }
-    return entry->second;
+    return entry->second.Length();
 }
 
-std::shared_ptr<const Mp3Sound> Audio::Decoded(const std::string& path, Channel channel)
+void Audio::PlayMusicOnDevice(const std::string& path, bool loop)
 {
-    const auto kept = std::ranges::find(m_dequeKept, path, &Kept::path);
-    if (kept != m_dequeKept.end()) {
-        std::shared_ptr<const Mp3Sound> sound = kept->sound;
-        m_dequeKept.erase(kept);
-        Keep(channel, path, sound);
-        return sound;
-    }
-    const auto bytes = m_files.Read(path);
-    std::optional<Mp3Sound> sound = bytes ? DecodeMp3(*bytes) : std::nullopt;
-    if (!sound)
-        return nullptr;
-    auto shared = std::make_shared<const Mp3Sound>(std::move(*sound));
-    Keep(channel, path, shared);
-    return shared;
-}
-
-void Audio::Keep(Channel channel, const std::string& path, std::shared_ptr<const Mp3Sound> sound)
-{
-    constexpr int kKeptEffects = 1;
-    constexpr int kKeptTracks = 2;
-    m_dequeKept.push_front({channel, path, std::move(sound)});
-    int effects = 0;
-    int tracks = 0;
-    std::erase_if(m_dequeKept, [&](const Kept& kept) {
-        return kept.channel == Channel::Music ? ++tracks > kKeptTracks : ++effects > kKeptEffects;
-    });
+    // A track is decoded as it plays: a long one would take tens of milliseconds to decode whole.
+    if (auto bytes = m_files.Read(path))
+        m_pDevice->PlayMusic(path, std::make_unique<Mp3WaveReader>(std::move(*bytes), m_mapSounds.at(path)), loop);
+    else
+        m_pDevice->StopMusic();
 }
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/services/Clock.h"
+#include "engine/services/Mp3.h"
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,7 +13,6 @@ namespace engine {
 
 class AudioDevice;
 class Files;
-struct Mp3Sound;
 
 /// One music track and any number of overlapping effects. Without a device it keeps the same books in silence.
 class Audio {
@@ -64,28 +63,19 @@ private:
         Callback finished;
     };
 
-    struct Kept {
-        Channel channel;
-        std::string path;
-        std::shared_ptr<const Mp3Sound> sound;
-    };
-
-    /// How long a sound plays, as decoded at its first use; zero, with one error logged, for a missing or broken file.
-    Clock::Duration Length(const std::string& path, Channel channel);
-    /// The samples for the device, decoded anew unless they were kept.
-    std::shared_ptr<const Mp3Sound> Decoded(const std::string& path, Channel channel);
-    void Keep(Channel channel, const std::string& path, std::shared_ptr<const Mp3Sound> sound);
+    /// How long a sound plays, as its check at its first use found; zero, with one error logged, for a missing or
+    /// broken file.
+    Clock::Duration Length(const std::string& path);
     void LoadEffect(const std::string& path);
+    void PlayMusicOnDevice(const std::string& path, bool loop);
     void SetEffectsPaused(bool paused);
     void CountDown();
 
     const Files& m_files;
     const Clock& m_clock;
     std::unique_ptr<AudioDevice> m_pDevice;
-    std::map<std::string, Clock::Duration> m_mapLengths;
-    /// The sounds decoded last, latest first: an effect, which the device asks for right after its check, and two
-    /// tracks of music, which the game goes back and forth between and which take tens of milliseconds to decode.
-    std::deque<Kept> m_dequeKept;
+    /// What each sound's check found; nothing to play for a broken one.
+    std::map<std::string, Mp3Stream> m_mapSounds;
     std::map<EffectId, Effect> m_mapEffects;
     std::function<void(Channel, const std::string&)> m_fnObserver;
     Clock::Duration m_timeLastUpdate;

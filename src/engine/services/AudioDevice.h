@@ -9,7 +9,7 @@ struct Mix_Chunk;
 
 namespace engine {
 
-struct Mp3Sound;
+class Mp3WaveReader;
 
 /// The sound card, through SDL2_mixer, which is handed sounds already decoded. Effects are kept by their paths.
 class AudioDevice {
@@ -18,13 +18,14 @@ public:
     static std::unique_ptr<AudioDevice> Open();
     ~AudioDevice();
 
-    void PlayMusic(const std::string& path, std::shared_ptr<const Mp3Sound> sound, bool loop);
+    void PlayMusic(const std::string& path, std::unique_ptr<Mp3WaveReader> track, bool loop);
     void StopMusic();
     void SetMusicPaused(bool paused);
     void SetMusicVolume(float volume);
 
     bool HasEffect(const std::string& path) const { return m_mapChunks.contains(path); }
-    void LoadEffect(const std::string& path, const Mp3Sound& sound);
+    /// From a WAV file in memory, which it copies.
+    void LoadEffect(const std::string& path, const std::string& wave);
     void UnloadEffect(const std::string& path);
     /// Plays nothing for an effect that was not loaded.
     void PlayEffect(int id, const std::string& path, bool loop, float volume);

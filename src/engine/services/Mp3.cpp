@@ -1,15 +1,15 @@
-#include "engine/services/Mp3Sound.h"
+#include "engine/services/Mp3.h"
 
 #include <mpg123.h>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <ranges>
 #include <span>
 #include <sys/types.h>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -71,9 +71,9 @@ std::string_view Music(std::string_view bytes)
             const std::string_view digits =
                 bytes.substr(bytes.size() - kLyricsEnd.size() - kLyricsSizeDigits, kLyricsSizeDigits);
             std::size_t size = 0;
-            if (std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; })) {
-                for (const char digit : digits)
-                    size = size * 10 + static_cast<std::size_t>(digit - '0');
+            const char* digitsEnd = digits.data() + digits.size();
+            if (const auto read = std::from_chars(digits.data(), digitsEnd, size);
+                read.ec == std::errc{} && read.ptr == digitsEnd) {
                 size += kLyricsEnd.size() + kLyricsSizeDigits;
                 if (size <= bytes.size() && bytes.substr(bytes.size() - size).starts_with("LYRICSBEGIN")) {
                     bytes.remove_suffix(size);
@@ -207,44 +207,17 @@ struct Reader {
     }
 };
 
-constexpr std::size_t kWaveHeaderSize = 44;
+using Handle = std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)>;
 
-void PutLittleEndian(std::string& into, std::size_t at, unsigned value, std::size_t length)
-{
-    for (std::size_t i = 0; i < length; ++i)
-        into[at + i] = static_cast<char>(value >> (8 * i) & 0xff);
-}
-
-/// Fills in the header of a WAV file of 16-bit PCM once the samples that follow it are known.
-void WriteWaveHeader(Mp3Sound& sound)
-{
-    constexpr unsigned kPcm = 1;
-    constexpr unsigned kBits = 16;
-    const unsigned dataBytes = static_cast<unsigned>(sound.wave.size() - kWaveHeaderSize);
-    const unsigned blockAlign = static_cast<unsigned>(sound.channels) * kBits / 8;
-    std::string& wave = sound.wave;
-    wave.replace(0, 4, "RIFF");
-    PutLittleEndian(wave, 4, dataBytes + kWaveHeaderSize - 8, 4);
-    wave.replace(8, 8, "WAVEfmt ");
-    PutLittleEndian(wave, 16, 16, 4);
-    PutLittleEndian(wave, 20, kPcm, 2);
-    PutLittleEndian(wave, 22, static_cast<unsigned>(sound.channels), 2);
-    PutLittleEndian(wave, 24, static_cast<unsigned>(sound.rate), 4);
-    PutLittleEndian(wave, 28, static_cast<unsigned>(sound.rate) * blockAlign, 4);
-    PutLittleEndian(wave, 32, blockAlign, 2);
-    PutLittleEndian(wave, 34, kBits, 2);
-    wave.replace(36, 4, "data");
-    PutLittleEndian(wave, 40, dataBytes, 4);
-}
-
-/// Decodes the music whole. The decoder prints nothing, and is told not to look past a damaged frame header: where it
-/// would have skipped ahead to the next frame, with a word on standard error, it now fails instead.
-std::optional<Mp3Sound> Decode(std::string_view music)
+/// A decoder that prints nothing and is told not to look past a damaged frame header: where it would have skipped
+/// ahead to the next frame, with a word on standard error, it fails instead. It gives 16-bit samples at the stream's
+/// own rate.
+Handle OpenDecoder(Reader& reader)
 {
     [[maybe_unused]] static const int initialised = mpg123_init();
-    const std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> handle(mpg123_new(nullptr, nullptr), mpg123_delete);
+    Handle handle(mpg123_new(nullptr, nullptr), mpg123_delete);
     if (!handle)
-        return std::nullopt;
+        return handle;
     mpg123_handle* decoder = handle.get();
     mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_NO_RESYNC, 0);
     mpg123_format_none(decoder);
@@ -253,60 +226,87 @@ std::optional<Mp3Sound> Decode(std::string_view music)
     mpg123_rates(&rates, &rateCount);
     for (const long rate : std::span(rates, rateCount))
         mpg123_format(decoder, rate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-
-    Reader reader{music};
+    reader.at = 0;
     if (mpg123_replace_reader_handle(decoder, &Reader::Read, &Reader::Seek, nullptr) != MPG123_OK ||
         mpg123_open_handle(decoder, &reader) != MPG123_OK)
-        return std::nullopt;
+        handle.reset();
+    return handle;
+}
 
-    constexpr std::size_t kStep = 64 * 1024;
-    Mp3Sound sound;
-    sound.wave.resize(kWaveHeaderSize);
-    int error = MPG123_OK;
-    for (;;) {
-        const std::size_t at = sound.wave.size();
-        sound.wave.resize(at + kStep);
-        std::size_t done = 0;
-        const int result = mpg123_read(decoder, reinterpret_cast<unsigned char*>(&sound.wave[at]), kStep, &done);
-        sound.wave.resize(at + done);
-        if (result == MPG123_NEW_FORMAT) {
-            int encoding = 0;
-            // A stream whose rate or channels change on the way is a stitched one that the decoder complains of.
-            if (sound.wave.size() > kWaveHeaderSize || sound.channels != 0 ||
-                mpg123_getformat(decoder, &sound.rate, &sound.channels, &encoding) != MPG123_OK)
-                return std::nullopt;
-            if (const off_t samples = mpg123_length(decoder); samples > 0)
-                sound.wave.reserve(kWaveHeaderSize +
-                                   static_cast<std::size_t>(samples) * 2 * static_cast<std::size_t>(sound.channels));
-        } else if (result == MPG123_DONE) {
-            error = mpg123_errcode(decoder);
-            break;
-        } else if (result != MPG123_OK) {
+constexpr std::size_t kWaveHeaderSize = 44;
+constexpr unsigned kSampleBytes = 2;
+
+void PutLittleEndian(std::string& into, std::size_t at, std::uint64_t value, std::size_t length)
+{
+    for (std::size_t i = 0; i < length; ++i)
+        into[at + i] = static_cast<char>(value >> (8 * i) & 0xff);
+}
+
+/// The header of a WAV file of the stream's samples, as 16-bit PCM.
+std::string WaveHeader(const Mp3Stream& stream)
+{
+    constexpr unsigned kPcm = 1;
+    const auto blockAlign = static_cast<std::uint64_t>(stream.channels) * kSampleBytes;
+    const std::uint64_t dataBytes = stream.frames * blockAlign;
+    std::string header(kWaveHeaderSize, '\0');
+    header.replace(0, 4, "RIFF");
+    PutLittleEndian(header, 4, dataBytes + kWaveHeaderSize - 8, 4);
+    header.replace(8, 8, "WAVEfmt ");
+    PutLittleEndian(header, 16, 16, 4);
+    PutLittleEndian(header, 20, kPcm, 2);
+    PutLittleEndian(header, 22, static_cast<std::uint64_t>(stream.channels), 2);
+    PutLittleEndian(header, 24, static_cast<std::uint64_t>(stream.rate), 4);
+    PutLittleEndian(header, 28, static_cast<std::uint64_t>(stream.rate) * blockAlign, 4);
+    PutLittleEndian(header, 32, blockAlign, 2);
+    PutLittleEndian(header, 34, kSampleBytes * 8, 2);
+    header.replace(36, 4, "data");
+    PutLittleEndian(header, 40, dataBytes, 4);
+    return header;
+}
+
+/// Reads every frame's header, without decoding the frames: the decoder fails there on all that it would complain
+/// of in words at the frame's header, and counts the samples as a decoding would give them.
+std::optional<Mp3Stream> ParseFrames(std::string_view music)
+{
+    Reader reader{music};
+    const Handle handle = OpenDecoder(reader);
+    if (!handle)
+        return std::nullopt;
+    mpg123_handle* decoder = handle.get();
+    Mp3Stream stream;
+    int result = MPG123_OK;
+    while ((result = mpg123_framebyframe_next(decoder)) == MPG123_OK || result == MPG123_NEW_FORMAT) {
+        long rate = 0;
+        int channels = 0;
+        int encoding = 0;
+        // A stream whose rate or channels change on the way is a stitched one that the decoder complains of.
+        if (result == MPG123_NEW_FORMAT &&
+            (stream.channels != 0 || mpg123_getformat(decoder, &rate, &channels, &encoding) != MPG123_OK))
             return std::nullopt;
-        }
+        if (result == MPG123_NEW_FORMAT)
+            stream = {.rate = rate, .channels = channels};
     }
+    // Junk after the last frame ends the stream quietly, with the error of the search that the decoder was not let do.
+    if (result != MPG123_DONE || mpg123_errcode(decoder) == MPG123_OUT_OF_SYNC || stream.channels == 0)
+        return std::nullopt;
     long stitched = 0;
     double unused = 0;
     mpg123_getstate(decoder, MPG123_FRANKENSTEIN, &stitched, &unused);
-    // Junk after the last frame ends the stream quietly, with the error of the search that the decoder was not let do.
-    if (error == MPG123_OUT_OF_SYNC || stitched != 0 || sound.channels == 0)
+    const off_t samples = mpg123_length(decoder);
+    if (stitched != 0 || samples <= 0)
         return std::nullopt;
-    sound.frames = (sound.wave.size() - kWaveHeaderSize) / (2 * static_cast<std::size_t>(sound.channels));
-    if (sound.frames == 0)
-        return std::nullopt;
-    WriteWaveHeader(sound);
-    sound.wave.shrink_to_fit();
-    return sound;
+    stream.frames = static_cast<std::uint64_t>(samples);
+    return stream;
 }
 
 } // namespace
 
-std::chrono::nanoseconds Mp3Sound::Length() const
+std::chrono::nanoseconds Mp3Stream::Length() const
 {
     return rate > 0 ? std::chrono::nanoseconds(std::chrono::seconds(frames)) / rate : std::chrono::nanoseconds(0);
 }
 
-std::optional<Mp3Sound> DecodeMp3(std::string_view bytes)
+std::optional<Mp3Stream> CheckMp3(std::string_view bytes)
 {
     const std::string_view music = Music(bytes);
     // What the decoder does not check, quietly or not: the check of the music that the encoder wrote down, and the
@@ -314,7 +314,81 @@ std::optional<Mp3Sound> DecodeMp3(std::string_view bytes)
     const std::optional<std::size_t> first = FrameBytes(music, 0);
     if (first && !MatchesItsTag(music, *first))
         return std::nullopt;
-    return Decode(music);
+    return ParseFrames(music);
+}
+
+std::optional<std::string> DecodeMp3(std::string_view bytes)
+{
+    const std::optional<Mp3Stream> stream = CheckMp3(bytes);
+    if (!stream)
+        return std::nullopt;
+    Mp3WaveReader reader{std::string(bytes), *stream};
+    std::string wave(reader.Size(), '\0');
+    wave.resize(reader.Read(0, wave));
+    return wave;
+}
+
+struct Mp3WaveReader::Decoder {
+    Reader reader;
+    Handle handle{nullptr, mpg123_delete};
+};
+
+Mp3WaveReader::Mp3WaveReader(std::string bytes, const Mp3Stream& stream)
+    : m_strBytes(std::move(bytes)), m_strHeader(WaveHeader(stream)), m_pDecoder(std::make_unique<Decoder>()),
+      m_nDataBytes(stream.frames * static_cast<std::uint64_t>(stream.channels) * kSampleBytes)
+{
+    m_pDecoder->reader.bytes = Music(m_strBytes);
+}
+
+Mp3WaveReader::~Mp3WaveReader() = default;
+
+std::uint64_t Mp3WaveReader::Size() const
+{
+    return kWaveHeaderSize + m_nDataBytes;
+}
+
+std::size_t Mp3WaveReader::Read(std::uint64_t at, std::span<char> into)
+{
+    const std::uint64_t end = std::min<std::uint64_t>(Size(), at + into.size());
+    if (at >= end)
+        return 0;
+    into = into.first(static_cast<std::size_t>(end - at));
+    std::size_t filled = 0;
+    if (at < kWaveHeaderSize) {
+        filled = std::min(into.size(), kWaveHeaderSize - static_cast<std::size_t>(at));
+        std::memcpy(into.data(), m_strHeader.data() + at, filled);
+    }
+    const std::uint64_t dataAt = at + filled - kWaveHeaderSize;
+    if (filled == into.size())
+        return filled;
+    if (dataAt < m_nDecoded || !m_pDecoder->handle) {
+        m_pDecoder->handle = OpenDecoder(m_pDecoder->reader);
+        m_nDecoded = 0;
+    }
+    std::array<char, 4096> skipped{};
+    while (m_nDecoded < dataAt) {
+        const auto step = static_cast<std::size_t>(std::min<std::uint64_t>(skipped.size(), dataAt - m_nDecoded));
+        m_nDecoded += ReadSamples(std::span(skipped).first(step));
+    }
+    const std::size_t read = ReadSamples(into.subspan(filled));
+    m_nDecoded += read;
+    return filled + read;
+}
+
+std::size_t Mp3WaveReader::ReadSamples(std::span<char> into)
+{
+    // The check counted the samples; should the decoder end sooner, silence makes up the length that the header
+    // promised.
+    std::size_t done = 0;
+    int result = MPG123_OK;
+    while (done < into.size() && m_pDecoder->handle && (result == MPG123_OK || result == MPG123_NEW_FORMAT)) {
+        std::size_t part = 0;
+        result = mpg123_read(m_pDecoder->handle.get(), reinterpret_cast<unsigned char*>(into.data() + done),
+                             into.size() - done, &part);
+        done += part;
+    }
+    std::fill(into.begin() + static_cast<std::ptrdiff_t>(done), into.end(), '\0');
+    return into.size();
 }
 
 } // namespace engine
