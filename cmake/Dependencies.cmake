@@ -10,6 +10,8 @@ pkg_check_modules(Libraries REQUIRED IMPORTED_TARGET GLOBAL
     sqlite3 libcurl cpp-httplib openssl tinyxml zlib libpng libjpeg spdlog tomlplusplus)
 # Only the engine speaks to ALSA, which SDL opens the audio device through: it hears ALSA's messages.
 pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET GLOBAL alsa)
+# The engine decodes sounds itself, so that the decoder's complaints never reach standard error.
+pkg_check_modules(Mpg123 REQUIRED IMPORTED_TARGET GLOBAL libmpg123)
 
 # What every source of the game, its tools and its tests is compiled and linked with.
 add_library(glimmix_settings INTERFACE)

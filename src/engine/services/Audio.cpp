@@ -3,8 +3,9 @@
 #include "engine/services/AudioDevice.h"
 #include "engine/services/Files.h"
 #include "engine/services/Log.h"
-#include "engine/services/Mp3Length.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -32,7 +33,7 @@ void Audio::PlayMusic(const std::string& path, bool loop)
     m_strMusic = path;
     m_bMusicPaused = false;
     if (m_pDevice && m_music.left > 0s)
-        m_pDevice->PlayMusic(m_files.FullPath(path), loop);
+        PlayMusicOnDevice(path, loop);
     else if (m_pDevice)
         m_pDevice->StopMusic();
 }
@@ -75,13 +76,23 @@ bool Audio::IsMusicPlaying() const
 void Audio::PreloadEffect(const std::string& path)
 {
     if (Length(path) > 0s && m_pDevice)
-        m_pDevice->LoadEffect(m_files.FullPath(path));
+        LoadEffect(path);
 }
 
 void Audio::UnloadEffect(const std::string& path)
 {
     if (m_pDevice)
-        m_pDevice->UnloadEffect(m_files.FullPath(path));
+        m_pDevice->UnloadEffect(path);
+}
+
+void Audio::LoadEffect(const std::string& path)
+{
+    if (m_pDevice->HasEffect(path))
+        return;
+    if (const auto bytes = m_files.Read(path)) {
+        if (const auto wave = DecodeMp3(*bytes))
+            m_pDevice->LoadEffect(path, *wave);
+    }
 }
 
 Audio::EffectId Audio::PlayEffect(const std::string& path, bool loop, float volume)
@@ -91,8 +102,10 @@ Audio::EffectId Audio::PlayEffect(const std::string& path, bool loop, float volu
     const EffectId id = ++m_nLastId;
     const Clock::Duration length = Length(path);
     m_mapEffects[id] = {.left = length, .loop = loop && length > 0s};
-    if (m_pDevice && length > 0s)
-        m_pDevice->PlayEffect(id, m_files.FullPath(path), loop, volume * m_fEffectsVolume);
+    if (m_pDevice && length > 0s) {
+        LoadEffect(path);
+        m_pDevice->PlayEffect(id, path, loop, volume * m_fEffectsVolume);
+    }
     return id;
 }
 
@@ -165,14 +178,23 @@ void Audio::Update()
 
 Clock::Duration Audio::Length(const std::string& path)
 {
-    const auto [entry, isNew] = m_mapLengths.try_emplace(path);
+    const auto [entry, isNew] = m_mapSounds.try_emplace(path);
     if (isNew) {
         const auto bytes = m_files.Read(path);
-        entry->second = bytes && Mp3IsWhole(*bytes) ? Mp3Length(*bytes) : 0s;
-        if (entry->second == 0s)
+        entry->second = (bytes ? CheckMp3(*bytes) : std::nullopt).value_or(Mp3Stream{});
+        if (entry->second.frames == 0)
             LogErrorOnce("The sound {} is {}.", path, bytes ? "broken" : "missing");
     }
-    return entry->second;
+    return entry->second.Length();
+}
+
+void Audio::PlayMusicOnDevice(const std::string& path, bool loop)
+{
+    // A track is decoded as it plays: a long one would take tens of milliseconds to decode whole.
+    if (auto bytes = m_files.Read(path))
+        m_pDevice->PlayMusic(path, std::make_unique<Mp3WaveReader>(std::move(*bytes), m_mapSounds.at(path)), loop);
+    else
+        m_pDevice->StopMusic();
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/services/Clock.h"
+#include "engine/services/Mp3.h"
 
 #include <functional>
 #include <map>
@@ -62,15 +63,19 @@ private:
         Callback finished;
     };
 
-    /// How long a sound plays; zero, with one error logged, for a missing or broken file.
+    /// How long a sound plays, as its check at its first use found; zero, with one error logged, for a missing or
+    /// broken file.
     Clock::Duration Length(const std::string& path);
+    void LoadEffect(const std::string& path);
+    void PlayMusicOnDevice(const std::string& path, bool loop);
     void SetEffectsPaused(bool paused);
     void CountDown();
 
     const Files& m_files;
     const Clock& m_clock;
     std::unique_ptr<AudioDevice> m_pDevice;
-    std::map<std::string, Clock::Duration> m_mapLengths;
+    /// What each sound's check found; nothing to play for a broken one.
+    std::map<std::string, Mp3Stream> m_mapSounds;
     std::map<EffectId, Effect> m_mapEffects;
     std::function<void(Channel, const std::string&)> m_fnObserver;
     Clock::Duration m_timeLastUpdate;

@@ -1,11 +1,13 @@
 #include "engine/services/AudioDevice.h"
 
 #include "engine/services/Log.h"
+#include "engine/services/Mp3.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <span>
 
 namespace engine {
 namespace {
@@ -20,10 +22,75 @@ int MixerVolume(float volume)
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
+/// SDL_mixer reads the track as a WAV file, on its own thread, as it plays; the file is decoded as it is read.
+struct TrackStream {
+    std::unique_ptr<Mp3WaveReader> track;
+    Sint64 at = 0;
+
+    static SDL_RWops* Open(std::unique_ptr<Mp3WaveReader> track)
+    {
+        SDL_RWops* stream = SDL_AllocRW();
+        if (!stream)
+            return nullptr;
+        stream->type = SDL_RWOPS_UNKNOWN;
+        stream->hidden.unknown.data1 = new TrackStream{std::move(track)};
+        stream->size = &Size;
+        stream->seek = &Seek;
+        stream->read = &Read;
+        stream->write = &Write;
+        stream->close = &Close;
+        return stream;
+    }
+
+    static TrackStream& Of(SDL_RWops* stream) { return *static_cast<TrackStream*>(stream->hidden.unknown.data1); }
+
+    static Sint64 Size(SDL_RWops* stream) { return static_cast<Sint64>(Of(stream).track->Size()); }
+
+    static Sint64 Seek(SDL_RWops* stream, Sint64 offset, int whence)
+    {
+        TrackStream& self = Of(stream);
+        const Sint64 size = Size(stream);
+        const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? self.at : size;
+        if (from + offset < 0 || from + offset > size)
+            return SDL_SetError("A seek outside the track");
+        self.at = from + offset;
+        return self.at;
+    }
+
+    static std::size_t Read(SDL_RWops* stream, void* into, std::size_t size, std::size_t count)
+    {
+        TrackStream& self = Of(stream);
+        if (size == 0)
+            return 0;
+        const std::size_t read =
+            self.track->Read(static_cast<std::uint64_t>(self.at), std::span(static_cast<char*>(into), size * count));
+        // A part of an object is read again with the next.
+        self.at += static_cast<Sint64>(read / size * size);
+        return read / size;
+    }
+
+    static std::size_t Write(SDL_RWops* /*stream*/, const void* /*from*/, std::size_t /*size*/, std::size_t /*count*/)
+    {
+        return 0;
+    }
+
+    static int Close(SDL_RWops* stream)
+    {
+        delete &Of(stream);
+        SDL_FreeRW(stream);
+        return 0;
+    }
+};
+
 } // namespace
 
 struct AudioDevice::Music {
-    explicit Music(const std::string& file) : track(Mix_LoadMUS(file.c_str())) {}
+    explicit Music(std::unique_ptr<Mp3WaveReader> decoded)
+        : track(Mix_LoadMUSType_RW(TrackStream::Open(std::move(decoded)), MUS_WAV, 1))
+    {
+    }
+    Music(const Music&) = delete;
+    Music& operator=(const Music&) = delete;
     ~Music() { Mix_FreeMusic(track); }
 
     Mix_Music* track;
@@ -48,18 +115,19 @@ AudioDevice::AudioDevice()
 AudioDevice::~AudioDevice()
 {
     StopMusic();
-    for (const auto& [file, chunk] : m_mapChunks)
+    for (const auto& [path, chunk] : m_mapChunks)
         Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioDevice::PlayMusic(const std::string& file, bool loop)
+void AudioDevice::PlayMusic(const std::string& path, std::unique_ptr<Mp3WaveReader> track, bool loop)
 {
-    m_pMusic = std::make_unique<Music>(file);
+    m_pMusic.reset();
+    m_pMusic = std::make_unique<Music>(std::move(track));
     if (!m_pMusic->track || Mix_PlayMusic(m_pMusic->track, loop ? kForEver : 1) != 0)
-        LogErrorOnce("The sound {} is broken: {}.", file, Mix_GetError());
+        LogErrorOnce("The sound {} is broken: {}.", path, Mix_GetError());
     Mix_ResumeMusic();
 }
 
@@ -81,26 +149,27 @@ void AudioDevice::SetMusicVolume(float volume)
     Mix_VolumeMusic(MixerVolume(volume));
 }
 
-Mix_Chunk* AudioDevice::LoadEffect(const std::string& file)
+void AudioDevice::LoadEffect(const std::string& path, const std::string& wave)
 {
-    const auto [entry, isNew] = m_mapChunks.try_emplace(file);
+    const auto [entry, isNew] = m_mapChunks.try_emplace(path);
     if (isNew) {
-        entry->second = Mix_LoadWAV(file.c_str());
+        // SDL_mixer converts the samples to the device's own rate and format as it copies them.
+        entry->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
         if (!entry->second)
-            LogErrorOnce("The sound {} is broken: {}.", file, Mix_GetError());
+            LogErrorOnce("The sound {} is broken: {}.", path, Mix_GetError());
     }
-    return entry->second;
 }
 
-void AudioDevice::UnloadEffect(const std::string& file)
+void AudioDevice::UnloadEffect(const std::string& path)
 {
-    if (const auto entry = m_mapChunks.extract(file))
+    if (const auto entry = m_mapChunks.extract(path))
         Mix_FreeChunk(entry.mapped());
 }
 
-void AudioDevice::PlayEffect(int id, const std::string& file, bool loop, float volume)
+void AudioDevice::PlayEffect(int id, const std::string& path, bool loop, float volume)
 {
-    Mix_Chunk* chunk = LoadEffect(file);
+    const auto entry = m_mapChunks.find(path);
+    Mix_Chunk* chunk = entry != m_mapChunks.end() ? entry->second : nullptr;
     if (!chunk)
         return;
     // With every voice busy, the oldest effect gives way.

@@ -9,21 +9,26 @@ struct Mix_Chunk;
 
 namespace engine {
 
-/// The sound card, through SDL2_mixer. Paths are full paths.
+class Mp3WaveReader;
+
+/// The sound card, through SDL2_mixer, which is handed sounds already decoded. Effects are kept by their paths.
 class AudioDevice {
 public:
     /// Null when there is no device.
     static std::unique_ptr<AudioDevice> Open();
     ~AudioDevice();
 
-    void PlayMusic(const std::string& file, bool loop);
+    void PlayMusic(const std::string& path, std::unique_ptr<Mp3WaveReader> track, bool loop);
     void StopMusic();
     void SetMusicPaused(bool paused);
     void SetMusicVolume(float volume);
 
-    Mix_Chunk* LoadEffect(const std::string& file);
-    void UnloadEffect(const std::string& file);
-    void PlayEffect(int id, const std::string& file, bool loop, float volume);
+    bool HasEffect(const std::string& path) const { return m_mapChunks.contains(path); }
+    /// From a WAV file in memory, which it copies.
+    void LoadEffect(const std::string& path, const std::string& wave);
+    void UnloadEffect(const std::string& path);
+    /// Plays nothing for an effect that was not loaded.
+    void PlayEffect(int id, const std::string& path, bool loop, float volume);
     void StopEffect(int id);
     void StopAllEffects();
     void SetEffectsPaused(bool paused);
