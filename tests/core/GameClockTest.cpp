@@ -145,6 +145,7 @@ struct GarbledPair {
     const char* name;
     const char* serverReference; ///< as the store holds it; null where it stands as the first contact left it
     const char* localReference;
+    const char* firstContactFlag = nullptr;
 
     friend void PrintTo(const GarbledPair& pair, std::ostream* out) { *out << pair.name; }
 };
@@ -160,6 +161,8 @@ protected:
             Store().SetString("StandordServerTime", GetParam().serverReference);
         if (GetParam().localReference)
             Store().SetString("StandordLocalTime", GetParam().localReference);
+        if (GetParam().firstContactFlag)
+            Store().SetString("AlreadyGetServerTime", GetParam().firstContactFlag);
     }
 };
 
@@ -198,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(, GarbledReferences,
                                          GarbledPair{"ServerLeast", "-2147483648", nullptr},
                                          GarbledPair{"ServerGreatest", "2147483647", nullptr},
                                          GarbledPair{"LocalLeast", nullptr, "-2147483648"},
-                                         GarbledPair{"LocalGreatest", nullptr, "2147483647"}),
+                                         GarbledPair{"LocalGreatest", nullptr, "2147483647"},
+                                         GarbledPair{"FlagToo", "-2147483648", nullptr, "2147483647"}),
                          [](const testing::TestParamInfo<GarbledPair>& pair) { return std::string(pair.param.name); });
 
 } // namespace

@@ -114,7 +114,7 @@ void GameClock::NoteFirstContact()
 
 bool GameClock::LostReference() const
 {
-    if (m_nAlreadyGetServerTime != 1)
+    if (m_nAlreadyGetServerTime == 0)
         return false;
     if (m_nStandardServerTime == 0 || m_nStandardLocalTime == 0)
         return true;
