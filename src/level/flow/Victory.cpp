@@ -154,8 +154,9 @@ void Victory::ShowVictory()
     const CGameStatusMgr& status = GameStatus();
     Attempt& attempt = Get<Attempt>();
     const int reach = status.GetReachStage();
-    const bool portalGoesOn = attempt.m_bNewStage && status.CacuelateSmallStageFromSubLevel(reach) ==
-                                                         status.CacuelateSmallStageFromSubLevel(reach - 1);
+    const bool portalGoesOn =
+        attempt.m_bNewStage && status.CacuelateSmallStageFromSubLevel(reach) ==
+                                   status.CacuelateSmallStageFromSubLevel(SaturatingAdd(reach, -1));
     if (portalGoesOn) {
         OpenLevelStartPanel(Layer());
         return;

@@ -116,6 +116,6 @@ void MapChapters::HandleChapterPassAward(const Button& stageButton)
 
 void MapChapters::notifyAddScene()
 {
-    Map().Pages().View().ScrollTo({-kPageWidth * m_nPageIndex, 0});
+    Map().Pages().View().ScrollTo({-static_cast<float>(kPageWidth) * static_cast<float>(m_nPageIndex), 0});
     ++m_nPageIndex;
 }
