@@ -1,6 +1,7 @@
 #include "core/CGameStatusMgr.h"
 
 #include "base/Random.h"
+#include "base/Saturate.h"
 #include "core/GameTime.h"
 
 CGameStatusMgr::CGameStatusMgr()
@@ -11,6 +12,6 @@ CGameStatusMgr::CGameStatusMgr()
     // Only the developer modes that load no save see these: each is a state worth trying a screen in.
     m_nHealthRecoverTime = now;
     m_nUnlimitedHealthStartTime = now;
-    m_nDailyAwardTime = now - kSecondsPerDay;
-    m_nSpStartTime = now - (kSpinDays - 1) * kSecondsPerDay;
+    m_nDailyAwardTime = SaturatingAdd(now, -kSecondsPerDay);
+    m_nSpStartTime = SaturatingAdd(now, -(kSpinDays - 1) * kSecondsPerDay);
 }

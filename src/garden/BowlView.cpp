@@ -1,5 +1,6 @@
 #include "garden/BowlView.h"
 
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "core/GameTime.h"
 #include "data/Lookup.h"
@@ -141,7 +142,7 @@ void BowlView::ShowGrowth(int plantId, int stage)
             armature.OnMovement({}).Play(grown->ActionIndex);
         }
     };
-    if (const FlowerLevelDes* before = FindStage(plantId, stage - 1)) {
+    if (const FlowerLevelDes* before = FindStage(plantId, SaturatingAdd(stage, -1))) {
         plant->Play(before->NextStageActionIndex, Loop::No).OnComplete(settle);
     } else {
         settle(*plant);

@@ -1,6 +1,7 @@
 #include "garden/GardenPanels.h"
 
 #include "base/CGamePublic.h"
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
 #include "core/GameTime.h"
@@ -207,13 +208,13 @@ void GardenPanels::VideoWaterCallBack()
 
 void GardenPanels::VideoAwardCallBack()
 {
-    GameStatus().SaveTodayVideoWaterTimesLeft(GameStatus().m_nVideoWaterLeft - 1);
+    GameStatus().SaveTodayVideoWaterTimesLeft(SaturatingAdd(GameStatus().m_nVideoWaterLeft, -1));
 }
 
 void GardenPanels::VideoSeedCallBack()
 {
     PlayVideo(kSeedVideo, [this] {
-        GameStatus().SaveTodayVideoSeedsLeft(GameStatus().m_nVideoSeedsLeft - 1);
+        GameStatus().SaveTodayVideoSeedsLeft(SaturatingAdd(GameStatus().m_nVideoSeedsLeft, -1));
         AwardLayer::Open(m_screen, AwardKindPlain, {kVideoSeed});
     });
 }
@@ -221,7 +222,7 @@ void GardenPanels::VideoSeedCallBack()
 void GardenPanels::VideoVisitCallBack()
 {
     PlayVideo(kVisitVideo, [this] {
-        GameStatus().SaveTodayVideoVisitTimesLeft(GameStatus().m_nVideoVisitLeft - 1);
+        GameStatus().SaveTodayVideoVisitTimesLeft(SaturatingAdd(GameStatus().m_nVideoVisitLeft, -1));
         Travel(m_screen, routes::VisitPayment::Video);
     });
 }

@@ -10,6 +10,7 @@
 #include "level/flow/Attempt.h"
 #include "level/flow/FlyingOffers.h"
 #include "level/flow/GameForeLayer.h"
+#include "level/flow/LevelMath.h"
 #include "level/flow/LevelStart.h"
 #include "level/flow/SettingsRow.h"
 #include "ui/Screen.h"
@@ -44,7 +45,7 @@ void ReportEntry()
         java.SendAdsEvent(AdsEventLevelEnter);
     }
     status.UpdateUserInfo(UserInfoScreenEntered, 1);
-    java.SendFireBaseEvent(FireBaseEventGameSpeed, 1, static_cast<int>(status.GetGameSpeedTime() * 10));
+    java.SendFireBaseEvent(FireBaseEventGameSpeed, 1, Tenths(status.GetGameSpeedTime()));
 }
 
 void LoadCommonResources()

@@ -1,5 +1,6 @@
 #include "panels/RecoverHealthLayer.h"
 
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
 #include "panels/common/FreeCoins.h"
@@ -55,7 +56,7 @@ int OpeningState(const CGameStatusMgr& status)
         return 7;
     }
     if (status.m_nHealth > 0) {
-        return status.m_nHealth + 1;
+        return SaturatingAdd(status.m_nHealth, 1);
     }
     return status.GetMoney() >= RecoverHealthLayer::kRefillPrice ? 1 : 0;
 }

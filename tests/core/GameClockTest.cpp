@@ -139,4 +139,70 @@ TEST_P(OneReferenceKept, EstimatesNoServerTimeAndTakesThePairAnewAtTheNextAnswer
 INSTANTIATE_TEST_SUITE_P(, OneReferenceKept, testing::Values("StandordServerTime", "StandordLocalTime"),
                          [](const testing::TestParamInfo<const char*>& kept) { return std::string(kept.param); });
 
+/// A save whose first contact's pair was garbled into one that would carry the time now, one way or the other, past
+/// what an int holds.
+struct GarbledPair {
+    const char* name;
+    const char* serverReference; ///< as the store holds it; null where it stands as the first contact left it
+    const char* localReference;
+    const char* firstContactFlag = nullptr;
+
+    friend void PrintTo(const GarbledPair& pair, std::ostream* out) { *out << pair.name; }
+};
+
+class GarbledReferences : public GameClockTest, public testing::WithParamInterface<GarbledPair> {
+protected:
+    void SetUp() override
+    {
+        GameClockTest::SetUp();
+        StartOnline(kServer - kSecondsPerDay);
+        Wait(kSecondsPerDay);
+        if (GetParam().serverReference)
+            Store().SetString("StandordServerTime", GetParam().serverReference);
+        if (GetParam().localReference)
+            Store().SetString("StandordLocalTime", GetParam().localReference);
+        if (GetParam().firstContactFlag)
+            Store().SetString("AlreadyGetServerTime", GetParam().firstContactFlag);
+    }
+};
+
+TEST_P(GarbledReferences, AreTakenAsLostAndTakenAnewAtTheNextAnswer)
+{
+    // Offline, no server time later than the server's own is estimated, which a later launch would take for a jump.
+    StartOffline();
+    EXPECT_EQ(State().GetTime(), Wall());
+    EXPECT_LE(Saved("LoginRecordServerTime1"), kServer);
+    State().SaveCurrentHealth(0);
+    State().SaveHealthRecoverTime(State().GetTime());
+
+    // Two hours later, online, the time runs on the device's clock from a new pair, and four lives have come back.
+    Wait(2 * kSecondsPerHour);
+    const int contact = Wall();
+    const int server = kServer + 2 * kSecondsPerHour;
+    StartOnline(server);
+    EXPECT_EQ(State().GetTime(), contact);
+    EXPECT_EQ(Saved("StandordServerTime"), server);
+    EXPECT_EQ(Saved("StandordLocalTime"), contact);
+    EXPECT_EQ(Saved("LoginRecordTime2"), contact);
+    State().TickLives();
+    EXPECT_EQ(State().m_nHealth, 4);
+    EXPECT_EQ(Saved("HealthRecoverTime"), contact);
+
+    Wait(60);
+    StartOnline(server + 60);
+    EXPECT_EQ(State().GetTime(), contact + 60);
+    EXPECT_EQ(Saved("JumpTime"), kAbsent);
+}
+
+// A float in an int key reads as its integer part.
+INSTANTIATE_TEST_SUITE_P(, GarbledReferences,
+                         testing::Values(GarbledPair{"ServerMinusOne", "-1", nullptr},
+                                         GarbledPair{"ServerFloat", "1e308", nullptr},
+                                         GarbledPair{"ServerLeast", "-2147483648", nullptr},
+                                         GarbledPair{"ServerGreatest", "2147483647", nullptr},
+                                         GarbledPair{"LocalLeast", nullptr, "-2147483648"},
+                                         GarbledPair{"LocalGreatest", nullptr, "2147483647"},
+                                         GarbledPair{"FlagToo", "-2147483648", nullptr, "2147483647"}),
+                         [](const testing::TestParamInfo<GarbledPair>& pair) { return std::string(pair.param.name); });
+
 } // namespace

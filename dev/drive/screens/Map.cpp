@@ -1,3 +1,4 @@
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "drive/Screens.h"
 #include "harness/PlayerSetup.h"
@@ -31,7 +32,7 @@ void WinFrontier(int stars)
     CGameStatusMgr& status = GameStatus();
     const int level = status.GetReachStage();
     status.UpdateStageStarNum(level, stars);
-    dev::SetReachStage(level + 1);
+    dev::SetReachStage(SaturatingAdd(level, 1));
     status.m_nNewStarNum = stars;
     status.SetMoveFlag(1);
 }

@@ -8,6 +8,8 @@
 #include "engine/services/Clock.h"
 #include "net/Backend.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kRedPackgeSeconds = 180;
@@ -15,9 +17,9 @@ constexpr int kRedPackgeSeconds = 180;
 enum TurntableReport : int { TurntableReportVideoSpins = 1, TurntableReportPlainSpins = 2 };
 
 /// A time on one clock, as another would show it; the two references were read at the same moment.
-int CarryOver(int time, int fromReference, int toReference)
+std::int64_t CarryOver(int time, int fromReference, int toReference)
 {
-    return Saturate(std::int64_t{time} - fromReference + toReference);
+    return std::int64_t{time} - fromReference + toReference;
 }
 
 std::size_t SlotOf(int recordNumber)
@@ -112,13 +114,24 @@ void GameClock::NoteFirstContact()
 
 bool GameClock::LostReference() const
 {
-    return m_nAlreadyGetServerTime == 1 && (m_nStandardServerTime == 0 || m_nStandardLocalTime == 0);
+    if (m_nAlreadyGetServerTime == 0)
+        return false;
+    if (m_nStandardServerTime == 0 || m_nStandardLocalTime == 0)
+        return true;
+    // Garbled references are as good as lost ones: they would carry the time now, one way or the other, beyond what a
+    // time can hold, where the game's clock would stand still at its end.
+    const bool deviceCarries =
+        std::in_range<int>(CarryOver(GetLocalTime(), m_nStandardLocalTime, m_nStandardServerTime));
+    const bool serverCarries =
+        m_nServerTime == kNoServerTime ||
+        std::in_range<int>(CarryOver(m_nServerTime, m_nStandardServerTime, m_nStandardLocalTime));
+    return !deviceCarries || !serverCarries;
 }
 
 void GameClock::CheckAgainstServer()
 {
     m_nRecordServerTime = m_nServerTime;
-    m_nBaseTime = CarryOver(m_nServerTime, m_nStandardServerTime, m_nStandardLocalTime);
+    m_nBaseTime = Saturate(CarryOver(m_nServerTime, m_nStandardServerTime, m_nStandardLocalTime));
     if (const auto later = FindRecordAfter(&LoginRecord::serverTime, m_nServerTime)) {
         HandleClockJump(*later);
     } else {
@@ -129,7 +142,7 @@ void GameClock::CheckAgainstServer()
 void GameClock::CheckAgainstDevice()
 {
     const bool paired = m_nAlreadyGetServerTime == 1 && !LostReference();
-    m_nRecordServerTime = paired ? CarryOver(m_nBaseTime, m_nStandardLocalTime, m_nStandardServerTime) : 0;
+    m_nRecordServerTime = paired ? Saturate(CarryOver(m_nBaseTime, m_nStandardLocalTime, m_nStandardServerTime)) : 0;
     if (const auto later = FindRecordAfter(&LoginRecord::time, m_nBaseTime)) {
         HandleClockJump(*later);
         return;

@@ -52,8 +52,8 @@ public:
 
 private:
     void NoteFirstContact();
-    /// The two references were read at one moment and carry a time over only as a pair. Where the save lost one
-    /// (it reads as 0), the pair is taken anew at the next answer of the server, and none is estimated until then.
+    /// The two references were read at one moment and carry a time over only as a pair. Where the save lost one, or
+    /// garbled them beyond what they can carry now, the pair is taken anew at the next answer; none is estimated.
     bool LostReference() const;
     void CheckAgainstServer();
     void CheckAgainstDevice();

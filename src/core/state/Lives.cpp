@@ -31,7 +31,7 @@ void Lives::SpendLife()
     if (m_nHealth >= kMaxLives)
         SaveHealthRecoverTime(GameTime());
     RecoverLives();
-    SaveCurrentHealth(std::max(m_nHealth - 1, 0));
+    SaveCurrentHealth(std::max(SaturatingAdd(m_nHealth, -1), 0));
 }
 
 LivesCountdown Lives::TickLives()

@@ -90,7 +90,7 @@ int TurntableState::CheckPinkTaskNumber() const
     const TwoNumberData* today = FindRecord(m_mapSpDayUse, GetSpDayIndex());
     if (GameStatus().GetReachStage() < kTurntableFromStage || !today)
         return 0;
-    return std::max(kSpinsPerDay - SaturatingAdd(today->FreeSpins, today->VideoSpins), 0);
+    return std::max(Saturate(std::int64_t{kSpinsPerDay} - today->FreeSpins - today->VideoSpins), 0);
 }
 
 void TurntableState::SaveLastEnterSpinTime()

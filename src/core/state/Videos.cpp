@@ -1,6 +1,7 @@
 #include "core/state/Videos.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/Random.h"
 #include "base/Saturate.h"
@@ -77,7 +78,7 @@ bool Videos::CheckHaveVideoCanAward()
 int Videos::CheckTodayLeftVideoTimesNumber()
 {
     CheckDayVideo();
-    return std::max(m_nLifeVideoLimit + m_nMoneyVideoLimit - SaturatingAdd(m_nVideoLife, m_nVideoMoney), 0);
+    return std::max(Saturate(std::int64_t{m_nLifeVideoLimit} + m_nMoneyVideoLimit - m_nVideoLife - m_nVideoMoney), 0);
 }
 
 void Videos::SaveLastFreeVideoTime(int time)

@@ -1,5 +1,6 @@
 #include "events/honours/AnnorRules.h"
 
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 
 #include <fmt/core.h>
@@ -65,7 +66,7 @@ Progress ProgressOf(const AnnorDes& step, const Achievements& done)
 {
     const int goal = step.Value1;
     switch (step.Type) {
-    case AnnorGoalLevel: return Counted(goal == 1 ? 1 : done.reachStage - 1, goal);
+    case AnnorGoalLevel: return Counted(goal == 1 ? 1 : SaturatingAdd(done.reachStage, -1), goal);
     case AnnorGoalCoinsSpent: return Counted(done.coinsSpent, goal);
     case AnnorGoalPaid: return Paid(done.hundredthsPaid, goal);
     default: return {};

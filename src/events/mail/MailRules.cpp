@@ -1,5 +1,6 @@
 #include "events/mail/MailRules.h"
 
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
 #include "core/GameTime.h"
@@ -78,7 +79,7 @@ bool AcceptLife()
     if (status.m_nUseUnlimitedHealth == 1 || RoomForLives(status, GameTime()) == 0) {
         return false;
     }
-    status.SaveCurrentHealth(status.m_nHealth + 1);
+    status.SaveCurrentHealth(SaturatingAdd(status.m_nHealth, 1));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "events/turntable/TurntablePowerBar.h"
 
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "engine/Engine.h"
 #include "events/turntable/TurntableRules.h"
@@ -153,7 +154,7 @@ void TurntablePowerBar::ToggleTip(int node)
                  {.font = "PinkAward/Turntable_Progress_Bar_Box_Tips_Number.fnt",
                   .at = node == 0 ? Vec2{95, 85} : Vec2{93, 84},
                   .kerning = -2},
-                 kTipGoals.at(static_cast<std::size_t>(node)) - GameStatus().m_nSpPower);
+                 SaturatingAdd(kTipGoals.at(static_cast<std::size_t>(node)), -std::int64_t{GameStatus().m_nSpPower}));
 }
 
 void TurntablePowerBar::RemoveTips()

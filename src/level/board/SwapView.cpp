@@ -1,5 +1,6 @@
 #include "level/board/SwapView.h"
 
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
 #include "level/ActionLock.h"
@@ -159,11 +160,11 @@ void SwapView::TakeLife()
     if (status.m_nGameType == GameTypeMain) {
         Get<LevelExit>().CheckAndHandleDeduceHealth();
     } else if (status.m_nGameType == GameTypeLightSky) {
-        status.SaveLightHealthNumber(status.m_nSkyHealth - 1);
+        status.SaveLightHealthNumber(SaturatingAdd(status.m_nSkyHealth, -1));
         if (status.m_nSkyHealth < 1)
             status.SaveLightHealthRecoveTime();
     } else if (status.m_nGameType == GameTypeSkyArena) {
-        status.SaveSkyArenaLives(status.m_nSkyArenaLives - 1);
+        status.SaveSkyArenaLives(SaturatingAdd(status.m_nSkyArenaLives, -1));
     }
 }
 

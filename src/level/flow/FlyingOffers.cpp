@@ -1,6 +1,7 @@
 #include "level/flow/FlyingOffers.h"
 
 #include "base/Random.h"
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
 #include "core/GameTime.h"
@@ -127,7 +128,7 @@ void FlyingOffers::EndLeg(Node& offer, LegEnd legEnd)
         return;
     }
     Layer().RemoveChildByTag(kTagFlyingOffer);
-    m_nLastFlyingTime = GameTime() - 5;
+    m_nLastFlyingTime = SaturatingAdd(GameTime(), -5);
 }
 
 void FlyingOffers::menuClickFlyingRedCallback()
@@ -151,7 +152,7 @@ void FlyingOffers::NotifyGameRedOK(bool claimed, float amount)
 {
     Layer().RemoveChildByTag(kTagFlyingOffer);
     if (!claimed) {
-        m_nLastFlyingTime = GameTime() + 10;
+        m_nLastFlyingTime = SaturatingAdd(GameTime(), 10);
         return;
     }
     m_bRedGot = true;

@@ -1,5 +1,6 @@
 #include "level/flow/LevelExit.h"
 
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
 #include "engine/services/KeyValueStore.h"
@@ -247,11 +248,11 @@ void LevelExit::GiveLifeBack()
         return;
     CGameStatusMgr& status = GameStatus();
     if (status.m_nGameType == GameTypeMain && !status.m_bUnlimitedHealthOn)
-        status.SaveCurrentHealth(status.m_nHealth + 1);
+        status.SaveCurrentHealth(SaturatingAdd(status.m_nHealth, 1));
     else if (status.m_nGameType == GameTypeLightSky)
-        status.SaveLightHealthNumber(status.m_nSkyHealth + 1);
+        status.SaveLightHealthNumber(SaturatingAdd(status.m_nSkyHealth, 1));
     else if (status.m_nGameType == GameTypeSkyArena)
-        status.SaveSkyArenaLives(status.m_nSkyArenaLives + 1);
+        status.SaveSkyArenaLives(SaturatingAdd(status.m_nSkyArenaLives, 1));
 }
 
 void LevelExit::StartFailureShow()

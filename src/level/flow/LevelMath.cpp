@@ -7,15 +7,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
 constexpr std::array kGameSpeeds{1.0f, 1.2f, 1.5f, 2.0f};
-
-int Tenths(float speed)
-{
-    return static_cast<int>(speed * 10);
-}
 
 /// The bar's percentage for a score between two thresholds, which stand at the two marks.
 float PercentBetween(int score, int lowScore, int highScore, int lowMark, int highMark)
@@ -65,6 +61,13 @@ int CreditedCoins(int coins)
 std::string ClockText(int seconds)
 {
     return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
+
+int Tenths(float speed)
+{
+    using Limits = std::numeric_limits<int>;
+    // Taken in float, as the speeds themselves are: 1.3f is then 13 tenths, not 12.
+    return static_cast<int>(std::clamp<double>(speed * 10, Limits::min(), Limits::max()));
 }
 
 int SpeedIndex(float speed)

@@ -27,6 +27,8 @@ int CreditedCoins(int coins);
 /// "1:05".
 std::string ClockText(int seconds);
 
+/// A game speed in tenths. The speed is saved, and a garbled one may be any float.
+int Tenths(float speed);
 /// The place of a game speed among those of the speed button, from 0; any other speed counts as the fastest.
 int SpeedIndex(float speed);
 float NextGameSpeed(float speed);

@@ -1,6 +1,7 @@
 #include "level/flow/LoadingLayer.h"
 
 #include "base/Random.h"
+#include "base/Saturate.h"
 #include "core/CAudioMgr.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
@@ -149,7 +150,7 @@ void LoadingLayer::ShowNoNetwork()
     ui::ShowNoNetwork(*this, [this] {
         RemoveFromParent();
         if (m_nFreeVisitFromTag == routes::VisitPayment::Free)
-            GameStatus().SaveTodayFreeTimeVisit(GameStatus().m_nFreeVisitLeft + 1);
+            GameStatus().SaveTodayFreeTimeVisit(SaturatingAdd(GameStatus().m_nFreeVisitLeft, 1));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "level/flow/StartBoosters.h"
 
 #include "base/Random.h"
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
 #include "level/LevelNodes.h"
@@ -201,7 +202,7 @@ bool StartBoosters::CheckAndHandleFreshManAward()
     CJniCALLMgr& java = *CJniCALLMgr::instance();
     java.SendFireBaseEvent(FireBaseEventCoinsGained, 2, kReportedCoins);
     java.SendFireBaseEvent(FireBaseEventItemGained, kReportedItem, 3);
-    java.SendDozaEvent(DozaEventCoinsGained, 0, kReportedCoins, status.GetMoney() + kReportedCoins);
+    java.SendDozaEvent(DozaEventCoinsGained, 0, kReportedCoins, SaturatingAdd(status.GetMoney(), kReportedCoins));
     java.SendDozaEvent(DozaEventItemGained, 0, kReportedItem);
     const auto FreshManAwardCallBack = [this] { Get<Victory>().ShowVictory(); };
     AwardLayer::Open(Layer(), AwardKindNewPlayer, {{RewardCoins, 0, 500}, {RewardLife, kUnlimitedLifeId, 1800}},

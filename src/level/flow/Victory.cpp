@@ -1,5 +1,6 @@
 #include "level/flow/Victory.h"
 
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
 #include "engine/services/KeyValueStore.h"
@@ -140,7 +141,7 @@ void Victory::Book(int coins)
     CGameStatusMgr& status = GameStatus();
     StoreRecord();
     status.AddStage();
-    status.SaveCurrentHealth(status.m_nHealth + 1);
+    status.SaveCurrentHealth(SaturatingAdd(status.m_nHealth, 1));
     if (attempt.CheckCanShowStarProcess())
         status.m_nNewStarNum = std::max(0, Get<StarBar>().StarNum() - attempt.m_nOldStarNum);
     // The win is then in the save file itself, and a log lost in a crash would cost at most the level in play.
@@ -153,8 +154,9 @@ void Victory::ShowVictory()
     const CGameStatusMgr& status = GameStatus();
     Attempt& attempt = Get<Attempt>();
     const int reach = status.GetReachStage();
-    const bool portalGoesOn = attempt.m_bNewStage && status.CacuelateSmallStageFromSubLevel(reach) ==
-                                                         status.CacuelateSmallStageFromSubLevel(reach - 1);
+    const bool portalGoesOn =
+        attempt.m_bNewStage && status.CacuelateSmallStageFromSubLevel(reach) ==
+                                   status.CacuelateSmallStageFromSubLevel(SaturatingAdd(reach, -1));
     if (portalGoesOn) {
         OpenLevelStartPanel(Layer());
         return;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
+
 #include "core/CGameStatusMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/text/CharMapLabel.h"
@@ -20,7 +22,7 @@ constexpr int kTagChapterButtonBase = 10000;
 
 int ChapterOf(int level)
 {
-    return (level - 1) / kLevelsPerChapter + 1;
+    return static_cast<int>((std::int64_t{level} - 1) / kLevelsPerChapter + 1);
 }
 
 /// Only boosters, diamonds and coins have an icon.
@@ -114,6 +116,6 @@ void MapChapters::HandleChapterPassAward(const Button& stageButton)
 
 void MapChapters::notifyAddScene()
 {
-    Map().Pages().View().ScrollTo({-kPageWidth * m_nPageIndex, 0});
+    Map().Pages().View().ScrollTo({-static_cast<float>(kPageWidth) * static_cast<float>(m_nPageIndex), 0});
     ++m_nPageIndex;
 }

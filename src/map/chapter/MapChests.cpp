@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/Random.h"
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "map/chapter/MapLayout.h"
@@ -146,8 +147,9 @@ Button& MapChests::AddClosedChest(ChestKind kind)
 
 void MapChests::AddStarProgress(Button& chest, int pendingStars)
 {
-    const StarProgress progress = StarChestProgress(GameStatus().GetTotalStarNumber() - pendingStars, Tables().StarNeed,
-                                                    GameStatus().m_nCurrentStarAwardIndex);
+    const StarProgress progress =
+        StarChestProgress(SaturatingAdd(GameStatus().GetTotalStarNumber(), -std::int64_t{pendingStars}),
+                          Tables().StarNeed, GameStatus().m_nCurrentStarAwardIndex);
     constexpr Vec2 kBarStart{28, 40};
     ui::AddSprite(chest, "Home/Home_StarChest_Progress_0.png", kBarStart, 6, kTagChestFirst).Anchored(anchors::kLeft);
     m_pStarChestBar = chest.Add<ProgressBar>("Home/Home_StarChest_Progress_1.png")
@@ -223,9 +225,9 @@ void MapChests::Claim(ChestKind kind)
 
     CGameStatusMgr& status = GameStatus();
     if (kind == ChestKind::Level)
-        status.SaveCurrentLevelAwardIndex(status.m_nCurrentLevelAwardIndex + 1);
+        status.SaveCurrentLevelAwardIndex(SaturatingAdd(status.m_nCurrentLevelAwardIndex, 1));
     else
-        status.SaveCurrentStarAwardIndex(status.m_nCurrentStarAwardIndex + 1);
+        status.SaveCurrentStarAwardIndex(SaturatingAdd(status.m_nCurrentStarAwardIndex, 1));
 }
 
 void MapChests::AwardEnds(ChestKind kind)

@@ -38,7 +38,7 @@ float MapGeometry::OffsetCentredOn(int page, float y, float windowHeight) const
 
 int PageOfStage(int mapStage)
 {
-    return (mapStage - 1) / kStagesPerPage;
+    return static_cast<int>((std::int64_t{mapStage} - 1) / kStagesPerPage);
 }
 
 int FirstCoveredPage(int reachMapStage)
@@ -50,7 +50,7 @@ StageButtonState StateOfStage(int mapStage, int reachMapStage, int stars, bool m
 {
     if (mapStage > reachMapStage)
         return {};
-    if (moving && mapStage == reachMapStage - 1)
+    if (moving && std::int64_t{mapStage} == std::int64_t{reachMapStage} - 1)
         return {.look = StageLook::Current, .numbered = true, .hasArrow = true, .nextLook = StageLook::Passed};
     if (mapStage < reachMapStage)
         return {.look = StageLook::Passed, .numbered = true};

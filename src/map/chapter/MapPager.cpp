@@ -47,7 +47,7 @@ void MapPager::AddStageNumNotice()
     for (int item = 0; item < kNumbers + 2 * kDots; ++item)
         m_vecPageNumItems.emplace_back(
             AddStripItem(view.Container(), item - kDots + 1).At(117 + item * kItemSpacing, 35).Z(1000));
-    view.SetContentOffset({-(PageIndex() + 1) * kItemSpacing, 0});
+    view.SetContentOffset({-static_cast<float>(PageIndex() + 1) * kItemSpacing, 0});
     m_pPageNumView = view;
 }
 
@@ -87,7 +87,7 @@ void MapPager::TurnTo(float x)
         return;
 
     const int item = PageIndex() <= PageCount() ? PageIndex() + 1 : PageIndex();
-    m_pPageNumView->ScrollTo({-item * kItemSpacing, m_pPageNumView->ContentOffset().y});
+    m_pPageNumView->ScrollTo({-static_cast<float>(item) * kItemSpacing, m_pPageNumView->ContentOffset().y});
     AddStageNumMoveShow();
 }
 

@@ -226,5 +226,7 @@ int HomeBadges::GetPinkCanRotate()
         return kSpinsPerDay;
     }
     const TwoNumberData* used = FindRecord(GameStatus().getEveryDayPinkInfo(), day);
-    return used && (used->FreeSpins < kSpinsPerDay || used->VideoSpins < 0) ? kSpinsPerDay - used->FreeSpins : 0;
+    return used && (used->FreeSpins < kSpinsPerDay || used->VideoSpins < 0)
+               ? Saturate(std::int64_t{kSpinsPerDay} - used->FreeSpins)
+               : 0;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 namespace offers {
@@ -97,7 +98,7 @@ Decision ThirdTier(int reachStage, const History& last, const SpecialFacts& fact
     if (!IsCycleOver(last)) {
         return ContinueIfRunning(last);
     }
-    const int startsEarned = (reachStage - kThirdTierFromStage) / kStagesPerThirdTierStart;
+    const auto startsEarned = (std::int64_t{reachStage} - kThirdTierFromStage) / kStagesPerThirdTierStart;
     return startsEarned > facts.thirdTierStarts
                ? Start(NextInRotation(last.pack, PackFirstOfThirdTier, PackLastOfThirdTier))
                : Decision{};

@@ -4,6 +4,7 @@
 
 #include "base/CGameRunningDataMgr.h"
 #include "base/Random.h"
+#include "base/Saturate.h"
 #include "core/CAudioMgr.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
@@ -37,7 +38,7 @@ void GreetJavaSide()
     java.SendAdsEvent(AdsEventBannerState, BannerShown);
     if (!std::exchange(GameStatus().m_bTitleShown, true)) {
         java.SendAdsEvent(AdsEventStartPurchase);
-        GameStatus().m_nResumeGraceTime = GameTime() + 10;
+        GameStatus().m_nResumeGraceTime = SaturatingAdd(GameTime(), 10);
     }
     const auto first = static_cast<float>(java.SendAdsEvent(AdsEventSafeBorder));
     const auto second = static_cast<float>(java.SendAdsEvent(AdsEventSafeBorder));

@@ -1,6 +1,7 @@
 #include "panels/board/LevelBoardPanel.h"
 
 #include "base/CGameRunningDataMgr.h"
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "panels/board/BoardLayout.h"
 #include "panels/board/PanelRules.h"
@@ -220,7 +221,7 @@ void LevelBoardPanel::DoLiveFly()
         .Run(Sequence(Parallel(EaseInOut(BezierTo(1, bend, to, to), 1), FadeTo(0.3f, 255)),
                       Call([this] { SkyPassFlyOverCallBack(); })));
     if (m_pSkyBattleLabel)
-        m_pSkyBattleLabel->SetText(std::to_string(GameStatus().m_nSkyArenaLives - 1));
+        m_pSkyBattleLabel->SetText(std::to_string(SaturatingAdd(GameStatus().m_nSkyArenaLives, -1)));
 }
 
 void LevelBoardPanel::SkyPassFlyOverCallBack()

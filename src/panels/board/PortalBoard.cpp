@@ -1,5 +1,6 @@
 #include "panels/board/PortalBoard.h"
 
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
 #include "data/CConfigFileMgr.h"
@@ -191,7 +192,8 @@ void PortalBoard::Pay()
 
     java.SendFireBaseEvent(FireBaseEventUnlockPaid, kFirstLockPayment + m_iPortalPassed, status.GetCurrentStage());
     Report(UnlockStepPaid);
-    Report(status.m_nUseUnlimitedHealth == 1 ? UnlockStepUnlimitedLives : UnlockStepLivesBase + status.m_nHealth);
+    Report(status.m_nUseUnlimitedHealth == 1 ? UnlockStepUnlimitedLives
+                                             : SaturatingAdd(UnlockStepLivesBase, status.m_nHealth));
 }
 
 void PortalBoard::ShowUnlockAnimation()

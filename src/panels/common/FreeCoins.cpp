@@ -1,5 +1,6 @@
 #include "panels/common/FreeCoins.h"
 
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
 #include "shop/award/AwardLayer.h"
@@ -33,7 +34,7 @@ void VideoAwardCallBack(ui::ModalPanel& panel)
 void GrantFreeCoins(ui::ModalPanel& panel)
 {
     CGameStatusMgr& status = GameStatus();
-    status.SaveTodayOtherVideoMoney(status.m_nOtherVideoMoney + 1);
+    status.SaveTodayOtherVideoMoney(SaturatingAdd(status.m_nOtherVideoMoney, 1));
     AwardLayer::Open(
         panel, AwardKindPlain, {{RewardCoins, 0, kFreeCoins}}, [&panel] { VideoAwardCallBack(panel); },
         AwardOfferTriple);

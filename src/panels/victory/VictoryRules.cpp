@@ -4,6 +4,8 @@
 #include "core/state/Numbered.h"
 #include "data/Lookup.h"
 
+#include <cstdint>
+
 namespace panels {
 
 NextDestination DestinationOfNext(int reachStage)
@@ -17,7 +19,7 @@ NextDestination DestinationOfNext(int reachStage)
 bool IsRatePromptDue(int reachStage, bool alreadyRated)
 {
     constexpr int kLevelsBetweenPrompts = 7;
-    return !alreadyRated && (reachStage - 1) % kLevelsBetweenPrompts == 0;
+    return !alreadyRated && (std::int64_t{reachStage} - 1) % kLevelsBetweenPrompts == 0;
 }
 
 VictoryPopup PopupAfterVictory(int reachStage, bool cashOnOffer, bool hadFirstEnvelope)

@@ -119,7 +119,7 @@ void AwardCollection::NotifyDiamondShow(Node& coin, int carried)
 {
     coin.RemoveFromParent();
     m_nCounterPending -= carried;
-    m_pCounterLabel->SetText(std::to_string(GameStatus().GetMoney() - m_nCounterPending));
+    m_pCounterLabel->SetText(std::to_string(SaturatingAdd(GameStatus().GetMoney(), -std::int64_t{m_nCounterPending})));
 }
 
 void AwardCollection::NotifyDiamondShow1()

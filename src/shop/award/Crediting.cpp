@@ -1,5 +1,6 @@
 #include "shop/award/Crediting.h"
 
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
 #include "data/records/Mail.h"
@@ -62,7 +63,9 @@ void Credit(const sItemOutInfo& reward)
     case RewardItem: status.AddItem(reward.Id, reward.Count); break;
     case RewardLife: MailLives(reward); break;
     case RewardSeed: status.AddSeedNumber(reward.Id, reward.Count); break;
-    case RewardWateringCan: status.SaveCurrentDayWaterTimeLeft(status.m_nWaterTimeLeft + reward.Count); break;
+    case RewardWateringCan:
+        status.SaveCurrentDayWaterTimeLeft(SaturatingAdd(status.m_nWaterTimeLeft, reward.Count));
+        break;
     default: break;
     }
 }

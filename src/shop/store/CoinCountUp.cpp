@@ -1,5 +1,6 @@
 #include "shop/store/CoinCountUp.h"
 
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 
 namespace {
@@ -11,8 +12,9 @@ constexpr float kDelay = 0.875f;
 } // namespace
 
 CoinCountUp::CoinCountUp(engine::Label& label, int coinsGained, engine::Callback<> onOver)
-    : m_pMoneyLabel(label), m_onOver(std::move(onOver)), m_nShowMoney(GameStatus().GetMoney() - coinsGained),
-      m_nMoneySteps(kSteps), m_nMoneyStep(coinsGained / kSteps)
+    : m_pMoneyLabel(label), m_onOver(std::move(onOver)),
+      m_nShowMoney(SaturatingAdd(GameStatus().GetMoney(), -std::int64_t{coinsGained})), m_nMoneySteps(kSteps),
+      m_nMoneyStep(coinsGained / kSteps)
 {
     After(kDelay, "NotifyDispearShow11",
           [this] { Every(0.0167f, "CoinShowTimeSheduler", [this] { CoinShowTimeSheduler(); }); });
@@ -21,7 +23,7 @@ CoinCountUp::CoinCountUp(engine::Label& label, int coinsGained, engine::Callback
 void CoinCountUp::CoinShowTimeSheduler()
 {
     const bool last = --m_nMoneySteps <= 0;
-    m_nShowMoney = last ? GameStatus().GetMoney() : m_nShowMoney + m_nMoneyStep;
+    m_nShowMoney = last ? GameStatus().GetMoney() : SaturatingAdd(m_nShowMoney, m_nMoneyStep);
     if (m_pMoneyLabel) {
         m_pMoneyLabel->SetText(std::to_string(m_nShowMoney));
     }

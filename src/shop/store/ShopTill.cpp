@@ -1,5 +1,6 @@
 #include "shop/store/ShopTill.h"
 
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
 #include "core/GameTime.h"
@@ -149,7 +150,7 @@ void ShopTill::GrantVideo(const ItemList& goods)
     }
     Report(FireBaseEventVideoReward, 0, 1);
     ShowGoods(goods, ui::kTagRewardPanel);
-    GameStatus().SaveTodayUseFreeVideoTimes(GameStatus().m_nTodayFreeVideoTimes + 1);
+    GameStatus().SaveTodayUseFreeVideoTimes(SaturatingAdd(GameStatus().m_nTodayFreeVideoTimes, 1));
     GameStatus().SaveLastFreeVideoTime(GameTime());
 }
 

@@ -1,5 +1,6 @@
 #include "shop/video/DailyVideos.h"
 
+#include "base/Saturate.h"
 #include "core/CGameStatusMgr.h"
 #include "core/CJniCALLMgr.h"
 #include "shop/award/AwardLayer.h"
@@ -120,11 +121,11 @@ void DailyVideos::Grant(DailyVideoKind kind)
     };
     if (kind == DailyVideoCoins) {
         const int coins = m_rules.coins();
-        status.SaveTodayVideoMoney(status.m_nVideoMoney + 1);
+        status.SaveTodayVideoMoney(SaturatingAdd(status.m_nVideoMoney, 1));
         show({RewardCoins, 0, coins});
         java.SendDozaEvent(DozaEventCoinsGained, kCoinSource, coins, status.GetMoney());
     } else {
-        status.SaveTodayVideoLife(status.m_nVideoLife + 1);
+        status.SaveTodayVideoLife(SaturatingAdd(status.m_nVideoLife, 1));
         show({RewardLife, award::kSingleLifeId, 1});
         java.SendDozaEvent(DozaEventItemGained, kLifeSource, award::kReportedLife);
     }

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace {
 
 LineGameTarget Thresholds(int one, int two, int three, int top)
@@ -49,6 +51,14 @@ TEST(LevelMath, TheSpeedButtonCyclesAndLeavesAnyOtherSpeedForTheSlowest)
     const std::pair<float, float> cases[] = {{1.8f, 1}, {1, 1.2f}, {1.2f, 1.5f}, {1.5f, 2}, {2, 1}, {1.3f, 1}};
     for (const auto& [speed, next] : cases)
         EXPECT_EQ(NextGameSpeed(speed), next) << speed;
+}
+
+// The speed is saved; a garbled one counts its tenths to the end of an int.
+TEST(LevelMath, AGarbledSpeedsTenthsStopAtTheEndsOfAnInt)
+{
+    EXPECT_EQ(Tenths(1.3f), 13);
+    EXPECT_EQ(Tenths(3e38f), std::numeric_limits<int>::max());
+    EXPECT_EQ(Tenths(-3e38f), std::numeric_limits<int>::min());
 }
 
 TEST(LevelMath, NearlyDoneComparesTheOpenShareWithTheContinue)
