@@ -80,25 +80,33 @@ void RepairWallet(CGameStatusMgr& status)
     }
 }
 
+/// Whether the slot holds a record that a lost count is told from. One later than the device's clock at `now` does not:
+/// a ring that a jump restarted may have left it past the records written since, as the releases before kept them,
+/// and taken as standing it would read as a second jump.
+bool LoginRecordStands(int slot, int now)
+{
+    return std::ranges::any_of(keys::kLoginRecordFields,
+                               [slot](const keys::KeyFamily& field) { return field(slot).IsStored(); }) &&
+           keys::kLoginRecordTime(slot).Read() <= now;
+}
+
 /// The count of login records as the records that stand tell it, for a save that lost its count: the ring goes on after
 /// the newest record, not over the records that stood. Only a ring that went round holds its last slot; its newest
 /// record is then the one written last, by its time, the later slot of two alike.
-int LoginRecordsStanding()
+int LoginRecordsStanding(int now)
 {
     constexpr int kSlots = GameClock::kLoginRecordSlots;
-    const keys::KeyFamily* const fields[] = {&keys::kLoginRecordTime,  &keys::kLoginRecordHealth,
-                                             &keys::kLoginRecordLevel, &keys::kLoginRecordHealthRecoveTime,
-                                             &keys::kLoginRecordMoney, &keys::kLoginRecordServerTime};
     int highest = -1;
     for (int slot = 0; slot < kSlots; ++slot) {
-        if (std::ranges::any_of(fields, [slot](const keys::KeyFamily* field) { return (*field)(slot).IsStored(); }))
+        if (LoginRecordStands(slot, now))
             highest = slot;
     }
     if (highest < kSlots - 1)
         return highest + 1;
-    int newest = 0;
-    for (int slot = 1; slot < kSlots; ++slot) {
-        if (keys::kLoginRecordTime(slot).Read() >= keys::kLoginRecordTime(newest).Read())
+    int newest = -1;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (LoginRecordStands(slot, now) &&
+            (newest < 0 || keys::kLoginRecordTime(slot).Read() >= keys::kLoginRecordTime(newest).Read()))
             newest = slot;
     }
     return kSlots + newest + 1;
@@ -111,10 +119,16 @@ void LoadPlayer(CGameStatusMgr& status)
     status.m_nLastEnterTime = keys::kLastEnterTime.ReadOr(status.GetLocalTime());
     status.m_nFirstEnterGameTime = keys::kFirstEnterGameTime.ReadOr(status.GetLocalTime());
 
-    if (!keys::kLoginRecordIndex.IsStored())
-        status.m_nLoginRecordIndex = LoginRecordsStanding();
+    const int now = status.GetLocalTime();
+    const bool countLost = !keys::kLoginRecordIndex.IsStored();
+    if (countLost)
+        status.m_nLoginRecordIndex = LoginRecordsStanding(now);
     status.m_vLoginRecords.clear();
     for (int slot = 0; slot < std::min(status.m_nLoginRecordIndex, GameClock::kLoginRecordSlots); ++slot) {
+        if (countLost && !LoginRecordStands(slot, now)) {
+            status.m_vLoginRecords.emplace_back();
+            continue;
+        }
         status.m_vLoginRecords.push_back({.time = keys::kLoginRecordTime(slot).Read(),
                                           .lives = keys::kLoginRecordHealth(slot).Read(),
                                           .lifeRecoveryTime = keys::kLoginRecordHealthRecoveTime(slot).Read(),
