@@ -129,12 +129,15 @@ void LoadPlayer(CGameStatusMgr& status)
             status.m_vLoginRecords.emplace_back();
             continue;
         }
-        status.m_vLoginRecords.push_back({.time = keys::kLoginRecordTime(slot).Read(),
-                                          .lives = keys::kLoginRecordHealth(slot).Read(),
-                                          .lifeRecoveryTime = keys::kLoginRecordHealthRecoveTime(slot).Read(),
-                                          .reachStage = keys::kLoginRecordLevel(slot).Read(),
-                                          .coins = keys::kLoginRecordMoney(slot).Read(),
-                                          .serverTime = keys::kLoginRecordServerTime(slot).Read()});
+        // A field that the save lost stands in as the value just loaded: a jump that sets the progress back to the
+        // record leaves what the record no longer tells as it is, not at nothing.
+        status.m_vLoginRecords.push_back(
+            {.time = keys::kLoginRecordTime(slot).Read(),
+             .lives = keys::kLoginRecordHealth(slot).ReadOr(status.m_nHealth),
+             .lifeRecoveryTime = keys::kLoginRecordHealthRecoveTime(slot).ReadOr(status.m_nHealthRecoverTime),
+             .reachStage = keys::kLoginRecordLevel(slot).ReadOr(status.m_nReachStage),
+             .coins = keys::kLoginRecordMoney(slot).ReadOr(status.m_nMoney),
+             .serverTime = keys::kLoginRecordServerTime(slot).Read()});
     }
     LoadList(status.m_vecPlayClick, keys::kClick, 0);
 }
