@@ -2,13 +2,14 @@
 
 #include "cash/wallet/CashRows.h"
 #include "core/state/Numbered.h"
+#include "core/state/StageProgress.h"
 #include "data/Lookup.h"
 
 namespace panels {
 
 NextDestination DestinationOfNext(int reachStage)
 {
-    if (reachStage <= 9) {
+    if (reachStage <= StageProgress::kLevelsBeforeTheMap) {
         return NextDestination::Level;
     }
     return reachStage <= 25 && reachStage % 5 == 0 ? NextDestination::Map : NextDestination::LevelStart;
