@@ -1,6 +1,7 @@
 #include "core/CUserDataMgr.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -281,34 +282,46 @@ void KeepTheDaysAward(CGameStatusMgr& status)
         status.SaveLastDailyAwardTime(status.GetTime());
 }
 
-/// A flag that, unset, starts something afresh, and the keys that only that start writes.
+/// A flag that, unset, starts something afresh, and whether the save holds what only that start writes.
 struct StartedOnce {
     keys::IntKey flag;
     int CGameStatusMgr::*field;
-    std::vector<std::string> started;
+    std::function<bool(const CGameStatusMgr&)> started;
 };
+
+/// Whether the save holds any of the keys.
+auto AnyStored(std::vector<std::string> names)
+{
+    return [names = std::move(names)](const CGameStatusMgr&) {
+        return std::ranges::any_of(names, [](const std::string& key) { return keys::IsStored(key); });
+    };
+}
+
+/// Whether the save holds what no one who has not been on the map can have written. The first cash flies to its
+/// counter on the map, or comes with the envelope that sets the flag as it opens; and only the map leads to the level
+/// after those that a newcomer plays from the title and the victory's Next, so a player who has reached past it has
+/// been there. The first level's stars tell nothing: they are written as it is won, before the map opens.
+bool HasBeenOnTheMap(const CGameStatusMgr& status)
+{
+    return keys::kNewPlayerRed.IsStored() || status.m_nReachStage > StageProgress::kLevelsBeforeTheMap + 1;
+}
 
 /// A save that lost such a flag but holds what its start wrote was started: the flag is taken as set, so that the start
 /// does not run again over the values that stand, as the sky express's gift and time, or the first contact's pair of
-/// times, and a player who has won the first level is not sent back to it from the title as a newcomer. A save that
-/// holds none of them, as a new player's, starts as before.
+/// times, and a player who has been on the map is not sent back to the first level from the title as a newcomer. A save
+/// that holds none of them, as a new player's, starts as before.
 void KeepWhatWasStarted(CGameStatusMgr& status)
 {
-    constexpr int kFirstLevel = 1;
     const StartedOnce flags[] = {
-        {keys::kSkyExpressShow,
-         &CGameStatusMgr::m_nSkyExpressShow,
-         {keys::kCurrentSkyExpressIndex.name, keys::kCurrentSkyExpressTime.name}},
-        {keys::kAlreadyGetServerTime,
-         &CGameStatusMgr::m_nAlreadyGetServerTime,
-         {keys::kStandordServerTime.name, keys::kStandordLocalTime.name}},
-        // The victory of a level marks the map as seen, and the first level is won before the map opens.
-        {keys::kFirstLogin, &CGameStatusMgr::m_nFirstLogin, {keys::kStarNum(kFirstLevel).name}},
+        {keys::kSkyExpressShow, &CGameStatusMgr::m_nSkyExpressShow,
+         AnyStored({keys::kCurrentSkyExpressIndex.name, keys::kCurrentSkyExpressTime.name})},
+        {keys::kAlreadyGetServerTime, &CGameStatusMgr::m_nAlreadyGetServerTime,
+         AnyStored({keys::kStandordServerTime.name, keys::kStandordLocalTime.name})},
+        {keys::kFirstLogin, &CGameStatusMgr::m_nFirstLogin, HasBeenOnTheMap},
     };
     constexpr int kSet = 1;
     for (const auto& [flag, field, started] : flags) {
-        if (!flag.IsStored() &&
-            std::ranges::any_of(started, [](const std::string& key) { return keys::IsStored(key); })) {
+        if (!flag.IsStored() && started(status)) {
             status.*field = kSet;
             flag.Write(kSet);
         }
