@@ -217,6 +217,20 @@ std::vector<std::string> RewrittenBeside(const Values& saved, const Values& afte
     return rewritten;
 }
 
+/// The login records of the save, where it lost a reference of the time service. The launches of this fixture come
+/// with the clocks back from where the save was left, a jump, which the save whole's first launch finds and forgives,
+/// starting the ring afresh. A save without the pair takes it anew at that launch and finds the jump only at the next,
+/// whose ring then starts afresh where the save whole's goes on.
+std::set<std::string> LoginRecordsTakenAnewWith(const Values& lost)
+{
+    const bool pairLost = lost.contains("StandordServerTime") || lost.contains("StandordLocalTime");
+    std::set<std::string> anew;
+    for (int slot = 0; pairLost && slot < GameClock::kLoginRecordSlots; ++slot)
+        for (const keys::KeyFamily& field : keys::kLoginRecordFields)
+            anew.insert(field(slot).name);
+    return anew;
+}
+
 class LostKeys : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -244,7 +258,7 @@ protected:
     /// changed, each as "KEY: saved -> after" ("-" for none), leaving out those in `lost`.
     static std::vector<std::string> Rewritten(const Values& after, const Values& lost, const Values& whole)
     {
-        return RewrittenBeside(Saved(), after, lost, whole, {});
+        return RewrittenBeside(Saved(), after, lost, whole, LoginRecordsTakenAnewWith(lost));
     }
 
     /// After one launch.

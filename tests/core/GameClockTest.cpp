@@ -35,6 +35,18 @@ protected:
         ASSERT_EQ(Saved("LoginRecordIndex"), 1);
     }
 
+    /// The player reaches level 9, and the save loses the count of the records: the next start finds no second jump,
+    /// and goes on after the one record that stands.
+    void ExpectALostCountToSetNothingBack()
+    {
+        Reach(9);
+        Store().Remove("LoginRecordIndex");
+        StartOffline();
+        EXPECT_EQ(Saved("JumpTime"), 1);
+        EXPECT_EQ(Saved("CurrentStage"), 9);
+        EXPECT_EQ(Saved("LoginRecordIndex"), 2);
+    }
+
     static constexpr const char* kRecordFields[] = {"LoginRecordTime",  "LoginRecordHealth",
                                                     "LoginRecordLevel", "LoginRecordHealthRecoveTime",
                                                     "LoginRecordMoney", "LoginRecordServerTime"};
@@ -118,12 +130,7 @@ TEST_F(GameClockTest, ARingRestartedByAJumpKeepsNoRecordFromBeforeIt)
             EXPECT_FALSE(Store().Has(fmt::format("{}{}", field, slot))) << field << slot;
         }
     }
-    Reach(9);
-    Store().Remove("LoginRecordIndex");
-    StartOffline();
-    EXPECT_EQ(Saved("JumpTime"), 1);
-    EXPECT_EQ(Saved("CurrentStage"), 9);
-    EXPECT_EQ(Saved("LoginRecordIndex"), 2);
+    ExpectALostCountToSetNothingBack();
 }
 
 // The releases before kept the records of a ring that a jump restarted. Where such a save loses the count, a record
@@ -136,12 +143,7 @@ TEST_F(GameClockTest, ALostCountTakesNoRecordLaterThanTheDevicesClockForStanding
     for (const char* field : kRecordFields)
         Store().SetInt(fmt::format("{}{}", field, kLeftSlot), 1);
     Store().SetInt(fmt::format("LoginRecordTime{}", kLeftSlot), Wall() + 3600);
-    Reach(9);
-    Store().Remove("LoginRecordIndex");
-    StartOffline();
-    EXPECT_EQ(Saved("JumpTime"), 1);
-    EXPECT_EQ(Saved("CurrentStage"), 9);
-    EXPECT_EQ(Saved("LoginRecordIndex"), 2);
+    ExpectALostCountToSetNothingBack();
 }
 
 /// The field of the login record that the save lost, and the key of the value that it would set back.
