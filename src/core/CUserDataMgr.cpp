@@ -27,6 +27,12 @@ void CUserDataMgr::SaveLoginRecord(int slot, int time, int lives, int level, int
     keys::kLoginRecordServerTime(slot).Write(serverTime);
 }
 
+void CUserDataMgr::RemoveLoginRecord(int slot)
+{
+    for (const keys::KeyFamily& field : keys::kLoginRecordFields)
+        field(slot).Remove();
+}
+
 void CUserDataMgr::SaveMailData(int kind)
 {
     const CConfigFileMgr& config = *CConfigFileMgr::instance();

@@ -46,6 +46,7 @@ public:
     static void SaveJumpTimeTimes(int count) { keys::kJumpTime.Write(count); }
     static void SaveLoginRecordIndex(int count) { keys::kLoginRecordIndex.Write(count); }
     static void SaveLoginRecord(int slot, int time, int lives, int level, int recoverTime, int coins, int serverTime);
+    static void RemoveLoginRecord(int slot);
     static void SavePlayerID(int id) { keys::kPlayID.Write(id); }
 
     // Daily rewards and mail

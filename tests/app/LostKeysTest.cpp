@@ -5,9 +5,12 @@
 #include "data/CConfigFileMgr.h"
 #include "engine/services/Files.h"
 #include "engine/services/KeyValueStore.h"
+#include "engine/services/Services.h"
 #include "harness/HeadlessGame.h"
 #include "harness/NodeSearch.h"
+#include "harness/PlayerSetup.h"
 #include "net/Reply.h"
+#include "platform/backend/Switches.h"
 #include "support/SqliteFiles.h"
 #include "support/TempFolder.h"
 
@@ -214,6 +217,20 @@ std::vector<std::string> RewrittenBeside(const Values& saved, const Values& afte
     return rewritten;
 }
 
+/// The login records of the save, where it lost a reference of the time service. The launches of this fixture come
+/// with the clocks back from where the save was left, a jump, which the save whole's first launch finds and forgives,
+/// starting the ring afresh. A save without the pair takes it anew at that launch and finds the jump only at the next,
+/// whose ring then starts afresh where the save whole's goes on.
+std::set<std::string> LoginRecordsTakenAnewWith(const Values& lost)
+{
+    const bool pairLost = lost.contains("StandordServerTime") || lost.contains("StandordLocalTime");
+    std::set<std::string> anew;
+    for (int slot = 0; pairLost && slot < GameClock::kLoginRecordSlots; ++slot)
+        for (const keys::KeyFamily& field : keys::kLoginRecordFields)
+            anew.insert(field(slot).name);
+    return anew;
+}
+
 class LostKeys : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -241,7 +258,7 @@ protected:
     /// changed, each as "KEY: saved -> after" ("-" for none), leaving out those in `lost`.
     static std::vector<std::string> Rewritten(const Values& after, const Values& lost, const Values& whole)
     {
-        return RewrittenBeside(Saved(), after, lost, whole, {});
+        return RewrittenBeside(Saved(), after, lost, whole, LoginRecordsTakenAnewWith(lost));
     }
 
     /// After one launch.
@@ -1075,5 +1092,184 @@ TEST_P(AnyKeyOrRunLost, RewritesNoOtherValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, AnyKeyOrRunLost, testing::Range(0u, kBlocksOfKeys));
+
+// Runs of launches between which the clocks move, whose saves then lose keys.
+
+constexpr int kLaunchesARun = 8;
+
+/// Where the clocks of a run stand, from those of a new game.
+struct Clocks {
+    /// The time that ran on every clock.
+    std::chrono::seconds run{};
+    /// How far the device's clock alone was then set; the time service stayed where it was.
+    std::chrono::seconds deviceShift{};
+
+    void SetDevice(dev::HeadlessGame& game, std::chrono::seconds shift)
+    {
+        game.GetClock().ShiftWall(shift);
+        game.Outside().ShiftServerTime(static_cast<int>(-shift.count()));
+        deviceShift += shift;
+    }
+
+    /// On a new game's clocks.
+    void Put(dev::HeadlessGame& game) const
+    {
+        game.GetClock().Advance(run);
+        game.GetClock().ShiftWall(deviceShift);
+        game.Outside().ShiftServerTime(static_cast<int>(-deviceShift.count()));
+    }
+};
+
+/// A player at level 3 with 500 coins who then launches the game again and again, as drawn from `seed`: before each
+/// launch the clocks run on some hours, or the device's clock alone is set back some hours, or nothing moves; each
+/// launch finds the time service or does not; and after some the player has won levels, gained coins, lost lives and
+/// used boosters. Gives where the clocks stood at the end.
+Clocks MakeRunOfLaunches(const fs::path& home, unsigned seed)
+{
+    constexpr int kMostHours = 6;
+    std::mt19937 random(seed);
+    const auto draw = [&random](int most) { return static_cast<int>(random() % static_cast<unsigned>(most + 1)); };
+    Clocks clocks;
+    dev::HeadlessGame game({.home = home});
+    engine::GetStore().SetInt("ShowPrivacy", 1);
+    int reached = 3, coins = 500;
+    for (int launch = 0; launch < kLaunchesARun; ++launch) {
+        if (launch > 0)
+            game.Stop();
+        // Half the moves run the clocks on; a move back may go back over several that did.
+        if (const int move = std::max(draw(3) - 1, 0); move == 0) {
+            const std::chrono::seconds hours = std::chrono::hours(1 + draw(kMostHours - 1));
+            game.GetClock().Advance(hours);
+            clocks.run += hours;
+        } else if (move == 1) {
+            clocks.SetDevice(game, -std::chrono::hours(1 + draw(2 * kMostHours - 1)));
+        }
+        game.Outside().SetLink(draw(1) == 0 ? backend::Link::Online : backend::Link::Offline);
+        EXPECT_TRUE(game.Launch());
+        game.Wait(1);
+        if (launch == 0 || draw(1) == 0) {
+            reached += launch == 0 ? 0 : draw(3);
+            coins += launch == 0 ? 0 : 100 * draw(10);
+            dev::SetReachStage(reached);
+            dev::SetCoins(coins);
+            dev::SetLives(draw(Lives::kMaxLives));
+            dev::SetItemCount(1 + draw(Wallet::kItemKinds - 1), draw(3));
+            game.Wait(1);
+        }
+    }
+    game.Stop();
+    fs::remove(home / (std::string(Game::kSaveFile) + "-wal"));
+    return clocks;
+}
+
+/// What the player keeps of the progress that the guard and the clock's check could take back.
+struct Progress {
+    int level = 0;
+    int coins = 0;
+    int lives = 0;
+    std::vector<int> boosters;
+};
+
+/// The memory-only store, holding the values of a save from the start.
+class StoreHolding : public engine::KeyValueStore {
+public:
+    explicit StoreHolding(Values values) : KeyValueStore(std::move(values), std::nullopt) {}
+};
+
+/// The save's values launched 10 minutes after its run ended, offline or not, past the splash. They are held in memory,
+/// which is what the load reads, and each launch is spared the writes to a file.
+Progress LaunchAfterTheRun(const Values& values, const Clocks& clocks, backend::Link link)
+{
+    dev::HeadlessGame game({.memoryStore = true});
+    game.GetGame().GetServices().SetStore(std::make_unique<StoreHolding>(values));
+    clocks.Put(game);
+    game.GetClock().Advance(std::chrono::minutes(10));
+    game.Outside().SetLink(link);
+    EXPECT_TRUE(game.Launch());
+    game.Wait(1);
+    CGameStatusMgr& status = GameStatus();
+    Progress progress{.level = status.GetReachStage(), .coins = status.GetMoney(), .lives = status.TickLives().lives};
+    for (int id = 1; id <= Wallet::kItemKinds; ++id)
+        progress.boosters.push_back(status.GetItemNum(id));
+    return progress;
+}
+
+/// The values of a save, as its file holds them.
+Values ValuesOf(const fs::path& file)
+{
+    Values values;
+    for (const std::string& row : Query(file, "SELECT key || ' ' || value FROM saved")) {
+        const std::size_t space = row.find(' ');
+        values.emplace(row.substr(0, space), row.substr(space + 1));
+    }
+    return values;
+}
+
+/// The least that a launch of the save leaves of each value: what the launch of the save whole leaves, or what the save
+/// holds where that is less, since a set-back of the progress gives back the lives of its record.
+Progress LeastOf(const Progress& whole, const Values& saved)
+{
+    const auto least = [&saved](int launched, const std::string& key) {
+        const auto value = saved.find(key);
+        return value == saved.end() ? launched : std::min(launched, std::stoi(value->second));
+    };
+    Progress progress{.level = least(whole.level, "CurrentStage"),
+                      .coins = least(whole.coins, "Coin"),
+                      .lives = least(whole.lives, "CurrentHealth")};
+    for (int id = 1; id <= Wallet::kItemKinds; ++id)
+        progress.boosters.push_back(least(whole.boosters[id - 1], fmt::format("Item_{}", id)));
+    return progress;
+}
+
+/// The runs of launches, one a seed.
+class AnyRunOfLaunches : public testing::TestWithParam<unsigned> {};
+
+constexpr unsigned kRunsOfLaunches = 6;
+
+// Whatever the clocks did over a run of launches, a save that then lost any key, alone or with the keys beside it in
+// the table, launches with no less of the level, the coins, the lives and the boosters than the save whole, or than it
+// holds where a lost key spares it the set-back that the save whole makes: the check of the clock finds no jump in what
+// the lost keys leave, and sets nothing back to what they leave. A value is left out where what stands in for a lost
+// key decides it: its own key, the lives' recovery time, which then runs from now, a reference of the time service,
+// without which the lives recover on the device's clock, and the time of a login record, which then cannot be told
+// later than the clock, so that a jump sets the progress back to a later record, whose lives may be fewer.
+TEST_P(AnyRunOfLaunches, LosingKeysSetsNoProgressBack)
+{
+    const unsigned seed = GetParam() + 1;
+    TempFolder run;
+    const Clocks clocks = MakeRunOfLaunches(run.Path(), seed);
+    const fs::path file = run.Path() / Game::kSaveFile;
+    const Values saved = ValuesOf(file);
+    const backend::Link link = seed % 2 == 0 ? backend::Link::Online : backend::Link::Offline;
+    const Progress whole = LaunchAfterTheRun(saved, clocks, link);
+    const Progress least = LeastOf(whole, saved);
+    static const std::regex livesStandIns(
+        "CurrentHealth|HealthRecoverTime|Standord(Server|Local)Time|LoginRecordTime[0-9]+");
+    for (const Values& lost : EveryKeyAndRunsOfNeighbours(file)) {
+        Values kept = saved;
+        for (const auto& [key, value] : lost)
+            kept.erase(key);
+        const Progress launched = LaunchAfterTheRun(kept, clocks, link);
+        const auto fewer = [&lost](int left, int before, const std::regex& standIns) {
+            return left < before && std::ranges::none_of(lost, [&standIns](const auto& key) {
+                       return std::regex_match(key.first, standIns);
+                   });
+        };
+        bool setBack = fewer(launched.level, least.level, std::regex("CurrentStage")) ||
+                       fewer(launched.coins, least.coins, std::regex("Coin")) ||
+                       fewer(launched.lives, least.lives, livesStandIns);
+        for (int id = 1; id <= Wallet::kItemKinds; ++id)
+            setBack = setBack ||
+                      fewer(launched.boosters[id - 1], least.boosters[id - 1], std::regex(fmt::format("Item_{}", id)));
+        if (setBack) {
+            ADD_FAILURE() << "seed " << seed << ", lost " << Listed(lost) << ": level " << launched.level << " of "
+                          << least.level << ", coins " << launched.coins << " of " << least.coins << ", lives "
+                          << launched.lives << " of " << least.lives << ", boosters "
+                          << fmt::format("{} of {}", launched.boosters, least.boosters);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AnyRunOfLaunches, testing::Range(0u, kRunsOfLaunches));
 
 } // namespace

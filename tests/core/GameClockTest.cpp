@@ -20,6 +20,37 @@ protected:
 
     int Wall() { return static_cast<int>(clock.WallSeconds()); }
 
+    /// A player at level 3 starts five times, an hour apart, and then once with the device's clock back where it was
+    /// at first: a jump, the first, which is forgiven.
+    void RestartTheRingByAJump()
+    {
+        Reach(3);
+        for (int start = 0; start < 5; ++start) {
+            clock.Advance(1h);
+            StartOffline();
+        }
+        clock.ShiftWall(-5h);
+        StartOffline();
+        ASSERT_EQ(Saved("JumpTime"), 1);
+        ASSERT_EQ(Saved("LoginRecordIndex"), 1);
+    }
+
+    /// The player reaches level 9, and the save loses the count of the records: the next start finds no second jump,
+    /// and goes on after the one record that stands.
+    void ExpectALostCountToSetNothingBack()
+    {
+        Reach(9);
+        Store().Remove("LoginRecordIndex");
+        StartOffline();
+        EXPECT_EQ(Saved("JumpTime"), 1);
+        EXPECT_EQ(Saved("CurrentStage"), 9);
+        EXPECT_EQ(Saved("LoginRecordIndex"), 2);
+    }
+
+    static constexpr const char* kRecordFields[] = {"LoginRecordTime",  "LoginRecordHealth",
+                                                    "LoginRecordLevel", "LoginRecordHealthRecoveTime",
+                                                    "LoginRecordMoney", "LoginRecordServerTime"};
+
     static constexpr int kServer = 1'700'000'000;
 };
 
@@ -88,6 +119,73 @@ TEST_F(GameClockTest, TheSecondJumpSetsProgressBackAndLeavesTheChecksumGood)
     EXPECT_EQ(Saved("Coin"), 501);
     EXPECT_EQ(dataErrors, 0);
 }
+
+// A jump that is caught restarts the ring, and the save keeps none of the records from before it: where it then loses
+// the count, the records that stand tell it, and none reads as a second jump.
+TEST_F(GameClockTest, ARingRestartedByAJumpKeepsNoRecordFromBeforeIt)
+{
+    RestartTheRingByAJump();
+    for (int slot = 1; slot < GameClock::kLoginRecordSlots; ++slot) {
+        for (const char* field : kRecordFields) {
+            EXPECT_FALSE(Store().Has(fmt::format("{}{}", field, slot))) << field << slot;
+        }
+    }
+    ExpectALostCountToSetNothingBack();
+}
+
+// The releases before kept the records of a ring that a jump restarted. Where such a save loses the count, a record
+// later than the device's clock is not taken for one that stands: the ring goes on after those that do, and the
+// launch finds no second jump in it.
+TEST_F(GameClockTest, ALostCountTakesNoRecordLaterThanTheDevicesClockForStanding)
+{
+    RestartTheRingByAJump();
+    constexpr int kLeftSlot = 3;
+    for (const char* field : kRecordFields)
+        Store().SetInt(fmt::format("{}{}", field, kLeftSlot), 1);
+    Store().SetInt(fmt::format("LoginRecordTime{}", kLeftSlot), Wall() + 3600);
+    ExpectALostCountToSetNothingBack();
+}
+
+/// The field of the login record that the save lost, and the key of the value that it would set back.
+struct LostField {
+    const char* field;
+    const char* value;
+
+    friend void PrintTo(const LostField& lost, std::ostream* out) { *out << lost.field; }
+};
+
+class ALostFieldOfTheRecord : public GameClockTest, public testing::WithParamInterface<LostField> {};
+
+// A second jump sets the progress back to the record that it finds later than the clock. A field of that record that
+// the save lost sets its value back to nothing: the value stays as the save holds it, and the others go back.
+TEST_P(ALostFieldOfTheRecord, LeavesItsValueAsItIsWhenTheProgressIsSetBack)
+{
+    Store().SetInt("JumpTime", 1);
+    Reach(5);
+    State().SaveCurrentHealth(2);
+    StartOffline();
+    const int coinsRecorded = State().GetMoney();
+    Reach(9);
+    State().AddMoney(1000);
+    State().SaveCurrentHealth(4);
+    const int before = Saved(GetParam().value);
+    Store().Remove(fmt::format("{}0", GetParam().field));
+    clock.ShiftWall(-1h);
+    StartOffline();
+    EXPECT_EQ(Saved("JumpTime"), 2);
+    EXPECT_EQ(Saved(GetParam().value), before);
+    for (const auto& [other, setBack] : {std::pair("CurrentStage", 5), {"Coin", coinsRecorded}, {"CurrentHealth", 2}}) {
+        if (std::string_view(other) != GetParam().value) {
+            EXPECT_EQ(Saved(other), setBack) << other;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ALostFieldOfTheRecord,
+                         testing::Values(LostField{"LoginRecordLevel", "CurrentStage"},
+                                         LostField{"LoginRecordMoney", "Coin"},
+                                         LostField{"LoginRecordHealth", "CurrentHealth"}),
+                         [](const testing::TestParamInfo<LostField>& lost) { return std::string(lost.param.field); });
 
 TEST_F(GameClockTest, ReportsYesterdaysSpinsOnce)
 {

@@ -263,6 +263,63 @@ INSTANTIATE_TEST_SUITE_P(Flags, AwardWithoutDayAndTime,
                                          GuidesRun{{"FirstDaily", "AnnorUiShow"}, true},
                                          GuidesRun{{"FirstDaily", "GreenHouseShow"}, true}));
 
+/// Wins the levels from the first to `last`, each with all its stars, as the level stores a win.
+void WinLevelsUpTo(CGameStatusMgr& status, int last)
+{
+    for (int level = 1; level <= last; ++level) {
+        status.GotoStage(level);
+        status.UpdateStageStarNum(level, 3);
+        status.AddStage();
+    }
+}
+
+/// A player whose save never held the flag of the map, or lost it; and whether the title is to lead to the map.
+struct WithoutTheMapsFlag {
+    const char* player;
+    std::function<void(CGameStatusMgr&)> play;
+    bool sawTheMap;
+
+    friend void PrintTo(const WithoutTheMapsFlag& without, std::ostream* out) { *out << without.player; }
+};
+
+class FirstLoginMissing : public StateFixture, public testing::WithParamInterface<WithoutTheMapsFlag> {};
+
+// The flag that the map was seen is taken as set where the save lacks it only where it holds what no one who has not
+// been on the map can have written. A newcomer who won the first level, or every level up to the one that only the map
+// leads to, and left before the map opened, stays a newcomer, whom the title leads to the first level.
+TEST_P(FirstLoginMissing, IsTakenAsSetOnlyWhereTheMapWasSeen)
+{
+    GetParam().play(State());
+    Store().Remove("FirstLogin");
+    Restart();
+    EXPECT_EQ(State().m_nFirstLogin, GetParam().sawTheMap ? 1 : 0);
+    EXPECT_EQ(Saved("FirstLogin"), GetParam().sawTheMap ? 1 : kAbsent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Players, FirstLoginMissing,
+    testing::Values(WithoutTheMapsFlag{"a newcomer", [](CGameStatusMgr&) {}, false},
+                    WithoutTheMapsFlag{"a newcomer who won the first level",
+                                       [](CGameStatusMgr& status) { status.UpdateStageStarNum(1, 3); }, false},
+                    WithoutTheMapsFlag{
+                        "a newcomer who won every level before the map",
+                        [](CGameStatusMgr& status) { WinLevelsUpTo(status, StageProgress::kLevelsBeforeTheMap); },
+                        false},
+                    WithoutTheMapsFlag{"a player who took the first envelope",
+                                       [](CGameStatusMgr& status) {
+                                           status.UpdateStageStarNum(1, 3);
+                                           CUserDataMgr::SaveEnterGame();
+                                           keys::kNewPlayerRed.Write(1);
+                                       },
+                                       true},
+                    WithoutTheMapsFlag{"a player at level 33",
+                                       [](CGameStatusMgr& status) {
+                                           WinLevelsUpTo(status, StageProgress::kLevelsBeforeTheMap);
+                                           CUserDataMgr::SaveEnterGame();
+                                           WinLevelsUpTo(status, 32);
+                                       },
+                                       true}));
+
 TEST_F(Save, EditedCoinsAreRefusedUntilTheBackupsAreRestored)
 {
     Reach(9);

@@ -11,6 +11,11 @@ void Set(Session&, Arguments& arguments)
     engine::GetStore().SetString(key, arguments.Text());
 }
 
+void Unset(Session&, Arguments& arguments)
+{
+    engine::GetStore().Remove(arguments.Text());
+}
+
 void Get(Session&, Arguments& arguments)
 {
     if (!arguments.IsEmpty())
@@ -32,6 +37,7 @@ auto WithNumber(void (*setter)(int))
 
 const Commands kCommands{
     {"set", "KEY VALUE: write a saved key", When::BeforeLaunch, Set},
+    {"unset", "KEY: remove a saved key, as damage loses it", When::BeforeLaunch, Unset},
     {"get", "[KEY]: print a saved key, or all", When::Always, Get},
     {"reach", "N: make level N the newest one open", When::WhileRunning, WithNumber(dev::SetReachStage)},
     {"played", "N: give every level up to N three stars, a high score and its award", When::WhileRunning,

@@ -35,6 +35,11 @@ void WriteValue(const std::string& name, float value, Flush flush)
         engine::GetStore().Flush();
 }
 
+void RemoveValue(const std::string& name)
+{
+    engine::GetStore().Remove(name);
+}
+
 Key<int, std::string> KeyFamily::operator()(int first, int second) const
 {
     constexpr std::string_view kNumber = "%d";

@@ -12,6 +12,7 @@ float ReadValue(const std::string& name, float fallback);
 bool IsStored(const std::string& name);
 void WriteValue(const std::string& name, int value, Flush flush);
 void WriteValue(const std::string& name, float value, Flush flush);
+void RemoveValue(const std::string& name);
 
 /// One key of the store.
 template <class Value, class Name = const char*>
@@ -26,6 +27,8 @@ struct Key {
     /// Whether the save holds the key, which a new player's, an old build's or a damaged save may not.
     bool IsStored() const { return keys::IsStored(name); }
     void Write(Value value) const { WriteValue(name, value, flush); }
+    /// The save holds the key no more, as a new player's does not.
+    void Remove() const { RemoveValue(name); }
 };
 
 using IntKey = Key<int>;

@@ -52,6 +52,10 @@ inline constexpr KeyFamily kLoginRecordLevel{"LoginRecordLevel%d", 0};
 inline constexpr KeyFamily kLoginRecordHealthRecoveTime{"LoginRecordHealthRecoveTime%d", 0};
 inline constexpr KeyFamily kLoginRecordMoney{"LoginRecordMoney%d", 0};
 inline constexpr KeyFamily kLoginRecordServerTime{"LoginRecordServerTime%d", 0};
+/// The fields of one login record, by its slot.
+inline constexpr KeyFamily kLoginRecordFields[] = {kLoginRecordTime,  kLoginRecordHealth,
+                                                   kLoginRecordLevel, kLoginRecordHealthRecoveTime,
+                                                   kLoginRecordMoney, kLoginRecordServerTime};
 inline constexpr IntKey kPlayID{"PlayID", -1};
 
 // Daily rewards and mail

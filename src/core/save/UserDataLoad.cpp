@@ -1,6 +1,7 @@
 #include "core/CUserDataMgr.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -80,25 +81,33 @@ void RepairWallet(CGameStatusMgr& status)
     }
 }
 
+/// Whether the slot holds a record that a lost count is told from. One later than the device's clock at `now` does not:
+/// a ring that a jump restarted may have left it past the records written since, as the releases before kept them,
+/// and taken as standing it would read as a second jump.
+bool LoginRecordStands(int slot, int now)
+{
+    return std::ranges::any_of(keys::kLoginRecordFields,
+                               [slot](const keys::KeyFamily& field) { return field(slot).IsStored(); }) &&
+           keys::kLoginRecordTime(slot).Read() <= now;
+}
+
 /// The count of login records as the records that stand tell it, for a save that lost its count: the ring goes on after
 /// the newest record, not over the records that stood. Only a ring that went round holds its last slot; its newest
 /// record is then the one written last, by its time, the later slot of two alike.
-int LoginRecordsStanding()
+int LoginRecordsStanding(int now)
 {
     constexpr int kSlots = GameClock::kLoginRecordSlots;
-    const keys::KeyFamily* const fields[] = {&keys::kLoginRecordTime,  &keys::kLoginRecordHealth,
-                                             &keys::kLoginRecordLevel, &keys::kLoginRecordHealthRecoveTime,
-                                             &keys::kLoginRecordMoney, &keys::kLoginRecordServerTime};
     int highest = -1;
     for (int slot = 0; slot < kSlots; ++slot) {
-        if (std::ranges::any_of(fields, [slot](const keys::KeyFamily* field) { return (*field)(slot).IsStored(); }))
+        if (LoginRecordStands(slot, now))
             highest = slot;
     }
     if (highest < kSlots - 1)
         return highest + 1;
-    int newest = 0;
-    for (int slot = 1; slot < kSlots; ++slot) {
-        if (keys::kLoginRecordTime(slot).Read() >= keys::kLoginRecordTime(newest).Read())
+    int newest = -1;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (LoginRecordStands(slot, now) &&
+            (newest < 0 || keys::kLoginRecordTime(slot).Read() >= keys::kLoginRecordTime(newest).Read()))
             newest = slot;
     }
     return kSlots + newest + 1;
@@ -111,16 +120,25 @@ void LoadPlayer(CGameStatusMgr& status)
     status.m_nLastEnterTime = keys::kLastEnterTime.ReadOr(status.GetLocalTime());
     status.m_nFirstEnterGameTime = keys::kFirstEnterGameTime.ReadOr(status.GetLocalTime());
 
-    if (!keys::kLoginRecordIndex.IsStored())
-        status.m_nLoginRecordIndex = LoginRecordsStanding();
+    const int now = status.GetLocalTime();
+    const bool countLost = !keys::kLoginRecordIndex.IsStored();
+    if (countLost)
+        status.m_nLoginRecordIndex = LoginRecordsStanding(now);
     status.m_vLoginRecords.clear();
     for (int slot = 0; slot < std::min(status.m_nLoginRecordIndex, GameClock::kLoginRecordSlots); ++slot) {
-        status.m_vLoginRecords.push_back({.time = keys::kLoginRecordTime(slot).Read(),
-                                          .lives = keys::kLoginRecordHealth(slot).Read(),
-                                          .lifeRecoveryTime = keys::kLoginRecordHealthRecoveTime(slot).Read(),
-                                          .reachStage = keys::kLoginRecordLevel(slot).Read(),
-                                          .coins = keys::kLoginRecordMoney(slot).Read(),
-                                          .serverTime = keys::kLoginRecordServerTime(slot).Read()});
+        if (countLost && !LoginRecordStands(slot, now)) {
+            status.m_vLoginRecords.emplace_back();
+            continue;
+        }
+        // A field that the save lost stands in as the value just loaded: a jump that sets the progress back to the
+        // record leaves what the record no longer tells as it is, not at nothing.
+        status.m_vLoginRecords.push_back(
+            {.time = keys::kLoginRecordTime(slot).Read(),
+             .lives = keys::kLoginRecordHealth(slot).ReadOr(status.m_nHealth),
+             .lifeRecoveryTime = keys::kLoginRecordHealthRecoveTime(slot).ReadOr(status.m_nHealthRecoverTime),
+             .reachStage = keys::kLoginRecordLevel(slot).ReadOr(status.m_nReachStage),
+             .coins = keys::kLoginRecordMoney(slot).ReadOr(status.m_nMoney),
+             .serverTime = keys::kLoginRecordServerTime(slot).Read()});
     }
     LoadList(status.m_vecPlayClick, keys::kClick, 0);
 }
@@ -264,34 +282,46 @@ void KeepTheDaysAward(CGameStatusMgr& status)
         status.SaveLastDailyAwardTime(status.GetTime());
 }
 
-/// A flag that, unset, starts something afresh, and the keys that only that start writes.
+/// A flag that, unset, starts something afresh, and whether the save holds what only that start writes.
 struct StartedOnce {
     keys::IntKey flag;
     int CGameStatusMgr::*field;
-    std::vector<std::string> started;
+    std::function<bool(const CGameStatusMgr&)> started;
 };
+
+/// Whether the save holds any of the keys.
+auto AnyStored(std::vector<std::string> names)
+{
+    return [names = std::move(names)](const CGameStatusMgr&) {
+        return std::ranges::any_of(names, [](const std::string& key) { return keys::IsStored(key); });
+    };
+}
+
+/// Whether the save holds what no one who has not been on the map can have written. The first cash flies to its
+/// counter on the map, or comes with the envelope that sets the flag as it opens; and only the map leads to the level
+/// after those that a newcomer plays from the title and the victory's Next, so a player who has reached past it has
+/// been there. The first level's stars tell nothing: they are written as it is won, before the map opens.
+bool HasBeenOnTheMap(const CGameStatusMgr& status)
+{
+    return keys::kNewPlayerRed.IsStored() || status.m_nReachStage > StageProgress::kLevelsBeforeTheMap + 1;
+}
 
 /// A save that lost such a flag but holds what its start wrote was started: the flag is taken as set, so that the start
 /// does not run again over the values that stand, as the sky express's gift and time, or the first contact's pair of
-/// times, and a player who has won the first level is not sent back to it from the title as a newcomer. A save that
-/// holds none of them, as a new player's, starts as before.
+/// times, and a player who has been on the map is not sent back to the first level from the title as a newcomer. A save
+/// that holds none of them, as a new player's, starts as before.
 void KeepWhatWasStarted(CGameStatusMgr& status)
 {
-    constexpr int kFirstLevel = 1;
     const StartedOnce flags[] = {
-        {keys::kSkyExpressShow,
-         &CGameStatusMgr::m_nSkyExpressShow,
-         {keys::kCurrentSkyExpressIndex.name, keys::kCurrentSkyExpressTime.name}},
-        {keys::kAlreadyGetServerTime,
-         &CGameStatusMgr::m_nAlreadyGetServerTime,
-         {keys::kStandordServerTime.name, keys::kStandordLocalTime.name}},
-        // The victory of a level marks the map as seen, and the first level is won before the map opens.
-        {keys::kFirstLogin, &CGameStatusMgr::m_nFirstLogin, {keys::kStarNum(kFirstLevel).name}},
+        {keys::kSkyExpressShow, &CGameStatusMgr::m_nSkyExpressShow,
+         AnyStored({keys::kCurrentSkyExpressIndex.name, keys::kCurrentSkyExpressTime.name})},
+        {keys::kAlreadyGetServerTime, &CGameStatusMgr::m_nAlreadyGetServerTime,
+         AnyStored({keys::kStandordServerTime.name, keys::kStandordLocalTime.name})},
+        {keys::kFirstLogin, &CGameStatusMgr::m_nFirstLogin, HasBeenOnTheMap},
     };
     constexpr int kSet = 1;
     for (const auto& [flag, field, started] : flags) {
-        if (!flag.IsStored() &&
-            std::ranges::any_of(started, [](const std::string& key) { return keys::IsStored(key); })) {
+        if (!flag.IsStored() && started(status)) {
             status.*field = kSet;
             flag.Write(kSet);
         }

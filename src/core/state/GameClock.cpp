@@ -176,9 +176,18 @@ void GameClock::HandleClockJump(const LoginRecord& record)
     } else if (online) {
         CUserDataMgr::SaveStandardServerAndLocalTime(m_nServerTime, GetLocalTime());
     }
+    RestartLoginRing();
+    AppendLoginRecord(online ? m_nRecordServerTime : 0);
+}
+
+void GameClock::RestartLoginRing()
+{
+    // The records go from the save too. Were the count lost later, the records that stand would tell it, and one left
+    // from before the jump, later than the clock that was caught, would read as a second jump.
+    for (int slot = 0; slot < kLoginRecordSlots; ++slot)
+        CUserDataMgr::RemoveLoginRecord(slot);
     m_vLoginRecords.clear();
     m_nLoginRecordIndex = 0;
-    AppendLoginRecord(online ? m_nRecordServerTime : 0);
 }
 
 void GameClock::AppendLoginRecord(int serverTime)

@@ -59,6 +59,8 @@ private:
     void CheckAgainstDevice();
     std::optional<LoginRecord> FindRecordAfter(int LoginRecord::*field, int now) const;
     void HandleClockJump(const LoginRecord& record);
+    /// Empties the ring, in the save as in memory, for the next record to start it at its first slot.
+    void RestartLoginRing();
     void AppendLoginRecord(int serverTime);
 
     int m_nBaseTime = 0;

@@ -18,6 +18,9 @@ struct StageRecord {
 class StageProgress {
 public:
     static constexpr int kLastSavedChapter = 6;
+    /// The title leads a newcomer to the first level, and the victory's Next from each of these levels to the next: the
+    /// level after them is first entered from the map.
+    static constexpr int kLevelsBeforeTheMap = 9;
 
     /// Also tells the configuration, which serves the levels of that set.
     void SetGameType(int gameType);

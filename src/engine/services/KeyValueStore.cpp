@@ -67,10 +67,22 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value)
     m_setChanged.insert(entry->first);
 }
 
+void KeyValueStore::Remove(std::string_view key)
+{
+    const auto entry = m_mapValues.find(key);
+    if (entry == m_mapValues.end())
+        return;
+    m_setChanged.insert(entry->first);
+    m_mapValues.erase(entry);
+}
+
 bool KeyValueStore::LosesChanges()
 {
-    return std::any_of(m_setChanged.begin(), m_setChanged.end(),
-                       [this](std::string_view key) { return Stored(key) != m_mapValues.find(key)->second; });
+    return std::any_of(m_setChanged.begin(), m_setChanged.end(), [this](std::string_view key) {
+        const auto value = m_mapValues.find(key);
+        const std::optional<std::string> stored = Stored(key);
+        return value == m_mapValues.end() ? stored.has_value() : stored != value->second;
+    });
 }
 
 bool KeyValueStore::Commit()

@@ -45,6 +45,9 @@ public:
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    /// The save holds the key no more, as if it had never been written. The removal reaches the disk with the frame's
+    /// writes, in the same transaction.
+    void Remove(std::string_view key);
 
     const Values& All() const { return m_mapValues; }
 
@@ -70,14 +73,16 @@ public:
     const std::optional<DamagedFile>& Damage() const { return m_damage; }
 
 protected:
-    using Keys = std::set<std::string_view>;
+    /// Those of a removed key are no longer in the values.
+    using Keys = std::set<std::string, std::less<>>;
 
     KeyValueStore(Values values, std::optional<DamagedFile> damage)
         : m_mapValues(std::move(values)), m_damage(std::move(damage))
     {
     }
 
-    /// Writes the changes, and gives why it could not; nothing once they are written.
+    /// Writes the changes, a key that the values no longer hold as its removal, and gives why it could not; nothing
+    /// once they are written.
     virtual std::optional<WriteFailure> Persist(const Keys& /*changed*/, bool /*durable*/) { return std::nullopt; }
     /// Folds the log into the file, after a commit that wrote.
     virtual void Fold() {}

@@ -66,7 +66,8 @@ public:
     SqliteStore(fs::path file, Database database, Values values, std::optional<DamagedFile> damage)
         : KeyValueStore(std::move(values), std::move(damage)), m_pathFile(std::move(file)),
           m_pDatabase(std::move(database)),
-          m_pWrite(Prepare(m_pDatabase.get(), "INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)"))
+          m_pWrite(Prepare(m_pDatabase.get(), "INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)")),
+          m_pRemove(Prepare(m_pDatabase.get(), "DELETE FROM saved WHERE key = ?"))
     {
         // SQLite's own fold would let whatever commit came next begin the log, without the file's id; the store
         // folds the log itself, and only counts its frames here.
@@ -149,15 +150,17 @@ private:
     bool WriteAll(const Keys& changed, bool durable)
     {
         sqlite3* database = m_pDatabase.get();
-        if (!m_pWrite || (m_bLogStartDue && !StartLogAgain()) ||
+        if (!m_pWrite || !m_pRemove || (m_bLogStartDue && !StartLogAgain()) ||
             Execute(database, durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL") != SQLITE_OK ||
             Execute(database, "BEGIN") != SQLITE_OK)
             return false;
         for (const std::string_view key : changed) {
-            const bool written = BindText(m_pWrite.get(), 1, key) == SQLITE_OK &&
-                                 BindText(m_pWrite.get(), 2, All().find(key)->second) == SQLITE_OK &&
-                                 sqlite3_step(m_pWrite.get()) == SQLITE_DONE;
-            sqlite3_reset(m_pWrite.get());
+            const auto value = All().find(key);
+            sqlite3_stmt* statement = value == All().end() ? m_pRemove.get() : m_pWrite.get();
+            const bool written = BindText(statement, 1, key) == SQLITE_OK &&
+                                 (value == All().end() || BindText(statement, 2, value->second) == SQLITE_OK) &&
+                                 sqlite3_step(statement) == SQLITE_DONE;
+            sqlite3_reset(statement);
             if (!written)
                 return false;
         }
@@ -228,6 +231,7 @@ private:
     fs::path m_pathFile;
     Database m_pDatabase;
     Statement m_pWrite;
+    Statement m_pRemove;
     bool m_bUnsynced = false;
     /// The log was folded whole, and its next commit begins it again.
     bool m_bLogStartDue = false;

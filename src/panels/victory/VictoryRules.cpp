@@ -2,6 +2,7 @@
 
 #include "cash/wallet/CashRows.h"
 #include "core/state/Numbered.h"
+#include "core/state/StageProgress.h"
 #include "data/Lookup.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@ namespace panels {
 
 NextDestination DestinationOfNext(int reachStage)
 {
-    if (reachStage <= 9) {
+    if (reachStage <= StageProgress::kLevelsBeforeTheMap) {
         return NextDestination::Level;
     }
     return reachStage <= 25 && reachStage % 5 == 0 ? NextDestination::Map : NextDestination::LevelStart;

@@ -72,6 +72,13 @@ TEST(Store, AWriteIsReadableAtOnceAndAnUnchangedOneCostsNothing)
     EXPECT_TRUE(store.Commit());
     EXPECT_EQ(store.commits, 2) << "a flush asks for a commit of its own";
     EXPECT_EQ(store.written, 2u);
+
+    store.Remove("coins");
+    store.Remove("absent");
+    EXPECT_FALSE(store.Has("coins"));
+    EXPECT_EQ(store.GetInt("coins", 7), 7);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(store.written, 3u) << "a removal is a change, and of an absent key none";
 }
 
 class StoreOnDisk : public testing::Test {
@@ -122,6 +129,11 @@ TEST_F(StoreOnDisk, AKillNeverLeavesHalfAPair)
                 if (value % 3 == 0)
                     store->Flush();
                 store->SetInt("checksum", -value);
+                // A removal belongs to its commit as a write does.
+                if (value % 2 == 0)
+                    store->Remove("odd");
+                else
+                    store->SetInt("odd", value);
                 store->Commit();
                 if (value == lastSeen + 1)
                     close(started[1]);
@@ -139,6 +151,7 @@ TEST_F(StoreOnDisk, AKillNeverLeavesHalfAPair)
         ASSERT_GT(store->GetInt("value"), lastSeen);
         lastSeen = store->GetInt("value");
         ASSERT_EQ(store->GetInt("checksum"), -lastSeen);
+        ASSERT_EQ(store->GetInt("odd", 0), lastSeen % 2 == 1 ? lastSeen : 0);
     }
 }
 
