@@ -239,6 +239,17 @@ TEST(Settings, AnAddressIsReadAsOneAndItsMessageNamesThePartThatIsWrong)
     }
 }
 
+// libcurl decodes the user name and password of an address before it logs in, and refuses a NUL in them: such an
+// address fails every request, so it is refused at launch with the rest that do.
+TEST(Settings, AnAddressWhoseLoginHoldsAnEscapedNulIsRefused)
+{
+    for (const std::string url : {"https://pl%00yer@game.example/", "https://player:wo%00rd@game.example/"}) {
+        EXPECT_FALSE(Send(url).taken) << url;
+        Settings settings;
+        EXPECT_THAT(Load(settings, "backend_url = " + Quoted(url)), testing::HasSubstr("backend_url")) << url;
+    }
+}
+
 TEST(Settings, AMistakeNamesItsLineAndNeverASecret)
 {
     const std::pair<std::string, const char*> cases[] = {
