@@ -216,6 +216,9 @@ TEST(Settings, AnAddressIsReadAsOneAndItsMessageNamesThePartThatIsWrong)
         {"https://game.example/#top\x7f", kControl, kFails},
         {"https://pl\x02yer@game.example/", kControl, kFails},
         {"https://ga\x7fme.example/", kControl, kFails},
+        // libcurl decodes a login before it sends it, and refuses a NUL in it at every request.
+        {"https://pl%00yer@game.example/", kControl, kFails},
+        {"https://player:wo%00rd@game.example/", kControl, kFails},
         // The transfers would hand libcurl the address up to the NUL, and send it elsewhere.
         {std::string("https://game.example/wx\0/v1", 27), kControl, kRule},
         {"ftp://game.example", kSchemes, kFails},
@@ -236,17 +239,6 @@ TEST(Settings, AnAddressIsReadAsOneAndItsMessageNamesThePartThatIsWrong)
                 EXPECT_THAT(refusal, testing::EndsWith(fmt::format("settings.toml, line 2: {} {}", setting, rule)))
                     << url;
         }
-    }
-}
-
-// libcurl decodes the user name and password of an address before it logs in, and refuses a NUL in them: such an
-// address fails every request, so it is refused at launch with the rest that do.
-TEST(Settings, AnAddressWhoseLoginHoldsAnEscapedNulIsRefused)
-{
-    for (const std::string url : {"https://pl%00yer@game.example/", "https://player:wo%00rd@game.example/"}) {
-        EXPECT_FALSE(Send(url).taken) << url;
-        Settings settings;
-        EXPECT_THAT(Load(settings, "backend_url = " + Quoted(url)), testing::HasSubstr("backend_url")) << url;
     }
 }
 
