@@ -31,6 +31,7 @@ namespace {
 constexpr std::string_view kSchemes = "must be an https:// address (plain http:// is accepted only for this computer)";
 constexpr std::string_view kPort = "must give its port as a whole number from 1 to 65535";
 constexpr std::string_view kIpv6 = "must hold an IPv6 address between its brackets";
+constexpr std::string_view kControl = "must hold no control characters";
 
 /// An address as libcurl reads it.
 class ParsedUrl {
@@ -63,6 +64,19 @@ public:
 private:
     CURLU* m_pUrl = curl_url();
 };
+
+/// Whether a part of an address, once its escapes are decoded, holds a NUL.
+bool DecodesToNul(const std::optional<std::string>& part)
+{
+    if (!part) {
+        return false;
+    }
+    int length = 0;
+    char* decoded = curl_easy_unescape(nullptr, part->c_str(), static_cast<int>(part->size()), &length);
+    const bool nul = decoded != nullptr && std::memchr(decoded, '\0', static_cast<std::size_t>(length)) != nullptr;
+    curl_free(decoded);
+    return nul;
+}
 
 /// What stands between the scheme and the path, as written: a refusal's message points into it.
 std::string_view Authority(std::string_view url)
@@ -138,7 +152,7 @@ std::string UrlProblem(std::string_view url)
         return byte < kFirstPrintable || byte == kDelete;
     };
     if (std::ranges::any_of(url, control)) {
-        return "must hold no control characters";
+        return std::string(kControl);
     }
     ParsedUrl parsed;
     if (const CURLUcode code = parsed.Parse(std::string(url)); code != CURLUE_OK) {
@@ -161,7 +175,13 @@ std::string UrlProblem(std::string_view url)
     if (Authority(url).find("%25]") != std::string_view::npos) {
         return std::string(kIpv6);
     }
-    const bool login = parsed.Part(CURLUPART_USER) || parsed.Part(CURLUPART_PASSWORD);
+    const std::optional<std::string> user = parsed.Part(CURLUPART_USER);
+    const std::optional<std::string> password = parsed.Part(CURLUPART_PASSWORD);
+    // libcurl keeps a login as it is written, and decodes it only to send it, when it refuses a NUL in it.
+    if (DecodesToNul(user) || DecodesToNul(password)) {
+        return std::string(kControl);
+    }
+    const bool login = user || password;
     if (scheme == "http" && (login || !IsThisComputer(parsed.Part(CURLUPART_HOST).value_or("")))) {
         return std::string(kSchemes);
     }

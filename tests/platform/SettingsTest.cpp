@@ -216,6 +216,9 @@ TEST(Settings, AnAddressIsReadAsOneAndItsMessageNamesThePartThatIsWrong)
         {"https://game.example/#top\x7f", kControl, kFails},
         {"https://pl\x02yer@game.example/", kControl, kFails},
         {"https://ga\x7fme.example/", kControl, kFails},
+        // libcurl decodes a login before it sends it, and refuses a NUL in it at every request.
+        {"https://pl%00yer@game.example/", kControl, kFails},
+        {"https://player:wo%00rd@game.example/", kControl, kFails},
         // The transfers would hand libcurl the address up to the NUL, and send it elsewhere.
         {std::string("https://game.example/wx\0/v1", 27), kControl, kRule},
         {"ftp://game.example", kSchemes, kFails},

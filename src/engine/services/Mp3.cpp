@@ -174,8 +174,10 @@ bool MatchesItsTag(std::string_view stream, std::size_t firstFrame)
         stated && (std::max(*stated, stream.size()) - std::min(*stated, stream.size())) * 100 > stream.size()) {
         return false;
     }
+    // A first frame that runs past the stream's end, as in a file cut short, holds no check to compare: the decoder
+    // judges it.
     const std::size_t checks = tag->encoderTag + kChecksAt;
-    const bool checked = tag->encoderTag + kEncoderTagBytes <= firstFrame &&
+    const bool checked = tag->encoderTag + kEncoderTagBytes <= firstFrame && firstFrame <= stream.size() &&
                          Crc16(stream.substr(0, checks + 2)) == BigEndian(stream, checks + 2, 2);
     return !checked || Crc16(stream.substr(firstFrame)) == BigEndian(stream, checks, 2);
 }

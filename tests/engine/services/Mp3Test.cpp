@@ -43,5 +43,41 @@ TEST(Mp3WaveReader, ReadsInPiecesWhatTheWholeDecodingGives)
     EXPECT_EQ(reader.Read(whole->size(), past), 0u);
 }
 
+/// CRC-16 of the encoder's tag: the polynomial 0x8005, bits reversed.
+unsigned TagCheck(std::string_view bytes)
+{
+    unsigned crc = 0;
+    for (const char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) != 0 ? crc >> 1 ^ 0xa001 : crc >> 1;
+    }
+    return crc;
+}
+
+// An encoder's output of no samples is its tag's frame alone; cut a few bytes short, its stated length is still
+// within the 1% that passes, and its tag's own check still holds, but the frame that the header promises is not there.
+TEST(Mp3, AStreamCutInsideItsOnlyFrameIsRefusedWithoutThrowing)
+{
+    constexpr std::size_t kFrameBytes = 417;
+    constexpr std::size_t kFramesAt = 44;
+    constexpr std::size_t kBytesAt = 48;
+    constexpr std::size_t kTagCheckAt = 190;
+    std::string frame = ReadBaked("win.mp3").substr(0, kFrameBytes);
+    ASSERT_EQ(frame.substr(36, 4), "Info");
+    const auto put = [&frame](std::size_t at, unsigned value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            frame[at + i] = static_cast<char>(value >> (8 * (bytes - 1 - i)) & 0xff);
+    };
+    put(kFramesAt, 1, 4);
+    put(kBytesAt, kFrameBytes, 4);
+    put(kTagCheckAt, TagCheck(frame.substr(0, kTagCheckAt)), 2);
+    for (const std::size_t cut : {1, 4}) {
+        const std::string shorter = frame.substr(0, kFrameBytes - cut);
+        EXPECT_NO_THROW(EXPECT_FALSE(CheckMp3(shorter)) << cut) << cut;
+        EXPECT_NO_THROW(EXPECT_FALSE(DecodeMp3(shorter)) << cut) << cut;
+    }
+}
+
 } // namespace
 } // namespace engine
