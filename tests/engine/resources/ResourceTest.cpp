@@ -11,6 +11,9 @@
 #include <fstream>
 #include <tuple>
 
+// libjpeg's header needs FILE declared before it.
+#include <jpeglib.h>
+
 using namespace engine;
 
 namespace {
@@ -142,6 +145,96 @@ TEST_F(ResourceTest, APictureCostsTheRowsItsDataHoldsAndADownloadFarLargerThanAn
     EXPECT_EQ(Size(whole.width, whole.height), Size(kClaimedSide, kClaimedSide));
     EXPECT_EQ(whole.pixels.back(), colors::kBlack);
     EXPECT_THAT(errors.lines, IsEmpty());
+}
+
+std::string Deflated(std::string_view bytes)
+{
+    std::string deflated(compressBound(static_cast<uLong>(bytes.size())), '\0');
+    uLongf size = deflated.size();
+    compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+              static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION);
+    deflated.resize(size);
+    return deflated;
+}
+
+/// A whole 61 x 61 avatar that carries compressed text chunks of 8 MB each, a few kilobytes apiece in the file.
+std::string PngWithText(int chunks)
+{
+    constexpr int kSide = 61;
+    constexpr int kRgba = 6;
+    std::string rows;
+    for (int row = 0; row < kSide; ++row)
+        rows += '\0' + std::string(kSide * 4, '\x80');
+    const std::string text = PngChunk("zTXt", std::string("k\0\0", 3) + Deflated(std::string(8'000'000, ' ')));
+    std::string png = PngHeader(kSide, kSide, 8, kRgba);
+    for (int chunk = 0; chunk < chunks; ++chunk)
+        png += text;
+    return png + PngChunk("IDAT", Deflated(rows)) + PngChunk("IEND", "");
+}
+
+/// A progressive grey JPEG of 1024 x 1024, then as many more scans of its first AC band, each a dozen bytes: one
+/// end-of-band run that covers every block. libjpeg warns of each and goes through every block again.
+std::string JpegWithScans(int scans)
+{
+    constexpr int kSide = 1024;
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &bytes, &size);
+    jpeg.image_width = kSide;
+    jpeg.image_height = kSide;
+    jpeg.input_components = 1;
+    jpeg.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&jpeg);
+    jpeg_simple_progression(&jpeg);
+    jpeg_start_compress(&jpeg, TRUE);
+    std::vector<unsigned char> row(kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x)
+            row[x] = static_cast<unsigned char>(x ^ y);
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&jpeg, rows, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    std::string file(reinterpret_cast<const char*>(bytes), size);
+    jpeg_destroy_compress(&jpeg);
+    std::free(bytes);
+
+    const std::size_t frame = file.find("\xff\xc2");
+    const char component = file[frame + 10];
+    // An AC table whose one code, "0", is an end-of-band run of 2^14 blocks.
+    const std::string table = std::string("\xff\xc4\x00\x14\x11\x01", 6) + std::string(15, '\0') + "\xe0";
+    const std::string scan =
+        std::string("\xff\xda\x00\x08\x01", 5) + component + std::string("\x01\x01\x3f\x00\x00\x01", 6);
+    file.insert(file.size() - 2, table);
+    for (int i = 0; i < scans; ++i)
+        file.insert(file.size() - 2, scan);
+    return file;
+}
+
+// An avatar that passes by its header still arrives on the game's thread: what else its file holds must not cost more
+// than its rows. Text that nothing reads, and scans beyond any that an encoder writes, froze the game for seconds.
+TEST_F(ResourceTest, ADownloadCostsItsRowsNotTheTextOrScansThatItCarries)
+{
+    const std::string plainPng = PngWithText(0);
+    const std::string textPng = PngWithText(10);
+    const std::string plainJpeg = JpegWithScans(0);
+    const std::string scansJpeg = JpegWithScans(2000);
+    ASSERT_EQ(Picture::FromBytes(plainPng).GetSize(), Size(61, 61));
+    ASSERT_EQ(Picture::FromBytes(plainJpeg).GetSize(), Size(1024, 1024));
+    const double plainPngMilliseconds = FastestMilliseconds([&] { Picture::FromBytes(plainPng); });
+    const double plainJpegMilliseconds = FastestMilliseconds([&] { Picture::FromBytes(plainJpeg); });
+    const double textPngMilliseconds = FastestMilliseconds([&] { Picture::FromBytes(textPng); });
+    const double scansJpegMilliseconds = FastestMilliseconds([&] { Picture::FromBytes(scansJpeg); });
+    std::printf("61 x 61 PNG %zu bytes: %.3f ms; with text, %zu bytes: %.3f ms\n", plainPng.size(),
+                plainPngMilliseconds, textPng.size(), textPngMilliseconds);
+    std::printf("1024 x 1024 JPEG %zu bytes: %.3f ms; with 2000 more scans, %zu bytes: %.3f ms\n", plainJpeg.size(),
+                plainJpegMilliseconds, scansJpeg.size(), scansJpegMilliseconds);
+    EXPECT_LT(textPngMilliseconds, plainPngMilliseconds + 5);
+    EXPECT_LT(scansJpegMilliseconds, 2 * plainJpegMilliseconds);
 }
 
 TEST_F(ResourceTest, AskingFirstLogsNothing)
