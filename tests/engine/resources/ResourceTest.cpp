@@ -234,7 +234,8 @@ TEST_F(ResourceTest, ADownloadCostsItsRowsNotTheTextOrScansThatItCarries)
     std::printf("1024 x 1024 JPEG %zu bytes: %.3f ms; with 2000 more scans, %zu bytes: %.3f ms\n", plainJpeg.size(),
                 plainJpegMilliseconds, scansJpeg.size(), scansJpegMilliseconds);
     EXPECT_LT(textPngMilliseconds, plainPngMilliseconds + 5);
-    EXPECT_LT(scansJpegMilliseconds, 2 * plainJpegMilliseconds);
+    // A decoder that stops at a hundred scans, far more than an encoder writes, still goes through those.
+    EXPECT_LT(scansJpegMilliseconds, 3 * plainJpegMilliseconds + 10);
 }
 
 TEST_F(ResourceTest, AskingFirstLogsNothing)
