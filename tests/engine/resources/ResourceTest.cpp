@@ -1,4 +1,5 @@
 #include "engine/EngineTest.h"
+#include "engine/render/SdlImage.h"
 #include "engine/render/Shader.h"
 #include "support/LargePictures.h"
 #include "support/PeakMemory.h"
@@ -8,11 +9,14 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <tuple>
 
 // libjpeg's header needs FILE declared before it.
 #include <jpeglib.h>
+
+#include <SDL_image.h>
 
 using namespace engine;
 
@@ -73,10 +77,10 @@ TEST_F(ResourceTest, WhatTheDecodersSayOfADamagedPictureGoesThroughTheLogAlone)
         {"cut after its header", whole.substr(0, kAfterHeader + 12), false, kRefused},
         {"pixels damaged", damaged(pixels + 2), false, kRefused},
         {"pixels' check damaged", damaged(whole.find("IEND") - 6), false, kRefused},
-        {"a note whose check is wrong",
-         whole.substr(0, kAfterHeader) + PngChunk("tEXt", std::string_view("Title\0x", 7), 0) +
+        {"a time whose check is wrong",
+         whole.substr(0, kAfterHeader) + PngChunk("tIME", std::string_view("\x07\xea\x0c\x1f\x0d\x2d\x00", 7), 0) +
              whole.substr(kAfterHeader),
-         true, "warning: A PNG picture: tEXt: CRC error"},
+         true, "warning: A PNG picture: tIME: CRC error"},
         {"a photo cut in half", photo.substr(0, photo.size() / 2), true, ""},
         {"a photo damaged", std::string(photo).replace(photo.size() / 2, 64, 64, 'x'), true, ""},
     };
@@ -172,11 +176,11 @@ std::string PngWithText(int chunks)
     return png + PngChunk("IDAT", Deflated(rows)) + PngChunk("IEND", "");
 }
 
-/// A progressive grey JPEG of 1024 x 1024, then as many more scans of its first AC band, each a dozen bytes: one
-/// end-of-band run that covers every block. libjpeg warns of each and goes through every block again.
-std::string JpegWithScans(int scans)
+/// A square JPEG that libjpeg writes of `sample(x, y, channel)`, after `configure` has set its options.
+std::string EncodedJpeg(int side, int channels, J_COLOR_SPACE given,
+                        const std::function<void(j_compress_ptr)>& configure,
+                        const std::function<int(int, int, int)>& sample)
 {
-    constexpr int kSide = 1024;
     jpeg_compress_struct jpeg{};
     jpeg_error_mgr errors{};
     jpeg.err = jpeg_std_error(&errors);
@@ -184,17 +188,19 @@ std::string JpegWithScans(int scans)
     unsigned char* bytes = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&jpeg, &bytes, &size);
-    jpeg.image_width = kSide;
-    jpeg.image_height = kSide;
-    jpeg.input_components = 1;
-    jpeg.in_color_space = JCS_GRAYSCALE;
+    jpeg.image_width = side;
+    jpeg.image_height = side;
+    jpeg.input_components = channels;
+    jpeg.in_color_space = given;
     jpeg_set_defaults(&jpeg);
-    jpeg_simple_progression(&jpeg);
+    configure(&jpeg);
     jpeg_start_compress(&jpeg, TRUE);
-    std::vector<unsigned char> row(kSide);
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x)
-            row[x] = static_cast<unsigned char>(x ^ y);
+    std::vector<unsigned char> row(static_cast<std::size_t>(side) * channels);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            for (int channel = 0; channel < channels; ++channel)
+                row[x * channels + channel] = static_cast<unsigned char>(sample(x, y, channel));
+        }
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&jpeg, rows, 1);
     }
@@ -202,6 +208,15 @@ std::string JpegWithScans(int scans)
     std::string file(reinterpret_cast<const char*>(bytes), size);
     jpeg_destroy_compress(&jpeg);
     std::free(bytes);
+    return file;
+}
+
+/// A progressive grey JPEG of 1024 x 1024, then as many more scans of its first AC band, each a dozen bytes: one
+/// end-of-band run that covers every block. libjpeg warns of each and goes through every block again.
+std::string JpegWithScans(int scans)
+{
+    std::string file = EncodedJpeg(1024, 1, JCS_GRAYSCALE, jpeg_simple_progression,
+                                   [](int x, int y, int /*channel*/) { return x ^ y; });
 
     const std::size_t frame = file.find("\xff\xc2");
     const char component = file[frame + 10];
@@ -225,6 +240,8 @@ TEST_F(ResourceTest, ADownloadCostsItsRowsNotTheTextOrScansThatItCarries)
     const std::string scansJpeg = JpegWithScans(2000);
     ASSERT_EQ(Picture::FromBytes(plainPng).GetSize(), Size(61, 61));
     ASSERT_EQ(Picture::FromBytes(plainJpeg).GetSize(), Size(1024, 1024));
+    EXPECT_TRUE(std::ranges::equal(Image::Decode(textPng).pixels, Image::Decode(plainPng).pixels));
+    EXPECT_TRUE(Picture::FromBytes(scansJpeg).IsEmpty());
     const double plainPngMilliseconds = FastestMilliseconds([&] { Picture::FromBytes(plainPng); });
     const double plainJpegMilliseconds = FastestMilliseconds([&] { Picture::FromBytes(plainJpeg); });
     const double textPngMilliseconds = FastestMilliseconds([&] { Picture::FromBytes(textPng); });
@@ -236,6 +253,50 @@ TEST_F(ResourceTest, ADownloadCostsItsRowsNotTheTextOrScansThatItCarries)
     EXPECT_LT(textPngMilliseconds, plainPngMilliseconds + 5);
     // A decoder that stops at a hundred scans, far more than an encoder writes, still goes through those.
     EXPECT_LT(scansJpegMilliseconds, 3 * plainJpegMilliseconds + 10);
+}
+
+/// A picture that SDL_image decodes, as the game's JPEGs were decoded before libjpeg was called directly.
+Image DecodedBySdlImage(const std::string& bytes)
+{
+    return TakeSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+}
+
+/// A JPEG in four inks, as print software writes them, stored as they are or as YCCK: a ramp in each ink.
+std::string InkJpeg(J_COLOR_SPACE stored)
+{
+    return EncodedJpeg(
+        48, 4, JCS_CMYK, [stored](j_compress_ptr jpeg) { jpeg_set_colorspace(jpeg, stored); },
+        [](int x, int y, int ink) {
+            return std::array{x * 5, y * 5, (x + y) * 2, x ^ y}[ink];
+        });
+}
+
+// JPEGs are decoded by libjpeg itself, to bound their scans; every picture comes out as SDL_image made it before.
+TEST_F(ResourceTest, AJpegDecodesByteForByteAsSdlImageDecodesIt)
+{
+    std::vector<std::pair<std::string, std::string>> jpegs;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(GLIMMIX_RESOURCES_DIR)) {
+        if (entry.path().extension() == ".jpg") {
+            std::ifstream file(entry.path(), std::ios::binary);
+            jpegs.emplace_back(entry.path().filename().string(), std::string{std::istreambuf_iterator<char>(file), {}});
+        }
+    }
+    ASSERT_GE(jpegs.size(), 2U);
+    const std::string photo = jpegs.front().second;
+    jpegs.emplace_back("a progressive grey picture", JpegWithScans(0));
+    jpegs.emplace_back("fewer extra scans than the limit", JpegWithScans(80));
+    jpegs.emplace_back("a photo cut in half", photo.substr(0, photo.size() / 2));
+    jpegs.emplace_back("a photo damaged", std::string(photo).replace(photo.size() / 2, 64, 64, 'x'));
+    jpegs.emplace_back("a CMYK picture", InkJpeg(JCS_CMYK));
+    jpegs.emplace_back("a YCCK picture", InkJpeg(JCS_YCCK));
+    for (const auto& [name, bytes] : jpegs) {
+        const Image expected = DecodedBySdlImage(bytes);
+        const Image decoded = Image::Decode(bytes);
+        ASSERT_FALSE(expected.IsEmpty()) << name;
+        EXPECT_EQ(Size(decoded.width, decoded.height), Size(expected.width, expected.height)) << name;
+        EXPECT_TRUE(std::ranges::equal(decoded.pixels, expected.pixels)) << name;
+    }
+    EXPECT_THAT(errors.lines, IsEmpty());
 }
 
 TEST_F(ResourceTest, AskingFirstLogsNothing)
