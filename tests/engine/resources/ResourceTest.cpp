@@ -1,4 +1,5 @@
 #include "engine/EngineTest.h"
+#include "engine/render/SdlImage.h"
 #include "engine/render/Shader.h"
 #include "support/LargePictures.h"
 #include "support/PeakMemory.h"
@@ -8,8 +9,14 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <tuple>
+
+// libjpeg's header needs FILE declared before it.
+#include <jpeglib.h>
+
+#include <SDL_image.h>
 
 using namespace engine;
 
@@ -70,10 +77,10 @@ TEST_F(ResourceTest, WhatTheDecodersSayOfADamagedPictureGoesThroughTheLogAlone)
         {"cut after its header", whole.substr(0, kAfterHeader + 12), false, kRefused},
         {"pixels damaged", damaged(pixels + 2), false, kRefused},
         {"pixels' check damaged", damaged(whole.find("IEND") - 6), false, kRefused},
-        {"a note whose check is wrong",
-         whole.substr(0, kAfterHeader) + PngChunk("tEXt", std::string_view("Title\0x", 7), 0) +
+        {"a time whose check is wrong",
+         whole.substr(0, kAfterHeader) + PngChunk("tIME", std::string_view("\x07\xea\x0c\x1f\x0d\x2d\x00", 7), 0) +
              whole.substr(kAfterHeader),
-         true, "warning: A PNG picture: tEXt: CRC error"},
+         true, "warning: A PNG picture: tIME: CRC error"},
         {"a photo cut in half", photo.substr(0, photo.size() / 2), true, ""},
         {"a photo damaged", std::string(photo).replace(photo.size() / 2, 64, 64, 'x'), true, ""},
     };
@@ -141,6 +148,154 @@ TEST_F(ResourceTest, APictureCostsTheRowsItsDataHoldsAndADownloadFarLargerThanAn
     const Image whole = Image::Decode(bomb);
     EXPECT_EQ(Size(whole.width, whole.height), Size(kClaimedSide, kClaimedSide));
     EXPECT_EQ(whole.pixels.back(), colors::kBlack);
+    EXPECT_THAT(errors.lines, IsEmpty());
+}
+
+std::string Deflated(std::string_view bytes)
+{
+    std::string deflated(compressBound(static_cast<uLong>(bytes.size())), '\0');
+    uLongf size = deflated.size();
+    compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+              static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION);
+    deflated.resize(size);
+    return deflated;
+}
+
+/// A whole 61 x 61 avatar that carries compressed text chunks of 8 MB each, a few kilobytes apiece in the file.
+std::string PngWithText(int chunks)
+{
+    constexpr int kSide = 61;
+    constexpr int kRgba = 6;
+    std::string rows;
+    for (int row = 0; row < kSide; ++row)
+        rows += '\0' + std::string(kSide * 4, '\x80');
+    const std::string text = PngChunk("zTXt", std::string("k\0\0", 3) + Deflated(std::string(8'000'000, ' ')));
+    std::string png = PngHeader(kSide, kSide, 8, kRgba);
+    for (int chunk = 0; chunk < chunks; ++chunk)
+        png += text;
+    return png + PngChunk("IDAT", Deflated(rows)) + PngChunk("IEND", "");
+}
+
+/// A square JPEG that libjpeg writes of `sample(x, y, channel)`, after `configure` has set its options.
+std::string EncodedJpeg(int side, int channels, J_COLOR_SPACE given,
+                        const std::function<void(j_compress_ptr)>& configure,
+                        const std::function<int(int, int, int)>& sample)
+{
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &bytes, &size);
+    jpeg.image_width = side;
+    jpeg.image_height = side;
+    jpeg.input_components = channels;
+    jpeg.in_color_space = given;
+    jpeg_set_defaults(&jpeg);
+    configure(&jpeg);
+    jpeg_start_compress(&jpeg, TRUE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(side) * channels);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            for (int channel = 0; channel < channels; ++channel)
+                row[x * channels + channel] = static_cast<unsigned char>(sample(x, y, channel));
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&jpeg, rows, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    std::string file(reinterpret_cast<const char*>(bytes), size);
+    jpeg_destroy_compress(&jpeg);
+    std::free(bytes);
+    return file;
+}
+
+/// A progressive grey JPEG of 1024 x 1024, then as many more scans of its first AC band, each a dozen bytes: one
+/// end-of-band run that covers every block. libjpeg warns of each and goes through every block again.
+std::string JpegWithScans(int scans)
+{
+    std::string file = EncodedJpeg(1024, 1, JCS_GRAYSCALE, jpeg_simple_progression,
+                                   [](int x, int y, int /*channel*/) { return x ^ y; });
+
+    const std::size_t frame = file.find("\xff\xc2");
+    const char component = file[frame + 10];
+    // An AC table whose one code, "0", is an end-of-band run of 2^14 blocks.
+    const std::string table = std::string("\xff\xc4\x00\x14\x11\x01", 6) + std::string(15, '\0') + "\xe0";
+    const std::string scan =
+        std::string("\xff\xda\x00\x08\x01", 5) + component + std::string("\x01\x01\x3f\x00\x00\x01", 6);
+    file.insert(file.size() - 2, table);
+    for (int i = 0; i < scans; ++i)
+        file.insert(file.size() - 2, scan);
+    return file;
+}
+
+// An avatar that passes by its header still arrives on the game's thread: what else its file holds must not cost more
+// than its rows. Text that nothing reads, and scans beyond any that an encoder writes, froze the game for seconds.
+TEST_F(ResourceTest, ADownloadCostsItsRowsNotTheTextOrScansThatItCarries)
+{
+    const std::string plainPng = PngWithText(0);
+    const std::string textPng = PngWithText(10);
+    const std::string plainJpeg = JpegWithScans(0);
+    const std::string scansJpeg = JpegWithScans(2000);
+    ASSERT_EQ(Picture::FromBytes(plainPng).GetSize(), Size(61, 61));
+    ASSERT_EQ(Picture::FromBytes(plainJpeg).GetSize(), Size(1024, 1024));
+    EXPECT_TRUE(std::ranges::equal(Image::Decode(textPng).pixels, Image::Decode(plainPng).pixels));
+    EXPECT_TRUE(Picture::FromBytes(scansJpeg).IsEmpty());
+    const double plainPngMilliseconds = FastestMilliseconds([&] { Picture::FromBytes(plainPng); });
+    const double plainJpegMilliseconds = FastestMilliseconds([&] { Picture::FromBytes(plainJpeg); });
+    const double textPngMilliseconds = FastestMilliseconds([&] { Picture::FromBytes(textPng); });
+    const double scansJpegMilliseconds = FastestMilliseconds([&] { Picture::FromBytes(scansJpeg); });
+    std::printf("61 x 61 PNG %zu bytes: %.3f ms; with text, %zu bytes: %.3f ms\n", plainPng.size(),
+                plainPngMilliseconds, textPng.size(), textPngMilliseconds);
+    std::printf("1024 x 1024 JPEG %zu bytes: %.3f ms; with 2000 more scans, %zu bytes: %.3f ms\n", plainJpeg.size(),
+                plainJpegMilliseconds, scansJpeg.size(), scansJpegMilliseconds);
+    EXPECT_LT(textPngMilliseconds, plainPngMilliseconds + 5);
+    // A decoder that stops at a hundred scans, far more than an encoder writes, still goes through those.
+    EXPECT_LT(scansJpegMilliseconds, 3 * plainJpegMilliseconds + 10);
+}
+
+/// A picture that SDL_image decodes, as the game's JPEGs were decoded before libjpeg was called directly.
+Image DecodedBySdlImage(const std::string& bytes)
+{
+    return TakeSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+}
+
+/// A JPEG in four inks, as print software writes them, stored as they are or as YCCK: a ramp in each ink.
+std::string InkJpeg(J_COLOR_SPACE stored)
+{
+    return EncodedJpeg(
+        48, 4, JCS_CMYK, [stored](j_compress_ptr jpeg) { jpeg_set_colorspace(jpeg, stored); },
+        [](int x, int y, int ink) {
+            return std::array{x * 5, y * 5, (x + y) * 2, x ^ y}[ink];
+        });
+}
+
+// JPEGs are decoded by libjpeg itself, to bound their scans; every picture comes out as SDL_image made it before.
+TEST_F(ResourceTest, AJpegDecodesByteForByteAsSdlImageDecodesIt)
+{
+    std::vector<std::pair<std::string, std::string>> jpegs;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(GLIMMIX_RESOURCES_DIR)) {
+        if (entry.path().extension() == ".jpg") {
+            std::ifstream file(entry.path(), std::ios::binary);
+            jpegs.emplace_back(entry.path().filename().string(), std::string{std::istreambuf_iterator<char>(file), {}});
+        }
+    }
+    ASSERT_GE(jpegs.size(), 2U);
+    const std::string photo = jpegs.front().second;
+    jpegs.emplace_back("a progressive grey picture", JpegWithScans(0));
+    jpegs.emplace_back("fewer extra scans than the limit", JpegWithScans(80));
+    jpegs.emplace_back("a photo cut in half", photo.substr(0, photo.size() / 2));
+    jpegs.emplace_back("a photo damaged", std::string(photo).replace(photo.size() / 2, 64, 64, 'x'));
+    jpegs.emplace_back("a CMYK picture", InkJpeg(JCS_CMYK));
+    jpegs.emplace_back("a YCCK picture", InkJpeg(JCS_YCCK));
+    for (const auto& [name, bytes] : jpegs) {
+        const Image expected = DecodedBySdlImage(bytes);
+        const Image decoded = Image::Decode(bytes);
+        ASSERT_FALSE(expected.IsEmpty()) << name;
+        EXPECT_EQ(Size(decoded.width, decoded.height), Size(expected.width, expected.height)) << name;
+        EXPECT_TRUE(std::ranges::equal(decoded.pixels, expected.pixels)) << name;
+    }
     EXPECT_THAT(errors.lines, IsEmpty());
 }
 
