@@ -251,8 +251,9 @@ TEST_F(ResourceTest, ADownloadCostsItsRowsNotTheTextOrScansThatItCarries)
     std::printf("1024 x 1024 JPEG %zu bytes: %.3f ms; with 2000 more scans, %zu bytes: %.3f ms\n", plainJpeg.size(),
                 plainJpegMilliseconds, scansJpeg.size(), scansJpegMilliseconds);
     EXPECT_LT(textPngMilliseconds, plainPngMilliseconds + 5);
-    // A decoder that stops at a hundred scans, far more than an encoder writes, still goes through those.
-    EXPECT_LT(scansJpegMilliseconds, 3 * plainJpegMilliseconds + 10);
+    // A decoder that stops at a hundred scans, far more than an encoder writes, still goes through those: about four
+    // times the plain picture's time, against some fifty for all 2,000. The room between holds on a busy machine.
+    EXPECT_LT(scansJpegMilliseconds, 6 * plainJpegMilliseconds + 25);
 }
 
 /// A picture that SDL_image decodes, as the game's JPEGs were decoded before libjpeg was called directly.
