@@ -48,6 +48,13 @@ public:
                       : CURLUE_OUT_OF_MEMORY;
     }
 
+    /// Adds a field to the query, after an "&" if it has one. The first "=" parts the name from the value, and
+    /// everything else that a query cannot hold as it is gets escaped, a blank as a form writes it, "+".
+    CURLUcode AppendField(const std::string& field)
+    {
+        return curl_url_set(m_pUrl, CURLUPART_QUERY, field.c_str(), CURLU_APPENDQUERY | CURLU_URLENCODE);
+    }
+
     std::optional<std::string> Part(CURLUPart part, unsigned int flags = 0) const
     {
         char* text = nullptr;
@@ -221,6 +228,15 @@ struct Entry {
         return static_cast<int>(*number);
     }
 
+    /// A text that goes out in a request. libcurl escapes every byte of it, control characters too, and the far end
+    /// reads them back, but a NUL would end the text that libcurl is handed.
+    std::string Sendable() const
+    {
+        std::string text = Text();
+        Require(text.find('\0') == std::string::npos, "must hold no NUL character");
+        return text;
+    }
+
     std::string Url() const
     {
         std::string url = Text();
@@ -245,7 +261,7 @@ const std::map<std::string_view, Setter> kSetters{
     {"backend_url", [](Settings& s, const Entry& e) { s.m_backendUrl = e.Url(); }},
     {"time_service_url", [](Settings& s, const Entry& e) { s.m_timeServiceUrl = e.Url(); }},
     {"gift_code_url", [](Settings& s, const Entry& e) { s.m_giftCodeUrl = e.Url(); }},
-    {"time_service_token", [](Settings& s, const Entry& e) { s.m_timeServiceToken = e.Text(); }},
+    {"time_service_token", [](Settings& s, const Entry& e) { s.m_timeServiceToken = e.Sendable(); }},
     {"scramble_key", [](Settings& s, const Entry& e) { s.m_nScrambleKey = e.Number(100, 999); }},
     {"channel", [](Settings& s, const Entry& e) { s.m_channel = e.Text(); }},
     {"version_code", [](Settings& s, const Entry& e) { s.m_nVersionCode = e.Number(0, INT32_MAX); }},
@@ -367,5 +383,15 @@ std::string Settings::VersionName() const
 std::string Settings::TimeRequestUrl() const
 {
     const std::string service = m_timeServiceUrl.value_or("");
-    return service.empty() ? "" : service + "?op=getTime&sign=" + m_timeServiceToken;
+    if (service.empty()) {
+        return {};
+    }
+    // Built by libcurl, so that the service's own query is kept, its fragment stays after the query, and the token
+    // arrives as it is written.
+    ParsedUrl url;
+    if (url.Parse(service) != CURLUE_OK || url.AppendField("op=getTime") != CURLUE_OK ||
+        url.AppendField("sign=" + m_timeServiceToken) != CURLUE_OK) {
+        return {};
+    }
+    return url.Part(CURLUPART_URL).value_or("");
 }

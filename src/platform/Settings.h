@@ -25,7 +25,7 @@ public:
     std::string VersionCodeText() const;
     /// The version as screens show it, "6.0.065".
     std::string VersionName() const;
-    /// The time service's address with its query and token.
+    /// The time service's address with the game's fields and the token added to its query; empty when it has none.
     std::string TimeRequestUrl() const;
 
     // An endpoint that is not set is served by the local back-end; every request to an empty one fails.

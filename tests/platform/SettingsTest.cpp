@@ -1,7 +1,11 @@
 #include "platform/Settings.h"
 
+#include "engine/services/Clock.h"
 #include "engine/services/Files.h"
+#include "engine/services/Http.h"
 #include "engine/services/HttpTransfers.h"
+#include "platform/backend/LocalServer.h"
+#include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 
 #include <arpa/inet.h>
@@ -12,10 +16,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
 #include <future>
+#include <optional>
+#include <ranges>
 
 namespace {
 
@@ -66,11 +73,11 @@ TEST(Settings, TheSupportContactLosesTheBlanksRoundItSoBlanksAloneAreNone)
     }
 }
 
-/// An address as a TOML text, with its control characters escaped.
-std::string Quoted(std::string_view url)
+/// A TOML text, with its control characters escaped.
+std::string Quoted(std::string_view value)
 {
     std::string text = "\"";
-    for (const char c : url) {
+    for (const char c : value) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7f || c == '"' || c == '\\')
             text += fmt::format("\\u{:04x}", byte);
@@ -80,19 +87,28 @@ std::string Quoted(std::string_view url)
     return text + "\"";
 }
 
-/// What the transfers do with an address when the environment names a proxy: whether libcurl takes it, and the
-/// addresses of the sockets that it would open. None is opened, so nothing leaves the test.
+/// What the transfers do with an address: whether libcurl takes it, and the addresses of the sockets that it would
+/// open. None is opened, so nothing leaves the test.
 struct Destination {
     bool taken = false;
     std::vector<std::string> sockets;
 };
 
-Destination Send(const std::string& url)
+constexpr const char* kProxy = "http://192.0.2.1:3128";
+constexpr const char* kProxyAddress = "192.0.2.1";
+
+/// Sent past `proxy`, or past the one that the environment names when that is null. The names that the tests use
+/// stand for addresses of their own, so that a socket tells them apart from the proxy and no resolver is asked.
+Destination Send(const std::string& url, const char* proxy = kProxy)
 {
     Destination destination;
     CURL* easy = curl_easy_init();
     engine::SetAddress(easy, url);
-    curl_easy_setopt(easy, CURLOPT_PROXY, "http://192.0.2.1:3128");
+    if (proxy)
+        curl_easy_setopt(easy, CURLOPT_PROXY, proxy);
+    curl_slist* names = curl_slist_append(nullptr, "game.example:443:192.0.2.7");
+    names = curl_slist_append(names, "other.example:443:192.0.2.8");
+    curl_easy_setopt(easy, CURLOPT_RESOLVE, names);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 5000L);
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, &destination.sockets);
     const auto open = [](void* sockets, curlsocktype, curl_sockaddr* address) -> curl_socket_t {
@@ -107,6 +123,7 @@ Destination Send(const std::string& url)
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, +open);
     const CURLcode result = curl_easy_perform(easy);
     curl_easy_cleanup(easy);
+    curl_slist_free_all(names);
     destination.taken = result != CURLE_URL_MALFORMAT && result != CURLE_UNSUPPORTED_PROTOCOL;
     return destination;
 }
@@ -150,6 +167,156 @@ TEST(Settings, PlainHttpIsOnlyForThisComputerAndReachesItPastAProxy)
                     testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::Truly(IsLoopback))))
             << url;
     }
+}
+
+TEST(Settings, TheUsersNoProxyListIsKeptAndThisComputerIsAddedToIt)
+{
+    const ScopedVariable httpProxy("http_proxy", kProxy);
+    const ScopedVariable httpsProxy("https_proxy", kProxy);
+    struct Case {
+        const char* lower;
+        const char* upper;
+        bool gameDirect;
+        bool otherDirect;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, false, false},
+        {"game.example", nullptr, true, false},
+        {nullptr, "game.example", true, false},
+        // libcurl reads the lower-case list first, and takes an empty one as none.
+        {"other.example", "game.example", false, true},
+        {"", "game.example", true, false},
+        {".example", nullptr, true, true},
+        {"other.example game.example", nullptr, true, true},
+        // "*" alone is every host; in a list it is the name of one.
+        {"*", nullptr, true, true},
+        {nullptr, "*", true, true},
+        {"*,other.example", nullptr, false, true},
+    };
+    for (const auto& [lower, upper, gameDirect, otherDirect] : cases) {
+        const ScopedVariable lowerList("no_proxy", lower);
+        const ScopedVariable upperList("NO_PROXY", upper);
+        const std::string trace =
+            fmt::format("no_proxy={} NO_PROXY={}", lower ? lower : "(unset)", upper ? upper : "(unset)");
+        const std::tuple<const char*, const char*, bool> hosts[] = {
+            {"https://game.example/", "192.0.2.7", gameDirect},
+            {"https://other.example/", "192.0.2.8", otherDirect},
+        };
+        for (const auto& [url, address, direct] : hosts) {
+            EXPECT_THAT(Send(url, nullptr).sockets, testing::ElementsAre(direct ? address : kProxyAddress))
+                << trace << " " << url;
+        }
+        for (const char* url : {"http://127.0.0.1:8000/", "http://127.0.1.1/", "http://localhost/", "http://[::1]/"}) {
+            EXPECT_THAT(Send(url, nullptr).sockets,
+                        testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::Truly(IsLoopback))))
+                << trace << " " << url;
+        }
+    }
+}
+
+using QueryFields = std::vector<std::pair<std::string, std::string>>;
+
+/// The fields of an address's query, read as a form's, where "+" stands for a blank. libcurl's own decoding of the
+/// whole query refuses control characters, and would lose what tells a field's "&" from the next field.
+QueryFields FieldsOf(const std::string& url)
+{
+    CURLU* parsed = curl_url();
+    char* query = nullptr;
+    QueryFields fields;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_QUERY, &query, 0) == CURLUE_OK) {
+        const auto decoded = [](std::string text) {
+            std::ranges::replace(text, '+', ' ');
+            int length = 0;
+            char* bytes = curl_easy_unescape(nullptr, text.c_str(), static_cast<int>(text.size()), &length);
+            std::string plain(bytes, static_cast<std::size_t>(length));
+            curl_free(bytes);
+            return plain;
+        };
+        for (const auto field : std::views::split(std::string_view(query), '&')) {
+            const std::string_view text(field.begin(), field.end());
+            const std::size_t equals = std::min(text.find('='), text.size());
+            fields.emplace_back(decoded(std::string(text.substr(0, equals))),
+                                decoded(std::string(text.substr(std::min(equals + 1, text.size())))));
+        }
+    }
+    curl_free(query);
+    curl_url_cleanup(parsed);
+    return fields;
+}
+
+const std::string kTokens[] = {
+    "glimmixplay.0123456789abcdef",
+    "",
+    // What no address holds as it is.
+    "a b",
+    "a\tb",
+    "a\rb",
+    "a\nb",
+    "\x7f",
+    "b\u00fccher",
+    // What a query reads as its own.
+    "a#b",
+    "a&b",
+    "a=b",
+    "a+b",
+    "a?b",
+    "100%",
+    "%2B",
+};
+
+TEST(Settings, TheTimeRequestSendsTheTokenAsWrittenWhereverTheServiceIs)
+{
+    const std::pair<std::string, QueryFields> services[] = {
+        {"https://time.example/api", {}},
+        {"https://time.example/v2/time/api", {}},
+        {"https://time.example/api?key=1&x=a+b", {{"key", "1"}, {"x", "a b"}}},
+        {"https://time.example/api#top", {}},
+        {"https://time.example:8085/api", {}},
+        {"https://time.example:8085", {}},
+        {"http://127.0.0.1:8000/api", {}},
+    };
+    for (const auto& [service, fields] : services) {
+        for (const std::string& token : kTokens) {
+            Settings settings;
+            ASSERT_EQ(Load(settings, fmt::format("time_service_url = {}\ntime_service_token = {}", Quoted(service),
+                                                 Quoted(token))),
+                      "");
+            const std::string url = settings.TimeRequestUrl();
+            QueryFields wanted = fields;
+            wanted.insert(wanted.end(), {{"op", "getTime"}, {"sign", token}});
+            EXPECT_EQ(FieldsOf(url), wanted) << service << " " << Quoted(token);
+            EXPECT_TRUE(Send(url).taken) << service << " " << Quoted(token);
+        }
+    }
+}
+
+TEST(Settings, TheLocalTimeServiceKnowsEveryTokenThatTheGameSends)
+{
+    engine::ManualClock clock;
+    for (const std::string& token : kTokens) {
+        const backend::LocalServer server(clock, {.timeToken = token});
+        Settings settings;
+        settings.m_timeServiceUrl = server.TimeServiceUrl();
+        settings.m_timeServiceToken = token;
+        engine::Http http(clock);
+        http.SetLockStep(std::chrono::seconds(5));
+        std::optional<engine::HttpResponse> reply;
+        http.Send({.url = settings.TimeRequestUrl()},
+                  [&reply](const engine::HttpResponse& response) { reply = response; });
+        http.Deliver();
+        ASSERT_TRUE(reply) << Quoted(token);
+        EXPECT_THAT(reply->body, HasSubstr("\"error\":false")) << Quoted(token);
+    }
+}
+
+TEST(Settings, ATokenThatARequestCannotCarryStopsTheLaunchUnshown)
+{
+    Settings settings;
+    EXPECT_THAT(
+        Load(settings, "# mine\ntime_service_token = \"s3cr3t\\u0000t0k3n\""),
+        testing::AllOf(testing::EndsWith("settings.toml, line 2: time_service_token must hold no NUL character"),
+                       Not(HasSubstr("s3cr3t")), Not(HasSubstr("t0k3n"))));
 }
 
 TEST(Settings, AnAddressIsReadAsOneAndItsMessageNamesThePartThatIsWrong)

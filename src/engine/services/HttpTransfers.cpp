@@ -3,13 +3,37 @@
 #include <fmt/core.h>
 
 namespace engine {
+namespace {
+
+/// The hosts that no proxy carries a request to: the user's own list, read from the environment as libcurl reads it
+/// when it is left to, and this computer.
+std::string NoProxyList()
+{
+    // The whole loopback network, not 127.0.0.1 alone: plain http to any of it stays on this computer.
+    constexpr std::string_view kLoopback = "localhost,127.0.0.0/8,::1";
+    std::string users;
+    for (const char* name : {"no_proxy", "NO_PROXY"}) {
+        // An empty variable is none.
+        if (char* list = curl_getenv(name)) {
+            users = list;
+            curl_free(list);
+            break;
+        }
+    }
+    // libcurl takes "*" alone for every host, and "*" in a list for a host of that name.
+    if (users == "*") {
+        return users;
+    }
+    return users.empty() ? std::string(kLoopback) : fmt::format("{},{}", users, kLoopback);
+}
+
+} // namespace
 
 void SetAddress(CURL* easy, const std::string& url)
 {
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    // The whole loopback network, not 127.0.0.1 alone: plain http to any of it stays on this computer.
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, NoProxyList().c_str());
 }
 
 class HttpTransfers::Transfer {

@@ -11,8 +11,8 @@
 
 namespace engine {
 
-/// Points a transfer at an address. It speaks only http and https, and no proxy that the environment names carries
-/// what is sent to this computer's own addresses.
+/// Points a transfer at an address. It speaks only http and https. A proxy that the environment names carries
+/// nothing to the hosts of the user's no_proxy list, nor to this computer's own addresses.
 void SetAddress(CURL* easy, const std::string& url);
 
 /// The thread that carries out Http's requests.

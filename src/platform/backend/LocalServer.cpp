@@ -229,7 +229,9 @@ private:
 
     void AnswerTime(const Request& request, Response& response)
     {
-        const bool good = request.target.ends_with("?op=getTime&sign=" + m_options.timeToken);
+        // The fields are read as a form's, as the game writes them.
+        const bool good =
+            request.get_param_value("op") == "getTime" && request.get_param_value("sign") == m_options.timeToken;
         const std::string reply = good ? fmt::format(R"({{"error":false,"time":{}}})", Now()) : R"({"error":true})";
         response.set_content(Canned("getTime").value_or(reply), kJson);
     }
