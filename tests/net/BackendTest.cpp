@@ -150,7 +150,7 @@ TEST_F(BackendTest, AWrongKeyOrTokenIsRefused)
 
 TEST_F(BackendTest, BrokenTransfersGiveOneUnreadableReply)
 {
-    for (const Link link : {Link::Offline, Link::Truncated, Link::Oversized, Link::Silent}) {
+    for (const Link link : {Link::Offline, Link::Truncated, Link::Cut, Link::Oversized, Link::Silent}) {
         SCOPED_TRACE(static_cast<int>(link));
         replies.clear();
         standIns.Server().SetSwitches({.link = link});
