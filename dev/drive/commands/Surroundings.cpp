@@ -25,9 +25,8 @@ const std::map<std::string, Course> kCourses{
 };
 
 const std::map<std::string, Link> kLinks{
-    {"online", Link::Online}, {"offline", Link::Offline},     {"silent", Link::Silent},
-    {"slow", Link::Slow},     {"truncated", Link::Truncated}, {"cut", Link::Cut},
-    {"oversized", Link::Oversized},
+    {"online", Link::Online},       {"offline", Link::Offline}, {"silent", Link::Silent},       {"slow", Link::Slow},
+    {"truncated", Link::Truncated}, {"cut", Link::Cut},         {"oversized", Link::Oversized},
 };
 
 template <class Value>
