@@ -1,6 +1,8 @@
 #include "net/Backend.h"
 
+#include "engine/services/Clock.h"
 #include "net/HttpHelper.h"
+#include "net/PictureRetry.h"
 #include "platform/Settings.h"
 
 namespace net {
@@ -55,12 +57,16 @@ void RequestGift(int account, const std::string& code, ReplyHandler handler, Rec
                                 form, Method::Post);
 }
 
-void Download(const std::string& url, std::function<void(const std::string& bytes)> handler, Receiver receiver)
+void DownloadPicture(const std::string& url, PictureHandler handler, Receiver receiver)
 {
-    auto takeBytes = [handler = std::move(handler)](const engine::HttpResponse& response) {
-        handler(HttpHelper::translateDataToSrting(response));
+    PictureRetries::instance()->Asked(url, engine::GetClock().SteadySeconds());
+    auto decode = [url, handler = std::move(handler)](const engine::HttpResponse& response) {
+        const engine::Picture picture = engine::Picture::FromBytes(HttpHelper::translateDataToSrting(response));
+        PictureRetries::instance()->Answered(url, OutcomeOf(response, !picture.IsEmpty()),
+                                             engine::GetClock().SteadySeconds());
+        handler(picture);
     };
-    HttpHelper::RegisterHttpMsg(std::move(receiver), std::move(takeBytes), url, {}, Method::Get);
+    HttpHelper::RegisterHttpMsg(std::move(receiver), std::move(decode), url, {}, Method::Get);
 }
 
 } // namespace net

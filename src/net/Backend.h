@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/resources/Picture.h"
 #include "net/Messages.h"
 #include "net/Reply.h"
 
@@ -12,6 +13,7 @@
 namespace net {
 
 using ReplyHandler = std::function<void(const Reply&)>;
+using PictureHandler = std::function<void(const engine::Picture&)>;
 /// Kept alive until the handler has run: the screen that asks. Null for what outlives every request.
 using Receiver = std::shared_ptr<void>;
 
@@ -22,7 +24,8 @@ void RequestTime(ReplyHandler handler, Receiver receiver = {});
 /// The gift-code screen's sign-up; read the answer with Reply::PlayerID("account").
 void RequestSignUp(ReplyHandler handler, Receiver receiver = {});
 void RequestGift(int account, const std::string& code, ReplyHandler handler, Receiver receiver = {});
-/// Fetches a file, such as the avatar; the bytes are empty when that fails.
-void Download(const std::string& url, std::function<void(const std::string& bytes)> handler, Receiver receiver = {});
+/// Fetches a picture, such as the avatar, and tells PictureRetries what became of it; the picture is empty when that
+/// fails.
+void DownloadPicture(const std::string& url, PictureHandler handler, Receiver receiver = {});
 
 } // namespace net

@@ -2,6 +2,7 @@
 
 #include "core/CGameStatusMgr.h"
 #include "data/CConfigFileMgr.h"
+#include "engine/services/KeyValueStore.h"
 #include "harness/HeadlessGame.h"
 #include "harness/NodeSearch.h"
 #include "harness/PlayerSetup.h"
@@ -10,6 +11,7 @@
 #include "map/chapter/MapLevelEntry.h"
 #include "map/chapter/MapPages.h"
 #include "map/chapter/MapStory.h"
+#include "platform/desktop/DesktopJava.h"
 #include "ui/Ui.h"
 #include "ui/routes/MapRoutes.h"
 
@@ -138,16 +140,24 @@ TEST_F(ChapterMap, TheAwardsThatNothingHandsOutPayWhatIsConfigured)
     EXPECT_EQ(GameStatus().GetMoney(), coins + 1357);
 }
 
-TEST_F(ChapterMap, OnlyADecodableAvatarIsShownAndThreeAttemptsAreAll)
+TEST_F(ChapterMap, AnAvatarIsAskedForOnlyWithAnAddressAndOneThatFailsThreeTimesInAll)
 {
     BigSelectStageLayer& map = Open(2);
+    const auto requests = [this] {
+        return std::ranges::count_if(game.Outside().Events(),
+                                     [](const std::string& event) { return event.starts_with("request GET"); });
+    };
     game.Outside().Events().clear();
     map.Story().DownloadIcon();
     game.Wait(2);
+    EXPECT_EQ(requests(), 0) << "without the player's leave there is no address";
+
+    engine::GetStore().SetInt(desktop::DesktopJava::kAuthorisedKey, 1);
+    game.Outside().SetBackend({.link = backend::Link::Offline});
+    map.Story().DownloadIcon();
+    game.Wait(60);
     EXPECT_FALSE(dev::IsVisible("RedEnvelope/Select_ShowProfile_DefaultPicFrame.png"));
-    EXPECT_EQ(std::ranges::count_if(game.Outside().Events(),
-                                    [](const std::string& event) { return event.starts_with("request GET"); }),
-              3);
+    EXPECT_EQ(requests(), 3);
 }
 
 TEST_F(ChapterMap, AWideWindowCentresThePagesAndFillsItsHeight)

@@ -2,6 +2,7 @@
 
 #include "engine/services/Services.h"
 #include "net/HttpHelper.h"
+#include "net/PictureRetry.h"
 #include "platform/Settings.h"
 #include "platform/StandIns.h"
 #include "platform/backend/Catalogue.h"
@@ -9,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace net {
@@ -150,7 +153,7 @@ TEST_F(BackendTest, AWrongKeyOrTokenIsRefused)
 
 TEST_F(BackendTest, BrokenTransfersGiveOneUnreadableReply)
 {
-    for (const Link link : {Link::Offline, Link::Truncated, Link::Oversized, Link::Silent}) {
+    for (const Link link : {Link::Offline, Link::Truncated, Link::Cut, Link::Oversized, Link::Silent}) {
         SCOPED_TRACE(static_cast<int>(link));
         replies.clear();
         standIns.Server().SetSwitches({.link = link});
@@ -160,6 +163,36 @@ TEST_F(BackendTest, BrokenTransfersGiveOneUnreadableReply)
         clock.Advance(5s);
         EXPECT_FALSE(LastReply().Readable());
         EXPECT_EQ(replies.size(), 1u);
+    }
+}
+
+TEST_F(BackendTest, APictureIsAskedForAgainOnlyWhereAskingAgainMayBringIt)
+{
+    std::ifstream file(GLIMMIX_RESOURCES_DIR "/Desktop/Avatar.png", std::ios::binary);
+    const std::map<std::string, std::string> avatar{{"avatar", {std::istreambuf_iterator<char>(file), {}}}};
+    const struct {
+        const char* name;
+        backend::Switches switches;
+        std::optional<double> wait;
+    } cases[] = {
+        {"a picture", {.cannedReplies = avatar}, 0},
+        {"an error status", {.link = Link::Offline}, 1},
+        {"a reply cut short", {.link = Link::Cut, .cannedReplies = avatar}, 1},
+        {"half a picture", {.link = Link::Truncated, .cannedReplies = avatar}, std::nullopt},
+        {"more than any reply may bring", {.link = Link::Oversized, .cannedReplies = avatar}, std::nullopt},
+        {"no picture", {.cannedReplies = {{"avatar", "no picture"}}}, std::nullopt},
+    };
+    int next = 0;
+    for (const auto& [name, switches, wait] : cases) {
+        standIns.Server().SetSwitches(switches);
+        // An address of its own for each, as the server takes no notice of the query.
+        const std::string url = standIns.Server().AvatarUrl() + "?case=" + std::to_string(++next);
+        std::optional<engine::Picture> picture;
+        DownloadPicture(url, [&picture](const engine::Picture& got) { picture = got; });
+        Http().Deliver();
+        ASSERT_TRUE(picture.has_value()) << name;
+        EXPECT_EQ(!picture->IsEmpty(), wait == 0) << name;
+        EXPECT_EQ(PictureRetries::instance()->WaitBefore(url, clock.SteadySeconds()), wait) << name;
     }
 }
 

@@ -65,9 +65,17 @@ void ExpectMusic(Arguments& arguments, bool wanted)
         throw Failure("the music \"{}\" is {}", audio.MusicPath(), audio.IsMusicPlaying() ? "playing" : "not playing");
 }
 
-void ExpectEvent(dev::HeadlessGame& game, const std::string& pattern, bool wanted)
+void ExpectEvent(dev::HeadlessGame& game, Arguments& arguments, bool wanted)
 {
+    const std::string pattern = arguments.Text();
     const auto fits = [&pattern](const std::string& event) { return dev::Fits(pattern, event); };
+    if (wanted && arguments.Accept("times")) {
+        const int wantedTimes = arguments.Int();
+        const auto times = std::ranges::count_if(game.Outside().Events(), fits);
+        if (times != wantedTimes)
+            throw Failure("\"{}\" has happened {} times since the last `events`, not {}", pattern, times, wantedTimes);
+        return;
+    }
     if (std::ranges::any_of(game.Outside().Events(), fits) != wanted)
         throw Failure("\"{}\" has {} since the last `events`", pattern, wanted ? "not happened" : "happened");
 }
@@ -123,7 +131,7 @@ void Expect(Session& session, Arguments& arguments)
     if (arguments.Accept("key"))
         return ExpectKey(arguments, wanted);
     if (arguments.Accept("event"))
-        return ExpectEvent(session.game, arguments.Text(), wanted);
+        return ExpectEvent(session.game, arguments, wanted);
     if (!session.game.IsRunning())
         throw Failure("the game is not running");
     if (arguments.Accept("music"))
@@ -146,7 +154,7 @@ const Commands kCommands{
     {"if", "[not] WHAT COMMAND: run the command only if it is visible, or is not", When::WhileRunning, If},
     {"expect",
      "[not] WHAT | WHAT above WHAT | WHAT clear of WHAT [GAP] | WHAT line at least HEIGHT | [not] key KEY [VALUE] | "
-     "[not] music [PATH] | [not] event TEXT | error TEXT | exit "
+     "[not] music [PATH] | [not] event TEXT | event TEXT times N | error TEXT | exit "
      "N: check",
      When::Always, Expect},
 };

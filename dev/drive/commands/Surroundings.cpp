@@ -25,8 +25,8 @@ const std::map<std::string, Course> kCourses{
 };
 
 const std::map<std::string, Link> kLinks{
-    {"online", Link::Online}, {"offline", Link::Offline},     {"silent", Link::Silent},
-    {"slow", Link::Slow},     {"truncated", Link::Truncated}, {"oversized", Link::Oversized},
+    {"online", Link::Online},       {"offline", Link::Offline}, {"silent", Link::Silent},       {"slow", Link::Slow},
+    {"truncated", Link::Truncated}, {"cut", Link::Cut},         {"oversized", Link::Oversized},
 };
 
 template <class Value>
@@ -119,9 +119,8 @@ const Commands kCommands{
     {"java", "normal | video|purchase|wechat|update normal|succeeds|cancelled|silent|none: how these end from now on",
      When::Always, Java},
     {"backend",
-     "online|offline|silent|slow|truncated|oversized (each ends canned replies) | refuse ACTION EC | reply ACTION JSON "
-     "| "
-     "videos N: how the local back-end answers from now on; have it count videos",
+     "online|offline|silent|slow|truncated|cut|oversized (each ends canned replies) | refuse ACTION EC | reply ACTION "
+     "JSON | reply avatar BYTES | videos N: how the local back-end answers from now on; have it count videos",
      When::Always, Backend},
     {"clock", "+SECONDS | device ±SECONDS | server ±SECONDS: jump every clock, or set one", When::Always, Clock},
     {"events", "[clear]: the Java calls, requests and sounds since last asked", When::Always, Events},

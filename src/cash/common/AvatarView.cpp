@@ -1,7 +1,7 @@
 #include "cash/common/AvatarView.h"
 
 #include "core/CJniCALLMgr.h"
-#include "net/Backend.h"
+#include "ui/PictureDownload.h"
 #include "ui/Sprites.h"
 
 using namespace engine;
@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kTagAvatar = 3302;
 constexpr float kAvatarWidth = 61;
-constexpr float kRetrySeconds = 1;
 
 } // namespace
 
@@ -28,23 +27,16 @@ bool AvatarView::init()
 
 void AvatarView::DownloadIcon()
 {
-    const std::string address = CJniCALLMgr::instance()->GetWechatData(WechatDataAvatar);
-    if (!address.empty()) {
-        net::Download(address, std::bind_front(&AvatarView::httpCallBack, this), Hold(*this));
-    }
+    ui::DownloadPictureWhenDue(
+        *this, CJniCALLMgr::instance()->GetWechatData(WechatDataAvatar), [this] { DownloadIcon(); },
+        std::bind_front(&AvatarView::httpCallBack, this));
 }
 
-void AvatarView::httpCallBack(const std::string& bytes)
+void AvatarView::httpCallBack(const Picture& picture)
 {
-    if (!IsRunning()) {
-        return;
-    }
-    if (bytes.empty()) {
-        After(kRetrySeconds, "DownloadIcon", [this] { DownloadIcon(); });
-        return;
-    }
-    const Picture picture = Picture::FromBytes(bytes);
+    // Asks again when the run's retries say, if ever.
     if (picture.IsEmpty()) {
+        DownloadIcon();
         return;
     }
     Node& window = ui::AddClip(*this, "SelectStage/Select_ShowProfile_DefaultPic.png", {}, 0.1f).Scaled(0.95f);

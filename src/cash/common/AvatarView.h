@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/resources/Picture.h"
 #include "engine/scene/Node.h"
 
 /// The player's WeChat picture in a round frame, centred on the node's position. Empty until it has been downloaded.
@@ -12,5 +13,5 @@ public:
 
 private:
     void DownloadIcon();
-    void httpCallBack(const std::string& bytes);
+    void httpCallBack(const engine::Picture& picture);
 };

@@ -31,6 +31,8 @@ struct HttpResponse {
     std::string body;
     /// Why it failed. Never holds the address, which may carry a token.
     std::string error;
+    /// The reply went past kMaxReplyBytes and was dropped: the address has more than any reply may bring.
+    bool tooLarge = false;
 };
 
 class HttpTransfers;

@@ -75,7 +75,9 @@ public:
         m_response.status = static_cast<int>(status);
         if (result != CURLE_OK) {
             m_response.body.clear();
-            m_response.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result);
+            // Receive refuses nothing else.
+            m_response.tooLarge = result == CURLE_WRITE_ERROR;
+            m_response.error = m_response.tooLarge ? "The reply is too large" : curl_easy_strerror(result);
         } else if (status / 100 != 2) {
             m_response.error = fmt::format("Status {}", status);
         }

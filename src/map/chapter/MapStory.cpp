@@ -5,8 +5,8 @@
 #include "map/chapter/MapArrival.h"
 #include "map/chapter/MapPanels.h"
 #include "map/chapter/MapTopBar.h"
-#include "net/Backend.h"
 #include "platform/JavaEvents.h"
+#include "ui/PictureDownload.h"
 #include "ui/Ui.h"
 
 using namespace engine;
@@ -45,15 +45,14 @@ void MapStory::StotyOverCallBack()
 
 void MapStory::DownloadIcon()
 {
-    ++m_nDownloadAttempts;
-    net::Download(
-        CJniCALLMgr::instance()->GetWechatData(WechatDataAvatar),
-        [this](const std::string& bytes) { httpCallBack(bytes); }, Hold(Map()));
+    ui::DownloadPictureWhenDue(
+        Map(), CJniCALLMgr::instance()->GetWechatData(WechatDataAvatar), [this] { DownloadIcon(); },
+        [this](const Picture& picture) { httpCallBack(picture); });
 }
 
-void MapStory::httpCallBack(const std::string& bytes)
+void MapStory::httpCallBack(const Picture& picture)
 {
-    const Picture picture = Picture::FromBytes(bytes);
+    ++m_nDownloadAttempts;
     if (!picture.IsEmpty())
         Map().TopBar().ShowProfilePicture(picture);
     else if (m_nDownloadAttempts < kMostDownloadAttempts)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "engine/resources/Picture.h"
 #include "map/chapter/MapPart.h"
 
 /// The opening story on the map, and the player's profile picture. Nothing in the game starts either.
@@ -15,8 +14,9 @@ public:
 
 private:
     void StotyOverCallBack();
-    void httpCallBack(const std::string& bytes);
+    void httpCallBack(const engine::Picture& picture);
 
+    /// Downloads answered so far; a failed one is asked for again when the run's retries say, up to a bound.
     int m_nDownloadAttempts = 0;
 };
 

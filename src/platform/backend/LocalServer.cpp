@@ -12,8 +12,10 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -52,6 +54,19 @@ std::string Encoded(std::string_view reply)
         object.Add(std::to_string(i), static_cast<unsigned char>(static_cast<unsigned char>(reply[i]) ^ i));
     }
     return object.Text();
+}
+
+/// Promises the whole body, sends half of it and hangs up, as a link that breaks in the middle of a reply.
+void CutShort(httplib::Response& response)
+{
+    const auto body = std::make_shared<const std::string>(std::exchange(response.body, {}));
+    const std::string type = response.get_header_value("Content-Type");
+    response.headers.erase("Content-Type");
+    response.set_content_provider(body->size(), type,
+                                  [body](std::size_t /*offset*/, std::size_t /*length*/, httplib::DataSink& sink) {
+                                      sink.write(body->data(), body->size() / 2);
+                                      return false;
+                                  });
 }
 
 /// Serves connections side by side, each with its place in the order of their arrival.
@@ -202,6 +217,8 @@ private:
             (this->*handler)(request, response);
             if (link == Link::Truncated) {
                 response.body.resize(response.body.size() / 2);
+            } else if (link == Link::Cut) {
+                CutShort(response);
             } else if (link == Link::Oversized) {
                 response.body.append(engine::Http::kMaxReplyBytes, ' ');
             }
@@ -238,7 +255,7 @@ private:
 
     void AnswerAvatar(const Request& /*request*/, Response& response)
     {
-        response.set_content(m_options.avatarPicture, "image/png");
+        response.set_content(Canned("avatar").value_or(m_options.avatarPicture), "image/png");
     }
 
     std::optional<std::string> Canned(const std::string& action) const

@@ -101,6 +101,7 @@ TEST_F(HttpClient, EveryFailureIsOneCallback)
         const HttpResponse response = Fetch(request);
         EXPECT_FALSE(response.ok) << request.url;
         EXPECT_THAT(response.error, HasSubstr(reason));
+        EXPECT_EQ(response.tooLarge, request.url.ends_with("/huge")) << request.url;
     }
 }
 
