@@ -22,6 +22,7 @@
 #include "engine/app/FailureWindow.h"
 #include "engine/services/Log.h"
 #include "engine/services/Services.h"
+#include "engine/store/Sqlite.h"
 #include "platform/Settings.h"
 #include "platform/StandIns.h"
 #include "ui/dialogue/CatLayer.h"
@@ -126,11 +127,24 @@ bool Game::OpenSave()
     std::error_code ignored;
     std::filesystem::create_directories(m_options.home, ignored);
 
+    // The accounts are kept beside the save, and what stands in the place of their files stops the launch before the
+    // save is opened. A home folder that is no folder is the save's to name.
+    if (std::filesystem::is_directory(m_options.home, ignored) && !AccountsHaveTheirPlace())
+        return false;
     std::unique_ptr<engine::KeyValueStore> store = engine::OpenStore(m_options.home / kSaveFile);
     if (!store)
         return false;
     m_pServices->SetStore(std::move(store));
     return true;
+}
+
+bool Game::AccountsHaveTheirPlace() const
+{
+    const std::filesystem::path file = m_options.home / platform::StandIns::kAccountsFile;
+    const std::string problem = engine::sqlite::PlaceProblem(file, "the accounts file");
+    if (!problem.empty())
+        engine::LogError("Cannot open the accounts file {}: {}.", file.string(), problem);
+    return problem.empty();
 }
 
 void Game::StartStandIns()

@@ -104,6 +104,8 @@ private:
     void ReadEditorConfig();
     bool ReadSettings();
     bool OpenSave();
+    /// Whether the back-end's accounts can be kept beside the save; logs why not.
+    bool AccountsHaveTheirPlace() const;
     void StartStandIns();
     /// False when the save cannot be written now; its changes then wait for the next commit.
     bool WriteSaveToDisk();

@@ -1,5 +1,7 @@
 #include "drive/Commands.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <exception>
 #include <fstream>
@@ -57,6 +59,15 @@ void Write(const fs::path& path, const std::string& text)
         throw Failure("cannot write {}", path.string());
 }
 
+/// A named pipe, as a player might leave one where a file of the game belongs; whatever has that name is replaced.
+void MakePipe(const fs::path& path)
+{
+    std::error_code missing;
+    fs::remove(path, missing);
+    if (mkfifo(path.c_str(), 0600) != 0)
+        throw Failure("cannot make a named pipe {}", path.string());
+}
+
 /// A copy of a file under another name, as a player keeps one or puts one back; whatever has that name is replaced.
 void Copy(const fs::path& path, const fs::path& to)
 {
@@ -72,8 +83,9 @@ void File(Session& session, Arguments& arguments)
     const bool write = !exists && arguments.Accept("write");
     const bool damage = !exists && !write && arguments.Accept("damage");
     const bool copy = !exists && !write && !damage && arguments.Accept("copy");
-    if (!exists && !write && !damage && !copy && !arguments.Accept("delete"))
-        throw Failure("a file is written, deleted, damaged, copied or looked for");
+    const bool pipe = !exists && !write && !damage && !copy && arguments.Accept("pipe");
+    if (!exists && !write && !damage && !copy && !pipe && !arguments.Accept("delete"))
+        throw Failure("a file is written, deleted, damaged, copied, put a pipe in the place of or looked for");
     const fs::path path = session.game.Options().home / arguments.Text();
     if (exists) {
         if (!fs::exists(path))
@@ -93,6 +105,8 @@ void File(Session& session, Arguments& arguments)
                 Write(path, text);
             else if (copy)
                 Copy(path, to);
+            else if (pipe)
+                MakePipe(path);
             else
                 damage ? DamagePage(path, page) : Delete(path);
         } catch (const Failure&) {
@@ -105,8 +119,8 @@ void File(Session& session, Arguments& arguments)
 
 const Commands kCommands{
     {"file",
-     "write NAME TEXT | delete NAME | damage NAME PAGE | copy NAME TO | exists NAME: change a file of the home "
-     "folder while the game is stopped, or look for one",
+     "write NAME TEXT | delete NAME | damage NAME PAGE | copy NAME TO | pipe NAME | exists NAME: change a file of "
+     "the home folder while the game is stopped, put a named pipe in its place, or look for one",
      When::Always, File},
 };
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -143,6 +144,30 @@ bool HoldsALog(const fs::path& log)
     return fs::file_size(log, error) > 0 && !error;
 }
 
+/// The files that SQLite opens beside a file, by the ending of their names, and what each is to it.
+constexpr std::pair<std::string_view, std::string_view> kCompanions[] = {
+    {"-wal", "{}'s log"},
+    {"-shm", "the index of {}'s log"},
+    {"-journal", "{}'s journal"},
+};
+
+/// What stands in the place of a file that should be a folder on the way to `file`, where something does.
+std::string FolderProblem(const fs::path& file)
+{
+    struct stat status {};
+    for (fs::path folder = file.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        if (stat(folder.c_str(), &status) == 0) {
+            const std::string_view kind = KindProblem(status.st_mode);
+            return S_ISDIR(status.st_mode)
+                       ? ""
+                       : fmt::format("{} {}, not a folder", folder.string(), kind.empty() ? "is a file" : kind);
+        }
+        if (folder == folder.parent_path())
+            break;
+    }
+    return "";
+}
+
 } // namespace
 
 void RemoveUnfinishedCopy(const fs::path& file)
@@ -221,6 +246,26 @@ bool PutInPlace(const fs::path& file, const fs::path& replacement)
         return false;
     SyncFolder(file.parent_path());
     return true;
+}
+
+std::string PlaceProblem(const fs::path& file, std::string_view what)
+{
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0 && errno == ENOTDIR)
+        return FolderProblem(file);
+    // What is not there yet is made as a plain file.
+    const auto kindOf = [&status](const std::string& path) {
+        return stat(path.c_str(), &status) == 0 ? KindProblem(status.st_mode) : std::string_view();
+    };
+    if (const std::string_view kind = kindOf(file); !kind.empty())
+        return fmt::format("it {}, and {} must be a plain file", kind, what);
+    for (const auto& [ending, role] : kCompanions) {
+        const std::string companion = file.string() + std::string(ending);
+        if (const std::string_view kind = kindOf(companion); !kind.empty())
+            return fmt::format("{} {}, and {} must be a plain file", companion, kind,
+                               fmt::format(fmt::runtime(role), what));
+    }
+    return "";
 }
 
 } // namespace engine::sqlite

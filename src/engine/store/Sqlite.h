@@ -35,6 +35,14 @@ int FailureOf(sqlite3* database);
 /// too big to read where a record claims a length past what it reads, as only damage writes one in these files.
 bool IsDamage(int status);
 
+/// Why the SQLite file `file` cannot be used, whatever any file holds; empty where nothing stands in the way. Anything
+/// but a plain file in its place, or in the place of its log, the log's index or its journal, which SQLite opens beside
+/// it, is named with what it is; so is a file where a folder on the way to it should be. SQLite would take a named pipe
+/// or a device in the log's place and lose every commit written there, and call the others an input or output error,
+/// or a file it cannot open. `what` names the file in the reason, as in "the save". A link stands for what it leads
+/// to: a link to a plain file is a plain file.
+std::string PlaceProblem(const std::filesystem::path& file, std::string_view what);
+
 /// `name` in double quotes, so that it stands as one identifier however it is spelt.
 std::string Quoted(std::string_view name);
 

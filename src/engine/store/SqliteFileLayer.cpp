@@ -1,9 +1,11 @@
 #include "engine/store/SqliteFileLayer.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <mutex>
 
 namespace engine::sqlite {
@@ -154,13 +156,32 @@ constexpr sqlite3_io_methods MethodsOfVersion(int version)
 /// A file of the way below offers the methods of its version only, and the layer offers no more of them.
 constexpr std::array<sqlite3_io_methods, 3> kMethods = {MethodsOfVersion(1), MethodsOfVersion(2), MethodsOfVersion(3)};
 
+/// Whether what stands under `name` is a plain file, or nothing yet where `missing` may be. SQLite would open a named
+/// pipe or a device as it opens a file, write into it, and remove one in the place of a log as it removes a log. A
+/// temporary file has no name.
+bool IsPlainFile(const char* name, bool missing)
+{
+    struct stat status {};
+    return name == nullptr ? true : stat(name, &status) == 0 ? S_ISREG(status.st_mode) : missing && errno == ENOENT;
+}
+
 int Open(sqlite3_vfs* layer, sqlite3_filename name, sqlite3_file* file, int flags, int* flagsGiven)
 {
     auto* opened = reinterpret_cast<LayerFile*>(file);
     opened->below = reinterpret_cast<sqlite3_file*>(opened + 1);
     opened->below->pMethods = nullptr;
     opened->growth = 0;
-    const int status = Below(layer)->xOpen(Below(layer), name, opened->below, flags, flagsGiven);
+    opened->base.pMethods = nullptr;
+    // The caller looks at the files before it opens them, to say what stands in their place; this is for what is put
+    // there after it looked. Looking again once the file is open leaves only a swap there and back between the two.
+    if (!IsPlainFile(name, true))
+        return SQLITE_CANTOPEN;
+    int status = Below(layer)->xOpen(Below(layer), name, opened->below, flags, flagsGiven);
+    if (status == SQLITE_OK && !IsPlainFile(name, false)) {
+        opened->below->pMethods->xClose(opened->below);
+        opened->below->pMethods = nullptr;
+        status = SQLITE_CANTOPEN;
+    }
     const sqlite3_io_methods* methods = opened->below->pMethods;
     // SQLite closes a file whose methods are set, even where opening it failed.
     opened->base.pMethods =
@@ -170,6 +191,9 @@ int Open(sqlite3_vfs* layer, sqlite3_filename name, sqlite3_file* file, int flag
 
 int Delete(sqlite3_vfs* layer, const char* name, int syncFolder)
 {
+    // Only a file is SQLite's to remove: whatever else stands in the place of a log that it gives up is the player's.
+    if (!IsPlainFile(name, true))
+        return SQLITE_IOERR_DELETE;
     return Below(layer)->xDelete(Below(layer), name, syncFolder);
 }
 

@@ -1,4 +1,3 @@
-#include "engine/services/Files.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/services/Log.h"
 #include "engine/store/CopyLock.h"
@@ -11,10 +10,8 @@
 #include <fmt/format.h>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <future>
 #include <random>
@@ -178,10 +175,10 @@ private:
     }
 
     /// A file that cannot take the log's commits, as on a full disk, need not: they are in the log, and syncing it
-    /// makes them as durable as a fold would.
+    /// makes them as durable as a fold would. A pipe put in the log's place meanwhile holds no opening up.
     bool SyncLog() const
     {
-        const int log = open((m_pathFile.string() + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+        const int log = open((m_pathFile.string() + "-wal").c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         const bool synced = log >= 0 && fsync(log) == 0;
         if (log >= 0)
             close(log);
@@ -332,30 +329,6 @@ Replaced ReplaceWithSalvage(const fs::path& file)
     });
 }
 
-/// Why the file cannot be a save, whatever is in it: a folder, pipe or device in its place, or a file where its folder
-/// should be. SQLite would call each of these an input or output error, or a file it cannot open.
-std::string PlaceProblem(const fs::path& file)
-{
-    struct stat status {};
-    if (stat(file.c_str(), &status) == 0) {
-        const std::string_view kind = KindProblem(status.st_mode);
-        return kind.empty() ? "" : fmt::format("it {}, and the save must be a plain file", kind);
-    }
-    if (errno != ENOTDIR)
-        return "";
-    for (fs::path folder = file.parent_path(); !folder.empty(); folder = folder.parent_path()) {
-        if (stat(folder.c_str(), &status) == 0) {
-            const std::string_view kind = KindProblem(status.st_mode);
-            return S_ISDIR(status.st_mode)
-                       ? ""
-                       : fmt::format("{} {}, not a folder", folder.string(), kind.empty() ? "is a file" : kind);
-        }
-        if (folder == folder.parent_path())
-            break;
-    }
-    return "";
-}
-
 } // namespace
 
 std::unique_ptr<KeyValueStore> OpenStore(const fs::path& file)
@@ -363,7 +336,7 @@ std::unique_ptr<KeyValueStore> OpenStore(const fs::path& file)
     sqlite::UseFileLayer();
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
-    if (const std::string problem = PlaceProblem(file); !problem.empty()) {
+    if (const std::string problem = sqlite::PlaceProblem(file, "the save"); !problem.empty()) {
         LogError("Cannot open the save file {}: {}.", file.string(), problem);
         return nullptr;
     }

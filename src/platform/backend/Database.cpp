@@ -157,6 +157,10 @@ Database::Database(const std::filesystem::path& file, std::span<const Table> tab
         throw std::runtime_error("another copy of the game is using it");
     }
     engine::sqlite::UseFileLayer();
+    // Nothing is moved or read while something else than a file stands in the place of one.
+    if (const std::string problem = file.empty() ? "" : sqlite::PlaceProblem(file, "the database"); !problem.empty()) {
+        throw std::runtime_error(problem);
+    }
     if (const auto foreign = file.empty() ? std::nullopt : sqlite::SetAsideForeignLog(file);
         foreign && !foreign->keptAs) {
         throw std::runtime_error("the log beside it was not written over it, and cannot be set aside");

@@ -4,6 +4,7 @@
 #include "support/ChildProcess.h"
 #include "support/FileSizeLimit.h"
 #include "support/LoggedErrors.h"
+#include "support/NotAFile.h"
 #include "support/OtherCopy.h"
 #include "support/SmallDisk.h"
 #include "support/SqliteFiles.h"
@@ -206,6 +207,51 @@ TEST_F(StoreOnDisk, WhatStandsInTheSavesPlaceIsNamed)
         EXPECT_EQ(OpenStore(test.file), nullptr);
         EXPECT_THAT(m_errors.lines,
                     ElementsAre(fmt::format("Cannot open the save file {}: {}.", test.file.string(), test.problem)));
+    }
+}
+
+TEST_F(StoreOnDisk, AnythingButAFileInThePlaceOfTheSaveOrOfAFileBesideItIsNamedAndLeftAsItIs)
+{
+    namespace fs = std::filesystem;
+    // What SQLite opens beside the save, and what the save is to it.
+    const std::pair<std::string, std::string> places[] = {
+        {"", "the save"},
+        {"-wal", "the save's log"},
+        {"-shm", "the index of the save's log"},
+        {"-journal", "the save's journal"},
+    };
+    // The home folder's name is the player's, and stands in every message as it is.
+    const fs::path folder = m_folder / "a home {} of \"odd\" %s ?mode=ro #1\ncharacters \xE9";
+    const fs::path file = folder / "save.db";
+    int coins = 700;
+    OpenStore(file)->SetInt("coins", coins);
+    const TempFolder elsewhere;
+    for (const auto& [ending, what] : places) {
+        for (const NotAFile& thing : kNotFiles) {
+            SCOPED_TRACE(ending + ": " + thing.name);
+            // The save and its log are kept elsewhere meanwhile, as a player who put a folder in their place would.
+            const fs::path place = file.string() + ending;
+            const fs::path kept = elsewhere / "kept";
+            std::error_code missing;
+            fs::rename(place, kept, missing);
+            thing.make(place);
+            const std::map<std::string, std::string> before = FolderContents(folder);
+            m_errors.lines.clear();
+            EXPECT_EQ(OpenStore(file), nullptr);
+            const std::string problem =
+                ending.empty() ? fmt::format("it {}, and the save must be a plain file", thing.kind)
+                               : fmt::format("{} {}, and {} must be a plain file", place.string(), thing.kind, what);
+            EXPECT_THAT(m_errors.lines,
+                        ElementsAre(fmt::format("Cannot open the save file {}: {}.", file.string(), problem)));
+            EXPECT_EQ(FolderContents(folder), before);
+
+            fs::remove(place);
+            fs::rename(kept, place, missing);
+            const auto store = OpenStore(file);
+            ASSERT_NE(store, nullptr);
+            EXPECT_EQ(store->GetInt("coins"), coins);
+            store->SetInt("coins", ++coins);
+        }
     }
 }
 
