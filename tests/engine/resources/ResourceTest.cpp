@@ -524,6 +524,122 @@ TEST_F(ResourceTest, APngDecodesByteForByteAsLibpngsSimpleFormDecodesIt)
     EXPECT_THAT(errors.lines, IsEmpty());
 }
 
+/// The chunk's data split into chunks of one byte each under the same name.
+std::string SplitChunk(std::string_view name, std::string_view data)
+{
+    std::string chunks;
+    for (const char byte : data)
+        chunks += PngChunk(name, std::string(1, byte));
+    return chunks;
+}
+
+// A hostile file is refused, or decoded, as the simple form did: lengths that lie, rows split into thousands of chunks,
+// a header that says one size and rows another, every cut of the file and every damaged byte.
+TEST_F(ResourceTest, AHostilePngIsRefusedOrDecodedAsLibpngsSimpleFormDid)
+{
+    std::mt19937 random(11);
+    constexpr PngKind kPaletteOf4Bits{3, 4, 1};
+    const std::string small = RandomPngs(5, 4, kPaletteOf4Bits, PngChunk("gAMA", BigEndian32(100000)),
+                                         std::string_view("\x00\x80", 2), random)
+                                  .first;
+    const std::string time = PngChunk("tIME", std::string_view("\x07\xea\x0c\x1f\x0d\x2d\x00", 7));
+    const std::string withTime = small.substr(0, 33) + time + small.substr(33);
+    const std::size_t idat = withTime.find("IDAT") - 4;
+    const std::size_t rows = withTime.find("IEND") - 8 - idat - 8;
+
+    std::vector<std::pair<std::string, std::string>> cases;
+    const std::string noisy = RandomPngs(40, 30, {6, 16, 4}, "", "", random).first;
+    const std::size_t noisyIdat = noisy.find("IDAT") - 4;
+    cases.emplace_back("rows in thousands of one-byte chunks",
+                       noisy.substr(0, noisyIdat) +
+                           SplitChunk("IDAT", noisy.substr(noisyIdat + 8, noisy.size() - noisyIdat - 32)) +
+                           PngChunk("IEND", ""));
+    // The header's height changed, its CRC made anew.
+    for (const int height : {3, 5, 40}) {
+        std::string header = std::string(withTime).replace(20, 4, BigEndian32(height));
+        const auto check = crc32(0, reinterpret_cast<const Bytef*>(header.data() + 12), 17);
+        cases.emplace_back(fmt::format("a header that says {} rows of 4", height),
+                           header.replace(29, 4, BigEndian32(static_cast<std::uint32_t>(check))));
+    }
+    const auto lying = [&withTime](std::size_t at, std::uint32_t length) {
+        return std::string(withTime).replace(at, 4, BigEndian32(length));
+    };
+    cases.emplace_back("rows whose length runs past the end", lying(idat, 1 << 20));
+    cases.emplace_back("rows whose length stops short", lying(idat, static_cast<std::uint32_t>(rows - 3)));
+    cases.emplace_back("a time whose length runs past the end", lying(33, 1 << 20));
+    cases.emplace_back("a time whose length lies", lying(33, 3));
+    cases.emplace_back("nothing after the rows", withTime.substr(0, withTime.size() - 12));
+    for (std::size_t size = 0; size < withTime.size(); ++size)
+        cases.emplace_back(fmt::format("cut to {} bytes", size), withTime.substr(0, size));
+    for (std::size_t at = 8; at < withTime.size(); ++at)
+        cases.emplace_back(fmt::format("byte {} damaged", at),
+                           std::string(withTime).replace(at, 1, 1, static_cast<char>(withTime[at] ^ 0x5a)));
+    for (const auto& [name, bytes] : cases) {
+        const Image expected = DecodedBySimpleForm(bytes);
+        const Image decoded = Image::Decode(bytes);
+        EXPECT_TRUE(SamePicture(decoded, expected)) << name;
+    }
+}
+
+/// A JPEG segment: its marker, its length and what it holds.
+std::string JpegSegment(char marker, std::string_view data)
+{
+    const auto length = static_cast<std::uint32_t>(data.size() + 2);
+    return std::string{'\xff', marker, static_cast<char>(length >> 8), static_cast<char>(length & 0xff)}.append(data);
+}
+
+/// Comment segments that add up to `size` bytes, of the longest there are: what a reader passes over at the least cost.
+std::string JpegComments(std::size_t size)
+{
+    constexpr std::size_t kLongest = 65'533;
+    std::string comments;
+    for (; size > kLongest + 4 + 4; size -= kLongest + 4)
+        comments += JpegSegment('\xfe', std::string(kLongest, ' '));
+    return size > kLongest + 4
+               ? comments + JpegSegment('\xfe', std::string(size - 12, ' ')) + JpegSegment('\xfe', "    ")
+               : comments + JpegSegment('\xfe', std::string(size - 4, ' '));
+}
+
+// What a JPEG holds besides the scans that make its rows is passed over: large segments, and data after the last row,
+// which libjpeg went through to the end marker. Each costs no more than a few times a file of the same size whose extra
+// bytes are comments.
+TEST_F(ResourceTest, ADownloadedJpegCostsItsRowsNotTheOtherPartsThatItCarries)
+{
+    const auto sample = [](int x, int y, int channel) { return (x * 3 + y * 5 + channel * 70) % 256; };
+    const std::string baseline = EncodedJpeg(
+        kAvatarSide, 3, JCS_RGB, [](j_compress_ptr) {}, sample);
+    const auto withSegments = [](const std::string& jpeg, std::string_view segments) {
+        return std::string(jpeg).insert(2, segments);
+    };
+    const auto beforeEnd = [](const std::string& jpeg, std::string_view data) {
+        return std::string(jpeg).insert(jpeg.size() - 2, data);
+    };
+    const std::string camera = Repeated(JpegSegment('\xe1', "Exif\0\0" + std::string(65'000, '\0')), 60);
+    const std::string profile = Repeated(JpegSegment('\xe2', "ICC_PROFILE\0\x01\x01" + std::string(65'000, '\0')), 60);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string plain;
+    } cases[] = {
+        {"4 MB of camera data", withSegments(baseline, camera), baseline},
+        {"a colour profile of 4 MB", withSegments(baseline, profile), baseline},
+        {"4 MB after the last row", beforeEnd(baseline, std::string(4'000'000, '\0')), baseline},
+    };
+    for (const auto& [name, bytes, plain] : cases) {
+        const std::string comments = withSegments(plain, JpegComments(bytes.size() - plain.size()));
+        ASSERT_EQ(comments.size(), bytes.size()) << name;
+        EXPECT_TRUE(std::ranges::equal(Image::Decode(bytes).pixels, Image::Decode(plain).pixels)) << name;
+        const double grewMiB = PeakGrowthMiB([&bytes] { Image::Decode(bytes); });
+        const double milliseconds = FastestMilliseconds([&bytes] { Picture::FromBytes(bytes); });
+        const double commentsMilliseconds = FastestMilliseconds([&comments] { Picture::FromBytes(comments); });
+        std::printf("%s, %zu bytes: %.3f ms, peak +%.1f MiB; with comments instead: %.3f ms\n", name, bytes.size(),
+                    milliseconds, grewMiB, commentsMilliseconds);
+        // Both are a tenth of a millisecond; the room is for a busy machine.
+        EXPECT_LT(milliseconds, 3 * commentsMilliseconds + 1) << name;
+        EXPECT_LT(grewMiB, 2) << name;
+    }
+}
+
 /// A picture that SDL_image decodes, as the game's JPEGs were decoded before libjpeg was called directly.
 Image DecodedBySdlImage(const std::string& bytes)
 {
