@@ -106,7 +106,9 @@ Size MeasureJpeg(std::string_view bytes)
 }
 
 /// A picture in four inks keeps the pixels that it has always had in the game: its cyan, magenta, yellow and black
-/// taken as blue, green, red and alpha, with no conversion of colour.
+/// taken as blue, green, red and alpha, with no conversion of colour. Nothing is read after the last row: libjpeg's
+/// finish would go through whatever lies between it and the end marker, megabytes of it in a downloaded file, for a
+/// warning.
 void ReadJpegRows(jpeg_decompress_struct& jpeg, Color* pixels, bool inks)
 {
     while (jpeg.output_scanline < jpeg.output_height) {
@@ -119,7 +121,6 @@ void ReadJpegRows(jpeg_decompress_struct& jpeg, Color* pixels, bool inks)
             }
         }
     }
-    jpeg_finish_decompress(&jpeg);
 }
 
 /// libjpeg is called directly, rather than through SDL_image, so that its scans can be counted as they are read. It
