@@ -335,6 +335,24 @@ std::string AvatarOfSizeWithText(std::size_t size)
     return Avatar(PngChunk("tEXt", std::string("k\0", 2) + std::string(size - plain - kFraming - 2, ' ')));
 }
 
+/// Checks that a download decodes to the pixels of the plain picture and costs no more memory than its rows and no more
+/// time than a few times `sameSize`, a file of its size whose extra bytes a reader passes over at the least cost. The
+/// room, in milliseconds, is for a busy machine.
+void ExpectCostOfItsRows(const char* name, const std::string& bytes, const std::string& sameSize, const Image& plain,
+                         double roomMilliseconds)
+{
+    ASSERT_EQ(sameSize.size(), bytes.size()) << name;
+    Image decoded;
+    const double grewMiB = PeakGrowthMiB([&decoded, &bytes] { decoded = Image::Decode(bytes); });
+    EXPECT_TRUE(std::ranges::equal(decoded.pixels, plain.pixels)) << name;
+    const double milliseconds = FastestMilliseconds([&bytes] { Picture::FromBytes(bytes); });
+    const double sameSizeMilliseconds = FastestMilliseconds([&sameSize] { Picture::FromBytes(sameSize); });
+    std::printf("%s, %zu bytes: %.3f ms, peak +%.1f MiB; a file of its size: %.3f ms\n", name, bytes.size(),
+                milliseconds, grewMiB, sameSizeMilliseconds);
+    EXPECT_LT(milliseconds, 3 * sameSizeMilliseconds + roomMilliseconds) << name;
+    EXPECT_LT(grewMiB, 2) << name;
+}
+
 // What a PNG holds besides its rows, or after them, is passed over: colour profiles that libpng inflated up to
 // megabytes each, a compressed stream that went on long after the last row, camera data, palette suggestions and tiny
 // chunks. Each costs no more than a few times a file of the same size whose extra bytes are text.
@@ -356,20 +374,9 @@ TEST_F(ResourceTest, ADownloadedPngCostsItsRowsNotTheOtherPartsThatItCarries)
     };
     const Image plain = Image::Decode(Avatar(""));
     ASSERT_EQ(Size(plain.width, plain.height), Size(kAvatarSide, kAvatarSide));
-    for (const auto& [name, bytes] : cases) {
-        const std::string text = AvatarOfSizeWithText(bytes.size());
-        ASSERT_EQ(text.size(), bytes.size()) << name;
-        Image decoded;
-        const double grewMiB = PeakGrowthMiB([&decoded, &bytes] { decoded = Image::Decode(bytes); });
-        EXPECT_TRUE(std::ranges::equal(decoded.pixels, plain.pixels)) << name;
-        const double milliseconds = FastestMilliseconds([&bytes] { Picture::FromBytes(bytes); });
-        const double textMilliseconds = FastestMilliseconds([&text] { Picture::FromBytes(text); });
-        std::printf("%s, %zu bytes: %.3f ms, peak +%.1f MiB; with text instead: %.3f ms\n", name, bytes.size(),
-                    milliseconds, grewMiB, textMilliseconds);
-        // The file is read through once, at about the speed of its checks, and the room is for a busy machine.
-        EXPECT_LT(milliseconds, 3 * textMilliseconds + 5) << name;
-        EXPECT_LT(grewMiB, 2) << name;
-    }
+    // A PNG is read through once, at about the speed of its checks: a millisecond for 4 MB.
+    for (const auto& [name, bytes] : cases)
+        ExpectCostOfItsRows(name, bytes, AvatarOfSizeWithText(bytes.size()), plain, 5);
 }
 
 /// What libpng's simple form makes of a PNG, as the game decoded every PNG before: RGBA pixels, 16-bit pictures taken
@@ -625,19 +632,10 @@ TEST_F(ResourceTest, ADownloadedJpegCostsItsRowsNotTheOtherPartsThatItCarries)
         {"a colour profile of 4 MB", withSegments(baseline, profile), baseline},
         {"4 MB after the last row", beforeEnd(baseline, std::string(4'000'000, '\0')), baseline},
     };
-    for (const auto& [name, bytes, plain] : cases) {
-        const std::string comments = withSegments(plain, JpegComments(bytes.size() - plain.size()));
-        ASSERT_EQ(comments.size(), bytes.size()) << name;
-        EXPECT_TRUE(std::ranges::equal(Image::Decode(bytes).pixels, Image::Decode(plain).pixels)) << name;
-        const double grewMiB = PeakGrowthMiB([&bytes] { Image::Decode(bytes); });
-        const double milliseconds = FastestMilliseconds([&bytes] { Picture::FromBytes(bytes); });
-        const double commentsMilliseconds = FastestMilliseconds([&comments] { Picture::FromBytes(comments); });
-        std::printf("%s, %zu bytes: %.3f ms, peak +%.1f MiB; with comments instead: %.3f ms\n", name, bytes.size(),
-                    milliseconds, grewMiB, commentsMilliseconds);
-        // Both are a tenth of a millisecond; the room is for a busy machine.
-        EXPECT_LT(milliseconds, 3 * commentsMilliseconds + 1) << name;
-        EXPECT_LT(grewMiB, 2) << name;
-    }
+    // The comments are passed over at once: a tenth of a millisecond.
+    for (const auto& [name, bytes, plain] : cases)
+        ExpectCostOfItsRows(name, bytes, withSegments(plain, JpegComments(bytes.size() - plain.size())),
+                            Image::Decode(plain), 1);
 }
 
 /// A picture that SDL_image decodes, as the game's JPEGs were decoded before libjpeg was called directly.
