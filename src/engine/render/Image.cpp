@@ -162,8 +162,8 @@ Image DecodeJpeg(std::string_view bytes, Size size)
 /// The PNG is read by libpng's progressive form, which the game hands the file chunk by chunk, so that it can stop
 /// after the chunk that holds the last row. The simple form, which the game used before, reads every chunk before the
 /// rows in full, inflating colour profiles and text of megabytes each that it hands to no one, then inflates the
-/// compressed data to its end after the last row. Its complaints are kept here, the first warning and the error, for
-/// the log.
+/// compressed data to its end after the last row. libpng's complaints are kept here, the first warning and the error,
+/// for the log.
 struct PngReading {
     Image& image;
     Size size;
