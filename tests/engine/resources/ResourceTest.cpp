@@ -335,6 +335,15 @@ std::string AvatarOfSizeWithText(std::size_t size)
     return Avatar(PngChunk("tEXt", std::string("k\0", 2) + std::string(size - plain - kFraming - 2, ' ')));
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// The sanitisers slow the game's own loops many times over and the libraries' not at all, and a file of the same size
+/// costs mostly the libraries' checks: the room is wider there. The release build is the one that shows what a file
+/// costs.
+constexpr double kInstrumentedRoom = 20;
+#else
+constexpr double kInstrumentedRoom = 1;
+#endif
+
 /// Checks that a download decodes to the pixels of the plain picture and costs no more memory than its rows and no more
 /// time than a few times `sameSize`, a file of its size whose extra bytes a reader passes over at the least cost. The
 /// room, in milliseconds, is for a busy machine.
@@ -349,7 +358,7 @@ void ExpectCostOfItsRows(const char* name, const std::string& bytes, const std::
     const double sameSizeMilliseconds = FastestMilliseconds([&sameSize] { Picture::FromBytes(sameSize); });
     std::printf("%s, %zu bytes: %.3f ms, peak +%.1f MiB; a file of its size: %.3f ms\n", name, bytes.size(),
                 milliseconds, grewMiB, sameSizeMilliseconds);
-    EXPECT_LT(milliseconds, 3 * sameSizeMilliseconds + roomMilliseconds) << name;
+    EXPECT_LT(milliseconds, 3 * sameSizeMilliseconds + kInstrumentedRoom * roomMilliseconds) << name;
     EXPECT_LT(grewMiB, 2) << name;
 }
 
