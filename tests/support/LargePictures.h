@@ -27,15 +27,16 @@ inline std::string PngChunk(std::string_view name, std::string_view data, std::o
     return chunk.substr(0, 4).append(named).append(chunk.substr(8));
 }
 
-/// A PNG's signature and header: the size, then the bits of a sample and the kind of colour.
-inline std::string PngHeader(std::uint32_t width, std::uint32_t height, int depth, int colour)
+/// A PNG's signature and header: the size, then the bits of a sample, the kind of colour and whether rows are
+/// interlaced.
+inline std::string PngHeader(std::uint32_t width, std::uint32_t height, int depth, int colour, int interlace = 0)
 {
     std::string header;
     for (const std::uint32_t side : {width, height}) {
         for (const int shift : {24, 16, 8, 0})
             header += static_cast<char>(side >> shift & 0xff);
     }
-    header += {static_cast<char>(depth), static_cast<char>(colour), '\0', '\0', '\0'};
+    header += {static_cast<char>(depth), static_cast<char>(colour), '\0', '\0', static_cast<char>(interlace)};
     return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header);
 }
 

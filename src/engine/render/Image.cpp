@@ -5,6 +5,7 @@
 
 #include <SDL_surface.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -105,7 +106,9 @@ Size MeasureJpeg(std::string_view bytes)
 }
 
 /// A picture in four inks keeps the pixels that it has always had in the game: its cyan, magenta, yellow and black
-/// taken as blue, green, red and alpha, with no conversion of colour.
+/// taken as blue, green, red and alpha, with no conversion of colour. Nothing is read after the last row: libjpeg's
+/// finish would go through whatever lies between it and the end marker, megabytes of it in a downloaded file, for a
+/// warning.
 void ReadJpegRows(jpeg_decompress_struct& jpeg, Color* pixels, bool inks)
 {
     while (jpeg.output_scanline < jpeg.output_height) {
@@ -118,7 +121,6 @@ void ReadJpegRows(jpeg_decompress_struct& jpeg, Color* pixels, bool inks)
             }
         }
     }
-    jpeg_finish_decompress(&jpeg);
 }
 
 /// libjpeg is called directly, rather than through SDL_image, so that its scans can be counted as they are read. It
@@ -157,65 +159,182 @@ Image DecodeJpeg(std::string_view bytes, Size size)
     return image;
 }
 
-/// libpng's simple form inflates every compressed text chunk, up to megabytes each, before the first row, and hands the
-/// text to no one. Its limits on a chunk's size and its choice of the chunks to skip belong to the full form, which the
-/// simple one keeps out of reach. A file that holds text is therefore read through a copy without those chunks, each of
-/// which stands whole with its own check, so that a picture costs the rows that it holds. A file without text, as every
-/// game file is, is read from its own bytes. A chunk that runs past the end is left for libpng to refuse.
-std::optional<std::string> WithoutText(std::string_view bytes)
+/// The PNG is read by libpng's progressive form, which the game hands the file chunk by chunk, so that it can stop
+/// after the chunk that holds the last row. The simple form, which the game used before, reads every chunk before the
+/// rows in full, inflating colour profiles and text of megabytes each that it hands to no one, then inflates the
+/// compressed data to its end after the last row. libpng's complaints are kept here, the first warning and the error,
+/// for the log.
+struct PngReading {
+    Image& image;
+    Size size;
+    /// The last row of the last pass that holds pixels: once it is read, the picture is whole.
+    int lastPass = 0;
+    bool whole = false;
+    std::string warning{};
+    std::string error{};
+};
+
+/// The rows and columns of each pass over an interlaced picture: where the pass starts and how far it steps.
+struct InterlacePass {
+    unsigned x, y, dx, dy;
+};
+constexpr InterlacePass kInterlacePasses[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                              {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+
+[[noreturn]] void OnPngError(png_structp png, png_const_charp message)
 {
-    constexpr std::string_view kTextChunks[] = {"tEXt", "zTXt", "iTXt"};
-    constexpr std::size_t kFraming = 12;
-    std::optional<std::string> copy;
-    std::size_t at = kPngSignature.size();
-    while (at + kFraming <= bytes.size()) {
-        const std::size_t next = at + kFraming + BigEndian(bytes, at, 4);
-        if (next > bytes.size()) {
-            break;
-        }
-        if (std::ranges::find(kTextChunks, bytes.substr(at + 4, 4)) != std::end(kTextChunks)) {
-            if (!copy) {
-                copy.emplace(bytes.substr(0, at));
-            }
-        } else if (copy) {
-            copy->append(bytes.substr(at, next - at));
-        }
-        at = next;
-    }
-    if (copy) {
-        copy->append(bytes.substr(at));
-    }
-    return copy;
+    static_cast<PngReading*>(png_get_error_ptr(png))->error = message;
+    png_longjmp(png, 1);
 }
 
-/// libpng's simple form keeps its complaints in the image's message rather than printing them, and writes the rows
-/// into pixels that are not filled first: a picture costs the memory of the rows that its data really holds.
-Image DecodePng(std::string_view bytes, Size size)
+void OnPngWarning(png_structp png, png_const_charp message)
 {
-    const std::optional<std::string> withoutText = WithoutText(bytes);
-    if (withoutText) {
-        bytes = *withoutText;
+    auto* reading = static_cast<PngReading*>(png_get_error_ptr(png));
+    if (reading->warning.empty()) {
+        reading->warning = message;
     }
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    Image image;
-    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) != 0 &&
-        Size(png.width, png.height) == size) {
-        png.format = PNG_FORMAT_RGBA;
-        // A 16-bit picture is in the same colours as an 8-bit one, not in linear light; it is rounded to 8 bits.
-        png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-        image = {static_cast<int>(png.width), static_cast<int>(png.height),
-                 Image::Pixels(static_cast<std::size_t>(png.width) * png.height)};
-        if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) == 0) {
-            image = {};
+}
+
+/// Asks libpng for RGBA rows in the colours that the simple form makes: every kind of colour expanded to 8-bit RGBA,
+/// a 16-bit picture taken in the same colours as an 8-bit one and rounded, and the file's gamma brought to sRGB. The
+/// pixels are made, unfilled, only once the header's size is known to be the one measured.
+void OnPngHeader(png_structp png, png_infop info)
+{
+    auto* reading = static_cast<PngReading*>(png_get_progressive_ptr(png));
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (Size(width, height) != reading->size) {
+        png_error(png, "its header changed");
+    }
+    const png_byte colour = png_get_color_type(png, info);
+    int transparent = 0;
+    png_get_tRNS(png, info, nullptr, &transparent, nullptr);
+    png_set_expand(png);
+    if ((colour & PNG_COLOR_MASK_COLOR) == 0) {
+        png_set_gray_to_rgb(png);
+    }
+    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    if (png_get_bit_depth(png, info) == 16) {
+        png_set_scale_16(png);
+    }
+    if ((colour & PNG_COLOR_MASK_ALPHA) == 0 && transparent == 0) {
+        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    }
+    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != std::size_t{width} * sizeof(Color)) {
+        png_error(png, "its rows are not made of RGBA pixels");
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        if (width > kInterlacePasses[pass].x && height > kInterlacePasses[pass].y) {
+            reading->lastPass = pass;
         }
     }
-    if (image.IsEmpty()) {
-        LogWarning("A PNG picture cannot be decoded: {}.", png.message);
-    } else if ((png.warning_or_error & PNG_IMAGE_WARNING) != 0) {
-        LogWarning("A PNG picture: {}.", png.message);
+    reading->image = {static_cast<int>(width), static_cast<int>(height),
+                      Image::Pixels(std::size_t{width} * std::size_t{height})};
+}
+
+/// Called for every row of every pass, with no row where the pass leaves it as it was.
+void OnPngRow(png_structp png, png_bytep row, png_uint_32 number, int pass)
+{
+    auto* reading = static_cast<PngReading*>(png_get_progressive_ptr(png));
+    Image& image = reading->image;
+    if (row != nullptr) {
+        png_progressive_combine_row(png, reinterpret_cast<png_bytep>(&image.pixels[std::size_t{number} * image.width]),
+                                    row);
     }
-    png_image_free(&png);
+    if (pass == reading->lastPass && static_cast<int>(number) == image.height - 1) {
+        reading->whole = true;
+    }
+}
+
+/// The chunks besides the rows that the drawing uses: the palette's transparency and the colours. libpng handles these
+/// as it always does and passes over every other chunk but the critical ones.
+constexpr std::string_view kTransparencyChunk = "tRNS";
+constexpr png_byte kColourChunks[] = "cHRM\0gAMA\0sBIT\0sRGB";
+constexpr std::size_t kChunkFraming = 12;
+
+/// Where the chunk that starts at `at` ends, as its length tells, even past the end of the bytes.
+std::size_t PngChunkEnd(std::string_view bytes, std::size_t at)
+{
+    return at + kChunkFraming + BigEndian(bytes, at, 4);
+}
+
+/// An ancillary chunk, named as the format names chunks, that the drawing has no use for.
+bool IsUnusedPngChunk(std::string_view name)
+{
+    const auto colours = std::string_view(reinterpret_cast<const char*>(kColourChunks), sizeof kColourChunks);
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    return name.size() == 4 && name[0] >= 'a' && std::ranges::all_of(name, letter) && name != kTransparencyChunk &&
+           colours.find(name) == std::string_view::npos;
+}
+
+/// The picture is read chunk by chunk: those before the rows that the drawing does not use are passed over by their
+/// CRC alone, which is what libpng does with them, at its cost for each one of a few tens of nanoseconds. The chunks
+/// before the first of the rows and the rows' own go to libpng, each chunk of rows alone, until the one that completes
+/// the picture: nothing after it is read or inflated, whatever the compressed data goes on to hold. The simple form
+/// read a colour profile only to check it.
+Image DecodePng(std::string_view bytes, Size size)
+{
+    Image image;
+    PngReading reading{image, size};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, &OnPngError, &OnPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    // Volatile, as it changes between the setjmp and a jump back to it.
+    volatile bool read = false;
+    if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
+        png_set_benign_errors(png, 1);
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, kColourChunks, sizeof kColourChunks / 5);
+        // No chunk is kept, and none can be longer than the file that holds it.
+        png_set_chunk_cache_max(png, 1);
+        png_set_chunk_malloc_max(png, bytes.size());
+        png_set_progressive_read_fn(png, &reading, &OnPngHeader, &OnPngRow, nullptr);
+
+        auto* const data = reinterpret_cast<png_bytep>(const_cast<char*>(bytes.data()));
+        std::size_t fed = 0;
+        const auto feed = [png, info, data, &fed](std::size_t to) {
+            if (to > fed) {
+                png_process_data(png, info, data + fed, to - fed);
+                fed = to;
+            }
+        };
+        bool rows = false;
+        // The first chunk always goes to libpng, which makes sure that it is the header.
+        for (std::size_t at = PngChunkEnd(bytes, kPngSignature.size()); !reading.whole && at < bytes.size();) {
+            const std::size_t end = PngChunkEnd(bytes, at);
+            const std::string_view name = bytes.substr(std::min(at + 4, bytes.size()), 4);
+            if (end > bytes.size()) {
+                break;
+            }
+            if (name == "IDAT") {
+                rows = true;
+                feed(end);
+                read = reading.whole;
+            } else if (!rows && IsUnusedPngChunk(name)) {
+                feed(at);
+                const std::string_view named = bytes.substr(at + 4, end - at - 8);
+                if (crc32(0, reinterpret_cast<const Bytef*>(named.data()), static_cast<uInt>(named.size())) !=
+                    BigEndian(bytes, end - 4, 4)) {
+                    OnPngWarning(png, fmt::format("{}: CRC error", name).c_str());
+                }
+                fed = end;
+            }
+            at = end;
+        }
+        // What is left tells libpng's reason for refusing a picture that is not whole.
+        if (!reading.whole) {
+            feed(bytes.size());
+        }
+    }
+    if (!read) {
+        image = {};
+        LogWarning("A PNG picture cannot be decoded: {}.", !reading.error.empty() ? reading.error : "its rows are cut");
+    } else if (!reading.warning.empty()) {
+        LogWarning("A PNG picture: {}.", reading.warning);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
     return image;
 }
 

@@ -6,12 +6,18 @@
 #include "support/PrintedLog.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <random>
+#include <span>
 #include <tuple>
+
+#include <png.h>
 
 // libjpeg's header needs FILE declared before it.
 #include <jpeglib.h>
@@ -161,19 +167,37 @@ std::string Deflated(std::string_view bytes)
     return deflated;
 }
 
+constexpr int kAvatarSide = 61;
+
+/// A 61 x 61 avatar's rows of 8-bit colour with transparency, filtered as nothing.
+std::string AvatarRows()
+{
+    std::string rows;
+    for (int row = 0; row < kAvatarSide; ++row)
+        rows += '\0' + std::string(kAvatarSide * 4, '\x80');
+    return rows;
+}
+
+/// A whole 61 x 61 avatar that carries `extra` before its rows, whose compressed data are `data` if given.
+std::string Avatar(std::string_view extra, std::optional<std::string> data = {})
+{
+    constexpr int kRgba = 6;
+    return PngHeader(kAvatarSide, kAvatarSide, 8, kRgba) + std::string(extra) +
+           PngChunk("IDAT", data ? *data : Deflated(AvatarRows())) + PngChunk("IEND", "");
+}
+
+std::string Repeated(std::string_view bytes, int times)
+{
+    std::string repeated;
+    for (int time = 0; time < times; ++time)
+        repeated += bytes;
+    return repeated;
+}
+
 /// A whole 61 x 61 avatar that carries compressed text chunks of 8 MB each, a few kilobytes apiece in the file.
 std::string PngWithText(int chunks)
 {
-    constexpr int kSide = 61;
-    constexpr int kRgba = 6;
-    std::string rows;
-    for (int row = 0; row < kSide; ++row)
-        rows += '\0' + std::string(kSide * 4, '\x80');
-    const std::string text = PngChunk("zTXt", std::string("k\0\0", 3) + Deflated(std::string(8'000'000, ' ')));
-    std::string png = PngHeader(kSide, kSide, 8, kRgba);
-    for (int chunk = 0; chunk < chunks; ++chunk)
-        png += text;
-    return png + PngChunk("IDAT", Deflated(rows)) + PngChunk("IEND", "");
+    return Avatar(Repeated(PngChunk("zTXt", std::string("k\0\0", 3) + Deflated(std::string(8'000'000, ' '))), chunks));
 }
 
 /// A square JPEG that libjpeg writes of `sample(x, y, channel)`, after `configure` has set its options.
@@ -254,6 +278,373 @@ TEST_F(ResourceTest, ADownloadCostsItsRowsNotTheTextOrScansThatItCarries)
     // A decoder that stops at a hundred scans, far more than an encoder writes, still goes through those: about four
     // times the plain picture's time, against some fifty for all 2,000. The room between holds on a busy machine.
     EXPECT_LT(scansJpegMilliseconds, 6 * plainJpegMilliseconds + 25);
+}
+
+std::string BigEndian32(std::uint32_t value)
+{
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16 & 0xff), static_cast<char>(value >> 8 & 0xff),
+            static_cast<char>(value & 0xff)};
+}
+
+/// An iCCP chunk of a profile whose header is a display's RGB one, a little under libpng's limit of 8,000,000 bytes,
+/// and whose body is zeros: a few kilobytes in the file.
+std::string ProfileChunk()
+{
+    constexpr std::uint32_t kProfileSize = 7'999'000;
+    std::string profile(kProfileSize, '\0');
+    const auto put = [&profile](std::size_t at, std::string_view bytes) { profile.replace(at, bytes.size(), bytes); };
+    put(0, BigEndian32(kProfileSize));
+    put(8, std::string_view("\x02\x10\x00\x00mntrRGB XYZ ", 16));
+    put(36, "acsp");
+    // The illuminant, D50.
+    put(68, std::string_view("\x00\x00\xf6\xd6\x00\x01\x00\x00\x00\x00\xd3\x2d", 12));
+    return PngChunk("iCCP", std::string("ICC\0\0", 5) + Deflated(profile));
+}
+
+/// The avatar's rows and then as many bytes of zeros, in one zlib stream: about a thousandth of them in the file.
+std::string RowsThenZeros(std::size_t zeros)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS, MAX_MEM_LEVEL, Z_RLE);
+    std::string deflated;
+    const auto add = [&stream, &deflated](std::string_view bytes, int flush) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        stream.avail_in = static_cast<uInt>(bytes.size());
+        std::array<char, 1 << 16> out{};
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out.data());
+            stream.avail_out = out.size();
+            deflate(&stream, flush);
+            deflated.append(out.data(), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    };
+    add(AvatarRows(), Z_NO_FLUSH);
+    const std::string block(std::size_t{1} << 20, '\0');
+    for (; zeros > block.size(); zeros -= block.size())
+        add(block, Z_NO_FLUSH);
+    add(std::string_view(block).substr(0, zeros), Z_FINISH);
+    deflateEnd(&stream);
+    return deflated;
+}
+
+/// The avatar with a text chunk that brings it to `size` bytes: what a reader passes over at the least cost.
+std::string AvatarOfSizeWithText(std::size_t size)
+{
+    constexpr std::size_t kFraming = 12;
+    const std::size_t plain = Avatar("").size();
+    return Avatar(PngChunk("tEXt", std::string("k\0", 2) + std::string(size - plain - kFraming - 2, ' ')));
+}
+
+#ifdef __SANITIZE_ADDRESS__
+/// The sanitisers slow the game's own loops many times over and the libraries' not at all, and a file of the same size
+/// costs mostly the libraries' checks: the room is wider there. The release build is the one that shows what a file
+/// costs.
+constexpr double kInstrumentedRoom = 20;
+#else
+constexpr double kInstrumentedRoom = 1;
+#endif
+
+/// Checks that a download decodes to the pixels of the plain picture and costs no more memory than its rows and no more
+/// time than a few times `sameSize`, a file of its size whose extra bytes a reader passes over at the least cost. The
+/// room, in milliseconds, is for a busy machine.
+void ExpectCostOfItsRows(const char* name, const std::string& bytes, const std::string& sameSize, const Image& plain,
+                         double roomMilliseconds)
+{
+    ASSERT_EQ(sameSize.size(), bytes.size()) << name;
+    Image decoded;
+    const double grewMiB = PeakGrowthMiB([&decoded, &bytes] { decoded = Image::Decode(bytes); });
+    EXPECT_TRUE(std::ranges::equal(decoded.pixels, plain.pixels)) << name;
+    const double milliseconds = FastestMilliseconds([&bytes] { Picture::FromBytes(bytes); });
+    const double sameSizeMilliseconds = FastestMilliseconds([&sameSize] { Picture::FromBytes(sameSize); });
+    std::printf("%s, %zu bytes: %.3f ms, peak +%.1f MiB; a file of its size: %.3f ms\n", name, bytes.size(),
+                milliseconds, grewMiB, sameSizeMilliseconds);
+    EXPECT_LT(milliseconds, 3 * sameSizeMilliseconds + kInstrumentedRoom * roomMilliseconds) << name;
+    EXPECT_LT(grewMiB, 2) << name;
+}
+
+// What a PNG holds besides its rows, or after them, is passed over: colour profiles that libpng inflated up to
+// megabytes each, a compressed stream that went on long after the last row, camera data, palette suggestions and tiny
+// chunks. Each costs no more than a few times a file of the same size whose extra bytes are text.
+TEST_F(ResourceTest, ADownloadedPngCostsItsRowsNotTheOtherPartsThatItCarries)
+{
+    const std::string profile = ProfileChunk();
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"4 colour profiles", Avatar(Repeated(profile, 4))},
+        {"16 colour profiles", Avatar(Repeated(profile, 16))},
+        {"32 MiB of zeros after the rows", Avatar("", RowsThenZeros(std::size_t{32} << 20))},
+        {"128 MiB of zeros after the rows", Avatar("", RowsThenZeros(std::size_t{128} << 20))},
+        {"4 MB of camera data", Avatar(PngChunk("eXIf", "MM" + std::string(4'000'000, '\0')))},
+        {"a suggested palette of 4 MB",
+         Avatar(PngChunk("sPLT", std::string("p\0\x08", 3) + std::string(6 * 666'666, '\x40')))},
+        {"300,000 tiny chunks", Avatar(Repeated(PngChunk("tiNy", ""), 300'000))},
+    };
+    const Image plain = Image::Decode(Avatar(""));
+    ASSERT_EQ(Size(plain.width, plain.height), Size(kAvatarSide, kAvatarSide));
+    // A PNG is read through once, at about the speed of its checks: a millisecond for 4 MB.
+    for (const auto& [name, bytes] : cases)
+        ExpectCostOfItsRows(name, bytes, AvatarOfSizeWithText(bytes.size()), plain, 5);
+}
+
+/// What libpng's simple form makes of a PNG, as the game decoded every PNG before: RGBA pixels, 16-bit pictures taken
+/// in the colours of 8-bit ones. Empty if it refuses the file.
+Image DecodedBySimpleForm(std::string_view bytes)
+{
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    Image image;
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) != 0) {
+        png.format = PNG_FORMAT_RGBA;
+        png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+        image = {static_cast<int>(png.width), static_cast<int>(png.height),
+                 Image::Pixels(std::size_t{png.width} * png.height)};
+        if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) == 0)
+            image = {};
+    }
+    png_image_free(&png);
+    return image;
+}
+
+bool SamePicture(const Image& one, const Image& other)
+{
+    return one.width == other.width && one.height == other.height && std::ranges::equal(one.pixels, other.pixels);
+}
+
+/// A kind of colour and the bits of a sample, as a PNG's header gives them.
+struct PngKind {
+    int colour;
+    int depth;
+    int channels;
+};
+
+/// A PNG's rows of the pixels, each of `bits` bits, packed as the format packs them, filtered as nothing, and in the
+/// seven passes of its interlacing if asked.
+std::string PngRows(const std::vector<std::uint64_t>& pixels, int width, int height, int bits, bool interlaced)
+{
+    constexpr std::array<std::array<int, 4>, 7> kPasses{
+        {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}};
+    constexpr std::array<int, 4> kWhole{0, 0, 1, 1};
+    std::string rows;
+    for (const auto& [x0, y0, dx, dy] : interlaced ? std::span(kPasses) : std::span(&kWhole, 1)) {
+        for (int y = y0; x0 < width && y < height; y += dy) {
+            std::string row(1, '\0');
+            int used = 8;
+            for (int x = x0; x < width; x += dx) {
+                for (int bit = bits - std::min(bits, 8); bit >= 0; bit -= 8) {
+                    const auto part =
+                        static_cast<unsigned>(pixels[y * width + x] >> bit & ((1u << std::min(bits, 8)) - 1));
+                    if (used == 8) {
+                        row += '\0';
+                        used = 0;
+                    }
+                    used += std::min(bits, 8);
+                    row.back() = static_cast<char>(row.back() | part << (8 - used));
+                }
+            }
+            rows += row;
+        }
+    }
+    return rows;
+}
+
+/// A small PNG of random pixels, with `colours` among its chunks before the palette and the transparency chunk
+/// `transparency` after it, if given: as it is and interlaced, the same pixels in both.
+std::pair<std::string, std::string> RandomPngs(int width, int height, PngKind kind, std::string_view colours,
+                                               std::string_view transparency, std::mt19937& random)
+{
+    constexpr int kPalette = 3;
+    const int bits = kind.channels * kind.depth;
+    std::vector<std::uint64_t> pixels(static_cast<std::size_t>(width) * height);
+    for (std::uint64_t& pixel : pixels)
+        pixel = (std::uint64_t{random()} << 32 | random()) & (bits == 64 ? ~0ULL : (1ULL << bits) - 1);
+    std::string palette;
+    for (int entry = 0; kind.colour == kPalette && entry < 3 << kind.depth; ++entry)
+        palette += static_cast<char>(random());
+    const auto png = [&](bool interlaced) {
+        return PngHeader(width, height, kind.depth, kind.colour, interlaced ? 1 : 0) + std::string(colours) +
+               (palette.empty() ? "" : PngChunk("PLTE", palette)) +
+               (transparency.empty() ? "" : PngChunk("tRNS", transparency)) +
+               PngChunk("IDAT", Deflated(PngRows(pixels, width, height, bits, interlaced))) + PngChunk("IEND", "");
+    };
+    return {png(false), png(true)};
+}
+
+// PNGs are read by libpng's progressive form, which can stop after the last row; every picture comes out as the simple
+// form made it: every kind of colour and depth, with transparency or not, with each chunk of colour. An interlaced
+// picture comes out as the same pixels not interlaced: the simple form misplaces the rows of a 16-bit one.
+TEST_F(ResourceTest, APngDecodesByteForByteAsLibpngsSimpleFormDecodesIt)
+{
+    constexpr PngKind kKinds[] = {{0, 1, 1}, {0, 2, 1},  {0, 4, 1},  {0, 8, 1}, {0, 16, 1},
+                                  {2, 8, 3}, {2, 16, 3}, {3, 1, 1},  {3, 2, 1}, {3, 4, 1},
+                                  {3, 8, 1}, {4, 8, 2},  {4, 16, 2}, {6, 8, 4}, {6, 16, 4}};
+    const std::string sRgbPrimaries = BigEndian32(31270) + BigEndian32(32900) + BigEndian32(64000) +
+                                      BigEndian32(33000) + BigEndian32(30000) + BigEndian32(60000) +
+                                      BigEndian32(15000) + BigEndian32(6000);
+    const std::pair<const char*, std::string> colourChunks[] = {
+        {"no colour chunk", ""},
+        {"linear gamma", PngChunk("gAMA", BigEndian32(100000))},
+        {"the usual gamma", PngChunk("gAMA", BigEndian32(45455))},
+        {"a gamma of 0.8 and primaries", PngChunk("cHRM", sRgbPrimaries) + PngChunk("gAMA", BigEndian32(80000))},
+        {"sRGB", PngChunk("sRGB", std::string(1, '\0'))},
+        {"sRGB with its gamma and primaries",
+         PngChunk("gAMA", BigEndian32(45455)) + PngChunk("cHRM", sRgbPrimaries) + PngChunk("sRGB", "\x01")},
+        {"significant bits under linear gamma", PngChunk("gAMA", BigEndian32(100000)) + PngChunk("sBIT", "\x05")},
+    };
+    std::mt19937 random(7);
+    std::vector<std::pair<std::string, std::string>> pngs;
+    for (const PngKind& kind : kKinds) {
+        // The transparency chunk of each kind of colour that takes one: a grey value, a colour or palette entries.
+        std::vector<std::string> transparencies{""};
+        if (kind.colour == 0 || kind.colour == 2)
+            transparencies.push_back(std::string(kind.channels * 2, '\0').replace(kind.channels * 2 - 1, 1, "\x01"));
+        if (kind.colour == 3)
+            transparencies.emplace_back("\x00\x80\xff", 3);
+        for (const std::string& transparency : transparencies) {
+            for (const auto& [colourName, colours] : colourChunks) {
+                for (const auto& [width, height] : {std::pair{13, 11}, {1, 1}, {2, 9}, {9, 2}}) {
+                    // sBIT has one byte a channel of the file, three for a palette.
+                    std::string chunks = colours;
+                    if (const std::size_t at = chunks.find("sBIT"); at != std::string::npos) {
+                        const int channels = kind.colour == 3 ? 3 : kind.channels;
+                        chunks = chunks.substr(0, at - 4) +
+                                 PngChunk("sBIT", std::string(channels, static_cast<char>(kind.depth == 16 ? 11 : 5)));
+                    }
+                    const std::string name =
+                        fmt::format("colour {} of {} bits{}, {}, {} x {}", kind.colour, kind.depth,
+                                    transparency.empty() ? "" : " with transparency", colourName, width, height);
+                    const auto [straight, interlaced] = RandomPngs(width, height, kind, chunks, transparency, random);
+                    pngs.emplace_back(name, straight);
+                    EXPECT_TRUE(SamePicture(Image::Decode(interlaced), DecodedBySimpleForm(straight))) << name;
+                }
+            }
+        }
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(GLIMMIX_RESOURCES_DIR)) {
+        if (entry.path().extension() == ".png") {
+            std::ifstream file(entry.path(), std::ios::binary);
+            pngs.emplace_back(entry.path().string(), std::string{std::istreambuf_iterator<char>(file), {}});
+        }
+    }
+    ASSERT_GE(pngs.size(), 600U);
+    int shipped = 0;
+    for (const auto& [name, bytes] : pngs) {
+        const Image expected = DecodedBySimpleForm(bytes);
+        ASSERT_FALSE(expected.IsEmpty()) << name;
+        EXPECT_TRUE(SamePicture(Image::Decode(bytes), expected)) << name;
+        shipped += name.ends_with(".png") ? 1 : 0;
+    }
+    std::printf("%zu pictures, %d of them shipped\n", pngs.size(), shipped);
+    EXPECT_GE(shipped, 50);
+    EXPECT_THAT(errors.lines, IsEmpty());
+}
+
+/// The chunk's data split into chunks of one byte each under the same name.
+std::string SplitChunk(std::string_view name, std::string_view data)
+{
+    std::string chunks;
+    for (const char byte : data)
+        chunks += PngChunk(name, std::string(1, byte));
+    return chunks;
+}
+
+// A hostile file is refused, or decoded, as the simple form did: lengths that lie, rows split into thousands of chunks,
+// a header that says one size and rows another, every cut of the file and every damaged byte.
+TEST_F(ResourceTest, AHostilePngIsRefusedOrDecodedAsLibpngsSimpleFormDid)
+{
+    std::mt19937 random(11);
+    constexpr PngKind kPaletteOf4Bits{3, 4, 1};
+    const std::string small = RandomPngs(5, 4, kPaletteOf4Bits, PngChunk("gAMA", BigEndian32(100000)),
+                                         std::string_view("\x00\x80", 2), random)
+                                  .first;
+    const std::string time = PngChunk("tIME", std::string_view("\x07\xea\x0c\x1f\x0d\x2d\x00", 7));
+    const std::string withTime = small.substr(0, 33) + time + small.substr(33);
+    const std::size_t idat = withTime.find("IDAT") - 4;
+    const std::size_t rows = withTime.find("IEND") - 8 - idat - 8;
+
+    std::vector<std::pair<std::string, std::string>> cases;
+    const std::string noisy = RandomPngs(40, 30, {6, 16, 4}, "", "", random).first;
+    const std::size_t noisyIdat = noisy.find("IDAT") - 4;
+    cases.emplace_back("rows in thousands of one-byte chunks",
+                       noisy.substr(0, noisyIdat) +
+                           SplitChunk("IDAT", noisy.substr(noisyIdat + 8, noisy.size() - noisyIdat - 32)) +
+                           PngChunk("IEND", ""));
+    // The header's height changed, its CRC made anew.
+    for (const int height : {3, 5, 40}) {
+        std::string header = std::string(withTime).replace(20, 4, BigEndian32(height));
+        const auto check = crc32(0, reinterpret_cast<const Bytef*>(header.data() + 12), 17);
+        cases.emplace_back(fmt::format("a header that says {} rows of 4", height),
+                           header.replace(29, 4, BigEndian32(static_cast<std::uint32_t>(check))));
+    }
+    const auto lying = [&withTime](std::size_t at, std::uint32_t length) {
+        return std::string(withTime).replace(at, 4, BigEndian32(length));
+    };
+    cases.emplace_back("rows whose length runs past the end", lying(idat, 1 << 20));
+    cases.emplace_back("rows whose length stops short", lying(idat, static_cast<std::uint32_t>(rows - 3)));
+    cases.emplace_back("a time whose length runs past the end", lying(33, 1 << 20));
+    cases.emplace_back("a time whose length lies", lying(33, 3));
+    cases.emplace_back("nothing after the rows", withTime.substr(0, withTime.size() - 12));
+    for (std::size_t size = 0; size < withTime.size(); ++size)
+        cases.emplace_back(fmt::format("cut to {} bytes", size), withTime.substr(0, size));
+    for (std::size_t at = 8; at < withTime.size(); ++at)
+        cases.emplace_back(fmt::format("byte {} damaged", at),
+                           std::string(withTime).replace(at, 1, 1, static_cast<char>(withTime[at] ^ 0x5a)));
+    for (const auto& [name, bytes] : cases) {
+        const Image expected = DecodedBySimpleForm(bytes);
+        const Image decoded = Image::Decode(bytes);
+        EXPECT_TRUE(SamePicture(decoded, expected)) << name;
+    }
+}
+
+/// A JPEG segment: its marker, its length and what it holds.
+std::string JpegSegment(char marker, std::string_view data)
+{
+    const auto length = static_cast<std::uint32_t>(data.size() + 2);
+    return std::string{'\xff', marker, static_cast<char>(length >> 8), static_cast<char>(length & 0xff)}.append(data);
+}
+
+/// Comment segments that add up to `size` bytes, of the longest there are: what a reader passes over at the least cost.
+std::string JpegComments(std::size_t size)
+{
+    constexpr std::size_t kLongest = 65'533;
+    std::string comments;
+    for (; size > kLongest + 4 + 4; size -= kLongest + 4)
+        comments += JpegSegment('\xfe', std::string(kLongest, ' '));
+    return size > kLongest + 4
+               ? comments + JpegSegment('\xfe', std::string(size - 12, ' ')) + JpegSegment('\xfe', "    ")
+               : comments + JpegSegment('\xfe', std::string(size - 4, ' '));
+}
+
+// What a JPEG holds besides the scans that make its rows is passed over: large segments, and data after the last row,
+// which libjpeg went through to the end marker. Each costs no more than a few times a file of the same size whose extra
+// bytes are comments.
+TEST_F(ResourceTest, ADownloadedJpegCostsItsRowsNotTheOtherPartsThatItCarries)
+{
+    const auto sample = [](int x, int y, int channel) { return (x * 3 + y * 5 + channel * 70) % 256; };
+    const std::string baseline = EncodedJpeg(
+        kAvatarSide, 3, JCS_RGB, [](j_compress_ptr) {}, sample);
+    const auto withSegments = [](const std::string& jpeg, std::string_view segments) {
+        return std::string(jpeg).insert(2, segments);
+    };
+    const auto beforeEnd = [](const std::string& jpeg, std::string_view data) {
+        return std::string(jpeg).insert(jpeg.size() - 2, data);
+    };
+    const std::string camera = Repeated(JpegSegment('\xe1', "Exif\0\0" + std::string(65'000, '\0')), 60);
+    const std::string profile = Repeated(JpegSegment('\xe2', "ICC_PROFILE\0\x01\x01" + std::string(65'000, '\0')), 60);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string plain;
+    } cases[] = {
+        {"4 MB of camera data", withSegments(baseline, camera), baseline},
+        {"a colour profile of 4 MB", withSegments(baseline, profile), baseline},
+        {"4 MB after the last row", beforeEnd(baseline, std::string(4'000'000, '\0')), baseline},
+    };
+    // The comments are passed over at once: a tenth of a millisecond.
+    for (const auto& [name, bytes, plain] : cases)
+        ExpectCostOfItsRows(name, bytes, withSegments(plain, JpegComments(bytes.size() - plain.size())),
+                            Image::Decode(plain), 1);
 }
 
 /// A picture that SDL_image decodes, as the game's JPEGs were decoded before libjpeg was called directly.
