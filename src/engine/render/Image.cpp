@@ -4,13 +4,16 @@
 #include "engine/services/Log.h"
 
 #include <SDL_surface.h>
+#include <arpa/inet.h>
 #include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <span>
 
 // libjpeg's header needs FILE declared before it.
@@ -29,6 +32,18 @@ unsigned BigEndian(std::string_view bytes, std::size_t offset, std::size_t lengt
         value = value << 8 | byte;
     }
     return value;
+}
+
+/// The four bytes at `offset`, as `BigEndian` reads them, at the cost of one load: a PNG's chunks are walked by their
+/// lengths and checks, and a downloaded file may hold hundreds of thousands of them.
+unsigned Word(std::string_view bytes, std::size_t offset)
+{
+    std::uint32_t word = 0;
+    if (offset > bytes.size() || bytes.size() - offset < sizeof word) {
+        return BigEndian(bytes, offset, sizeof word);
+    }
+    std::memcpy(&word, bytes.data() + offset, sizeof word);
+    return ntohl(word);
 }
 
 /// A progressive JPEG written by an encoder has about ten scans. libjpeg goes through every block again for each one
@@ -258,16 +273,17 @@ constexpr std::size_t kChunkFraming = 12;
 /// Where the chunk that starts at `at` ends, as its length tells, even past the end of the bytes.
 std::size_t PngChunkEnd(std::string_view bytes, std::size_t at)
 {
-    return at + kChunkFraming + BigEndian(bytes, at, 4);
+    return at + kChunkFraming + Word(bytes, at);
 }
 
 /// An ancillary chunk, named as the format names chunks, that the drawing has no use for.
 bool IsUnusedPngChunk(std::string_view name)
 {
+    // A letter of either case; a small first letter makes the chunk ancillary.
+    const auto letter = [](char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; };
     const auto colours = std::string_view(reinterpret_cast<const char*>(kColourChunks), sizeof kColourChunks);
-    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    return name.size() == 4 && name[0] >= 'a' && std::ranges::all_of(name, letter) && name != kTransparencyChunk &&
-           colours.find(name) == std::string_view::npos;
+    return name.size() == 4 && (name[0] & 0x20) != 0 && std::ranges::all_of(name, letter) &&
+           name != kTransparencyChunk && colours.find(name) == std::string_view::npos;
 }
 
 /// The picture is read chunk by chunk: those before the rows that the drawing does not use are passed over by their
@@ -315,8 +331,9 @@ Image DecodePng(std::string_view bytes, Size size)
             } else if (!rows && IsUnusedPngChunk(name)) {
                 feed(at);
                 const std::string_view named = bytes.substr(at + 4, end - at - 8);
-                if (crc32(0, reinterpret_cast<const Bytef*>(named.data()), static_cast<uInt>(named.size())) !=
-                    BigEndian(bytes, end - 4, 4)) {
+                // Only the first warning is kept, so a file of many damaged chunks costs no message for each.
+                if (reading.warning.empty() && crc32(0, reinterpret_cast<const Bytef*>(named.data()),
+                                                     static_cast<uInt>(named.size())) != Word(bytes, end - 4)) {
                     OnPngWarning(png, fmt::format("{}: CRC error", name).c_str());
                 }
                 fed = end;

@@ -106,13 +106,20 @@ TEST_F(ResourceTest, WhatTheDecodersSayOfADamagedPictureGoesThroughTheLogAlone)
 /// The shortest time of a few runs, in milliseconds: the others waited for something else.
 double FastestMilliseconds(const std::function<void()>& work)
 {
-    constexpr int kRuns = 5;
+    // A few runs, and more of a quick one until a tenth of a second has gone, so that on a busy machine one of them
+    // runs undisturbed.
+    constexpr int kFewestRuns = 5;
+    constexpr int kMostRuns = 200;
+    constexpr double kEnoughMilliseconds = 100;
     double fastest = 1e9;
-    for (int run = 0; run < kRuns; ++run) {
+    double spent = 0;
+    for (int run = 0; run < kMostRuns && (run < kFewestRuns || spent < kEnoughMilliseconds); ++run) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        fastest = std::min(fastest,
-                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const double milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        fastest = std::min(fastest, milliseconds);
+        spent += milliseconds;
     }
     return fastest;
 }
@@ -327,6 +334,13 @@ std::string RowsThenZeros(std::size_t zeros)
     return deflated;
 }
 
+/// The chunk with its CRC changed, which a reader warns of and passes over where the chunk is ancillary.
+std::string WithWrongCheck(std::string chunk)
+{
+    chunk.back() = static_cast<char>(~chunk.back());
+    return chunk;
+}
+
 /// The avatar with a text chunk that brings it to `size` bytes: what a reader passes over at the least cost.
 std::string AvatarOfSizeWithText(std::size_t size)
 {
@@ -380,6 +394,7 @@ TEST_F(ResourceTest, ADownloadedPngCostsItsRowsNotTheOtherPartsThatItCarries)
         {"a suggested palette of 4 MB",
          Avatar(PngChunk("sPLT", std::string("p\0\x08", 3) + std::string(6 * 666'666, '\x40')))},
         {"300,000 tiny chunks", Avatar(Repeated(PngChunk("tiNy", ""), 300'000))},
+        {"300,000 tiny chunks with wrong checks", Avatar(Repeated(WithWrongCheck(PngChunk("tiNy", "")), 300'000))},
     };
     const Image plain = Image::Decode(Avatar(""));
     ASSERT_EQ(Size(plain.width, plain.height), Size(kAvatarSide, kAvatarSide));
