@@ -4,11 +4,13 @@
 #include "harness/HeadlessGame.h"
 #include "harness/LevelSetup.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 namespace bench {
 namespace {
@@ -36,6 +38,20 @@ double PeakResidentMegabytes()
     return static_cast<double>(usage.ru_maxrss) * 1024 / kBytesPerMegabyte;
 }
 
+/// What the allocator has handed out and not had back: the blocks in use in its arenas, and the large ones that it
+/// maps one by one. Unlike the resident size, it leaves out what was freed, whether the allocator keeps it for later or
+/// the system has yet to take its pages back, so it moves only with what the game holds.
+double HeapMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerMegabyte;
+}
+
+double GrowthPercent(const std::vector<double>& held)
+{
+    return 100 * (held.back() / held[kSettledLevel - 1] - 1);
+}
+
 /// Plays the opening of each level, drawing as a slow screen would.
 void MeasureMemory()
 {
@@ -43,6 +59,7 @@ void MeasureMemory()
     if (!game.Launch())
         std::exit(EXIT_FAILURE);
     std::vector<double> resident;
+    std::vector<double> heap;
     for (int stage = 1; stage <= kLevels; ++stage) {
         dev::EnterLevel(stage);
         for (int step = 0; step < kSecondsInLevel * engine::kStepsPerSecond; ++step) {
@@ -53,9 +70,12 @@ void MeasureMemory()
         if (!dev::RunningLevel())
             std::exit(EXIT_FAILURE);
         resident.push_back(ResidentMegabytes());
+        heap.push_back(HeapMegabytes());
     }
     Report("peak_rss_mb", PeakResidentMegabytes());
-    Report("rss_growth_pct", 100 * (resident.back() / resident[kSettledLevel - 1] - 1));
+    Report("rss_growth_pct", GrowthPercent(resident));
+    Report("heap_mb", heap.back());
+    Report("heap_growth_pct", GrowthPercent(heap));
 }
 
 const Benchmark kMemory{"memory", MeasureMemory};

@@ -213,7 +213,8 @@ using Handle = std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)>;
 
 /// A decoder that prints nothing and is told not to look past a damaged frame header: where it would have skipped
 /// ahead to the next frame, with a word on standard error, it fails instead. It gives 16-bit samples at the stream's
-/// own rate.
+/// own rate. It cannot be told to leave out layers I and II, which are chosen as libmpg123 is built: the check refuses
+/// them.
 Handle OpenDecoder(Reader& reader)
 {
     [[maybe_unused]] static const int initialised = mpg123_init();
@@ -267,9 +268,12 @@ std::string WaveHeader(const Mp3Stream& stream)
 }
 
 /// Reads every frame's header, without decoding the frames: the decoder fails there on all that it would complain
-/// of in words at the frame's header, and counts the samples as a decoding would give them.
+/// of in words at the frame's header, and counts the samples as a decoding would give them. Every frame must be of
+/// layer III, as all the game's sounds are: the decoder prints of some frames of the other layers as it decodes them,
+/// whatever it was told, and a frame walk does not decode.
 std::optional<Mp3Stream> ParseFrames(std::string_view music)
 {
+    constexpr int kLayerIII = 3;
     Reader reader{music};
     const Handle handle = OpenDecoder(reader);
     if (!handle)
@@ -278,6 +282,9 @@ std::optional<Mp3Stream> ParseFrames(std::string_view music)
     Mp3Stream stream;
     int result = MPG123_OK;
     while ((result = mpg123_framebyframe_next(decoder)) == MPG123_OK || result == MPG123_NEW_FORMAT) {
+        mpg123_frameinfo2 frame{};
+        if (mpg123_info2(decoder, &frame) != MPG123_OK || frame.layer != kLayerIII)
+            return std::nullopt;
         long rate = 0;
         int channels = 0;
         int encoding = 0;

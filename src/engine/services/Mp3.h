@@ -21,8 +21,8 @@ struct Mp3Stream {
 };
 
 /// Whether libmpg123, with its printing switched off, takes the file without complaint, from its frames' headers: none
-/// when the decoder would have complained of it or finds nothing in it, or when the encoder's own check of the music
-/// shows it damaged.
+/// when the decoder would have complained of it or finds nothing in it, when the encoder's own check of the music
+/// shows it damaged, or when a frame is not of layer III, of whose decoding alone the game knows that it keeps quiet.
 std::optional<Mp3Stream> CheckMp3(std::string_view bytes);
 
 /// A checked file's samples as 16-bit PCM in a WAV file held in memory, which SDL_mixer reads without a word.

@@ -20,29 +20,40 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// 0.96 s of silence: forty frames of 24 ms, at 48 kHz and 128 kbit/s.
-std::string SilentMp3()
+/// Frames of silence: each its four bytes of header, then zeros.
+std::string SilentFrames(std::string_view header, std::size_t frameBytes, int count = 40)
 {
+    std::string frame(frameBytes, '\0');
+    frame.replace(0, header.size(), header);
     std::string bytes;
-    for (int frame = 0; frame < 40; ++frame)
-        bytes += "\xff\xfb\x94" + std::string(381, '\0');
+    for (int i = 0; i < count; ++i)
+        bytes += frame;
     return bytes;
 }
 
-/// As SilentMp3, after an encoder's "Info" frame that states the stream's frames and bytes.
-std::string StatedSilentMp3()
+/// A layer III frame's header at 48 kHz and 128 kbit/s, in stereo.
+constexpr std::string_view kLayerIIIHeader{"\xff\xfb\x94\0", 4};
+
+/// 0.96 s of silence: forty frames of 24 ms, at 48 kHz and 128 kbit/s.
+std::string SilentMp3()
 {
-    constexpr int kFrameBytes = 384;
-    const std::string frames = SilentMp3();
+    return SilentFrames(kLayerIIIHeader, 384);
+}
+
+/// Stereo frames of `frameBytes` each, after an encoder's "Info" frame of that size that states the stream's frames
+/// and bytes.
+std::string InfoFrameBefore(const std::string& frames, std::size_t frameBytes,
+                            std::string_view header = kLayerIIIHeader)
+{
     const auto word = [](std::size_t value) {
         std::string bytes;
         for (const int shift : {24, 16, 8, 0})
             bytes += static_cast<char>(value >> shift & 0xff);
         return bytes;
     };
-    std::string info = "\xff\xfb\x94" + std::string(33, '\0') + "Info" + word(3) + word(frames.size() / kFrameBytes) +
-                       word(frames.size() + kFrameBytes);
-    info.resize(kFrameBytes, '\0');
+    std::string info = std::string(header) + std::string(32, '\0') + "Info" + word(3) +
+                       word(frames.size() / frameBytes) + word(frames.size() + frameBytes);
+    info.resize(frameBytes, '\0');
     return info + frames;
 }
 
@@ -196,10 +207,20 @@ std::string Lyrics3Tag()
 /// which no bit rate of the table gives.
 std::string FreeFormatMp3()
 {
-    std::string bytes;
-    for (int frame = 0; frame < 40; ++frame)
-        bytes += std::string("\xff\xfb\0\0", 4) + std::string(396, '\0');
-    return bytes;
+    return SilentFrames(std::string("\xff\xfb\0\0", 4), 400);
+}
+
+/// Layer II at 48 kHz and 32 kbit/s, in joint stereo with the highest bound, 16 sub-bands, where the bit rate allows
+/// only 8: libmpg123 tells of each such frame on standard error as it decodes it, whatever it was told.
+std::string BoundPastTheLimitMp2(int frames = 40)
+{
+    return SilentFrames("\xff\xfd\x14\x70", 96, frames);
+}
+
+/// Layer I at 48 kHz and 128 kbit/s, in mono.
+std::string LayerIMp1()
+{
+    return SilentFrames("\xff\xff\x44\xc0", 128);
 }
 
 /// The baker's encoder output without its "Info" frame, so that no check of the music is written.
@@ -234,7 +255,8 @@ std::string DamagedInsideItsFrames(const SdlMixerEar& ear, const std::string& mu
 
 TEST_P(Sound, ASoundPlaysJustWhenTheDecoderTakesItWithoutAWord)
 {
-    const std::string whole = StatedSilentMp3();
+    const std::string silent = SilentMp3();
+    const std::string whole = InfoFrameBefore(silent, 384);
     std::string misheard = whole;
     misheard.replace(20 * 384, 4, "\x12\x34\x56\x78");
     const std::string baked = ReadBaked("GiftBoxOpen.mp3");
@@ -263,6 +285,14 @@ TEST_P(Sound, ASoundPlaysJustWhenTheDecoderTakesItWithoutAWord)
         {"id3v24-footer.mp3", Id3v2('\4', true) + baked, Decoder::Silent, true},
         {"two-id3v2.mp3", Id3v2('\3', false) + Id3v2('\4', false) + baked, Decoder::Silent, true},
         {"free-format.mp3", FreeFormatMp3(), Decoder::Silent, true},
+        // Every sound of the game is layer III; of the other layers, the decoder's frame walk does not show all that
+        // it prints as it decodes them. A layer III "Info" frame is no frame of the music.
+        {"bound-past-the-limit.mp3", BoundPastTheLimitMp2(), Decoder::Complains, false},
+        {"stated-layer-ii.mp3", InfoFrameBefore(BoundPastTheLimitMp2(), 96, "\xff\xfb\x14\x70"), Decoder::Complains,
+         false},
+        {"layer-ii-inside.mp3", silent.substr(0, 20 * 384) + BoundPastTheLimitMp2(1) + silent.substr(20 * 384),
+         Decoder::Complains, false},
+        {"layer-i.mp3", LayerIMp1(), Decoder::Complains, false},
         // An encoder's output of no samples, without its "Info" frame.
         {"one-frame.mp3", std::string("\xff\xfb\x90\0", 4) + std::string(413, '\0'), Decoder::Complains, false},
         {"one-mpeg2-frame.mp3", std::string("\xff\xf3\x14\0", 4) + std::string(20, '\0'), Decoder::Complains, false},
