@@ -29,10 +29,9 @@ void AddOrderCallBack(Node& node)
 
 Action Ride(Vec2 to, bool jump, float scale)
 {
-    // Moves add up, so whatever else is moving the node would leave it off its place.
     if (!jump)
-        return Sequence(MoveTo(kSlideTime, to), Place(to));
-    return Sequence(ScaleTo(0.15f, scale * 0.1f), Call(&DeduceOrderCallBack), MoveTo(0.05f, to), Place(to),
+        return Sequence(MoveTo(kSlideTime, to), SettleAt(to));
+    return Sequence(ScaleTo(0.15f, scale * 0.1f), Call(&DeduceOrderCallBack), MoveTo(0.05f, to), SettleAt(to),
                     Call(&AddOrderCallBack), ScaleTo(0.15f, scale));
 }
 

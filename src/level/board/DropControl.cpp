@@ -84,13 +84,10 @@ void DropControl::SettleCell(BlankDes& cell)
     }
     if (NodeInLayer(Layer(), cell.m_pElementSprite.Get()))
         return;
-
-    const auto isAwaited = [&] {
-        return std::ranges::count(Get<DropView>().QueuedMoves(), cell.m_nIndex, &ElementMoveData::m_nTargetCell) > 0;
-    };
-    if (cell.IsAtRest() || (cell.m_nStatus == CellState::Moving && !isAwaited())) {
+    const CellState::Code vacant = Get<DropView>().VacantState(cell.m_nIndex);
+    if (cell.IsAtRest() || (cell.m_nStatus == CellState::Moving && vacant == CellState::Empty)) {
         cell.m_pElementSprite.Reset();
-        cell.m_nStatus = CellState::Empty;
+        cell.m_nStatus = vacant;
     }
 }
 
@@ -104,7 +101,7 @@ void DropControl::SettleErasedCell(BlankDes& cell)
     }
     Node* block = cell.m_pFixedBlockNode.Get();
     if (!block) {
-        cell.m_nStatus = CellState::Empty;
+        cell.m_nStatus = Get<DropView>().VacantState(cell.m_nIndex);
         return;
     }
 

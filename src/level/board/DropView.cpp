@@ -8,6 +8,8 @@
 #include "rules/GameRulesInferface.h"
 #include "rules/RandomPicks.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -80,6 +82,12 @@ void DropView::MoveElementToSomeBlank(const ElementMoveData& move)
     sprite.Run(Sequence(Delay(delay), Sequence(FallSteps(move)), Call([this, &sprite] { moveOverCallBack(sprite); }),
                         Call([this, &sprite] { moveOverBackOverCallBack(sprite); })),
                kActionFall);
+}
+
+CellState::Code DropView::VacantState(int cell) const
+{
+    const bool awaited = std::ranges::count(m_vecMoveData, cell, &ElementMoveData::m_nTargetCell) > 0;
+    return awaited ? CellState::Moving : CellState::Empty;
 }
 
 /// An element waits a little longer than the one whose cell it enters first.
@@ -176,6 +184,7 @@ void DropView::moveOverCallBack(Sprite& sprite)
     if (!claimed)
         cell.m_nStatus = CellState::AtRest;
     cell.m_pElementSprite = sprite;
+    StopFidgeting(sprite);
     sprite.At(RestPosition(cell)).Z(GetMoveElementZOrder()).Run(ScaleTo(0.1f, GetResScale()));
 
     LevelState& state = State();

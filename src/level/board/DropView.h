@@ -24,6 +24,9 @@ public:
     /// Timer, every 0.01 s: starts the queued moves of one row.
     void ElementMoveControlSheduler();
     const std::deque<ElementMoveData>& QueuedMoves() const { return m_vecMoveData; }
+    /// What a cell whose element has gone becomes: one that a queued fall is to fill waits for it, for the rules would
+    /// otherwise fill it a second time, and the first element to arrive would rest under the second one's record.
+    CellState::Code VacantState(int cell) const;
     /// Elements that fall from now on no longer wait for those before them.
     void EndDropChain() { m_mapDropChain.clear(); }
 

@@ -19,8 +19,17 @@ void StopFidgeting(Node& element)
     };
     stopAll(kActionBounce);
     stopAll(kActionHint);
+    stopAll(kActionJolt);
     if (stopAll(kActionRefusedSwap))
         element.SetScale(CGameRunningDataMgr::instance()->GetResScale());
+}
+
+Action SettleAt(Vec2 place)
+{
+    return Call([place](Node& element) {
+        StopFidgeting(element);
+        element.SetPosition(place);
+    });
 }
 
 void PutHome(Node& element, const BlankDes& cell)

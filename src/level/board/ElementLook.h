@@ -9,14 +9,20 @@ inline constexpr const char* kDropFlowerAnimation = "GameLayer/actions/DropFlowe
 
 /// The action that brings an element into its cell.
 inline constexpr int kActionFall = 101;
-// Tags of the actions that move a resting element away from its place and back; the idle hint's swing, tagged
-// `kActionHint`, is one too.
+// Tags of the fidgets, the actions that move a resting element away from its place and back; the idle hint's swing,
+// tagged `kActionHint`, is one too.
 inline constexpr int kActionBounce = 102;
 inline constexpr int kActionRefusedSwap = 103;
+/// The push of a blast nearby.
+inline constexpr int kActionJolt = 105;
 
-/// Ends those actions, every one of them that runs. Moves add up, so what was left of them would carry the element's
+/// Ends the fidgets, every one of them that runs. Moves add up, so what was left of them would carry the element's
 /// next move off its mark.
 void StopFidgeting(engine::Node& element);
+/// The last step of every move that carries an element to a place: it ends the fidgets that began on the way, whose
+/// return would come on top of the arrival, and puts the element exactly there. The move itself begins with
+/// `StopFidgeting`.
+engine::Action SettleAt(engine::Vec2 place);
 /// Ends whatever moves the resting element, and puts it where its cell's record has it rest, at the board's scale.
 void PutHome(engine::Node& element, const BlankDes& cell);
 /// Brings a resting element that stands off its place back to it, as a fidget, so that a fall ends it.

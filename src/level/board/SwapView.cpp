@@ -200,7 +200,8 @@ void SwapView::Slide(const BlankDes& from, const BlankDes& to)
     if (!from.HasSprite())
         return;
     StopFidgeting(*from.m_pElementSprite);
-    from.m_pElementSprite->Run(MoveTo(kSwapTime, PositionOf(to) + RestOffset(from)));
+    const Vec2 place = PositionOf(to) + RestOffset(from);
+    from.m_pElementSprite->Run(Sequence(MoveTo(kSwapTime, place), SettleAt(place)));
 }
 
 void SwapView::PlayRefusedSwap(const BlankDes& a, const BlankDes& b)

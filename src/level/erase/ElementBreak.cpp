@@ -207,7 +207,7 @@ void ElementBreak::actionCallBack(Node& node, bool merges)
 void ElementBreak::LeaveEmpty(BlankDes& cell)
 {
     if (!HasClaim(cell))
-        cell.m_nStatus = CellState::Empty;
+        cell.m_nStatus = Get<DropView>().VacantState(cell.m_nIndex);
 }
 
 void ElementBreak::BreakSpentElement(BlankDes& cell)

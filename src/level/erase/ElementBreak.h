@@ -30,7 +30,8 @@ public:
     void WatchClaims();
     /// Breaks the element of a special that has gone off under a cover, which takes the hit meant for its cell.
     void BreakSpentElement(BlankDes& cell);
-    /// The cell's element has gone: the cell is empty, unless a break that claimed its layer has still to come.
+    /// The cell's element has gone: the cell is empty, unless a break that claimed its layer has still to come or a
+    /// queued fall is to fill it.
     void LeaveEmpty(BlankDes& cell);
 
 private:

@@ -1,6 +1,7 @@
 #include "level/erase/ShockWave.h"
 
 #include "level/LevelNodes.h"
+#include "level/board/ElementLook.h"
 #include "level/erase/EffectRules.h"
 #include "level/erase/SpecialLook.h"
 #include "rules/BombCircles.h"
@@ -51,7 +52,8 @@ void ShockWave::DoBombEffectShow(int row, int col, int ringCount, float amplitud
             if (!cell.Exists() || !cell.IsAtRest() || !cell.HasSprite() || cell.HoldsKey())
                 continue;
             const Vec2 push = WholePoints(Vec2(offset.m_nCol, -offset.m_nRow).Normalized() * strength);
-            cell.m_pElementSprite->Run(Sequence(Delay(kRingInterval * static_cast<float>(ring)), Jolt(push, bounce)));
+            cell.m_pElementSprite->Run(Sequence(Delay(kRingInterval * static_cast<float>(ring)), Jolt(push, bounce)),
+                                       kActionJolt);
         }
     }
 }
