@@ -106,11 +106,11 @@ TEST_F(ResourceTest, WhatTheDecodersSayOfADamagedPictureGoesThroughTheLogAlone)
 /// The shortest time of a few runs, in milliseconds: the others waited for something else.
 double FastestMilliseconds(const std::function<void()>& work)
 {
-    // A few runs, and more of a quick one until a tenth of a second has gone, so that on a busy machine one of them
+    // A few runs, and more until a quarter of a second has gone, so that on a busy machine one of them
     // runs undisturbed.
     constexpr int kFewestRuns = 5;
     constexpr int kMostRuns = 200;
-    constexpr double kEnoughMilliseconds = 100;
+    constexpr double kEnoughMilliseconds = 250;
     double fastest = 1e9;
     double spent = 0;
     for (int run = 0; run < kMostRuns && (run < kFewestRuns || spent < kEnoughMilliseconds); ++run) {
