@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <span>
+#include <vector>
 
 // libjpeg's header needs FILE declared before it.
 #include <jpeglib.h>
@@ -276,6 +277,13 @@ std::size_t PngChunkEnd(std::string_view bytes, std::size_t at)
     return at + kChunkFraming + Word(bytes, at);
 }
 
+/// A chunk of the picture's transparency or colours, which libpng is handed.
+bool IsColourChunk(std::string_view name)
+{
+    const auto colours = std::string_view(reinterpret_cast<const char*>(kColourChunks), sizeof kColourChunks);
+    return name.size() == 4 && (name == kTransparencyChunk || colours.find(name) != std::string_view::npos);
+}
+
 /// An ancillary chunk, named as the format names chunks, that the drawing has no use for.
 bool IsUnusedPngChunk(std::string_view name)
 {
@@ -317,6 +325,9 @@ Image DecodePng(std::string_view bytes, Size size)
             }
         };
         bool rows = false;
+        // The colour chunks handed to libpng so far: a picture has one of each kind, and libpng keeps the first.
+        std::vector<std::string_view> colours;
+        std::string_view last;
         // The first chunk always goes to libpng, which makes sure that it is the header.
         for (std::size_t at = PngChunkEnd(bytes, kPngSignature.size()); !reading.whole && at < bytes.size();) {
             const std::size_t end = PngChunkEnd(bytes, at);
@@ -324,20 +335,32 @@ Image DecodePng(std::string_view bytes, Size size)
             if (end > bytes.size()) {
                 break;
             }
-            if (name == "IDAT") {
+            const bool empty = end == at + kChunkFraming;
+            const bool repeated = std::ranges::find(colours, name) != colours.end();
+            const std::string_view named = bytes.substr(at + 4, end - at - 8);
+            const auto checked = [&named, &bytes, end] {
+                return crc32(0, reinterpret_cast<const Bytef*>(named.data()), static_cast<uInt>(named.size())) ==
+                       Word(bytes, end - 4);
+            };
+            if (name == "IDAT" && !empty) {
                 rows = true;
                 feed(end);
                 read = reading.whole;
-            } else if (!rows && IsUnusedPngChunk(name)) {
+            } else if ((!rows && (IsUnusedPngChunk(name) || repeated)) ||
+                       (name == "IDAT" && last == name && checked())) {
+                // Passed over as libpng passes over them: an unused chunk, a colour chunk of a kind that libpng
+                // already has, or an empty chunk of rows after another one.
                 feed(at);
-                const std::string_view named = bytes.substr(at + 4, end - at - 8);
                 // Only the first warning is kept, so a file of many damaged chunks costs no message for each.
-                if (reading.warning.empty() && crc32(0, reinterpret_cast<const Bytef*>(named.data()),
-                                                     static_cast<uInt>(named.size())) != Word(bytes, end - 4)) {
+                if (reading.warning.empty() && !checked()) {
                     OnPngWarning(png, fmt::format("{}: CRC error", name).c_str());
                 }
                 fed = end;
+            } else if (!rows && IsColourChunk(name)) {
+                colours.push_back(name);
             }
+            rows = rows || name == "IDAT";
+            last = name;
             at = end;
         }
         // What is left tells libpng's reason for refusing a picture that is not whole.
