@@ -26,6 +26,11 @@ inline const NotAFile kNotFiles[] = {
          std::filesystem::create_directory_symlink(std::filesystem::temp_directory_path(), at);
      },
      "is a folder"},
+    {"a link that leads nowhere",
+     [](const std::filesystem::path& at) { std::filesystem::create_symlink("nowhere", at); },
+     "is a link that leads nowhere"},
+    {"a loop of links", [](const std::filesystem::path& at) { std::filesystem::create_symlink(at.filename(), at); },
+     "is a loop of links"},
 };
 
 /// What the folder holds, by name: the bytes of each plain file, and of anything else what it is.

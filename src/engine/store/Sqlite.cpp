@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace engine::sqlite {
 
@@ -253,15 +254,21 @@ std::string PlaceProblem(const fs::path& file, std::string_view what)
     struct stat status {};
     if (stat(file.c_str(), &status) != 0 && errno == ENOTDIR)
         return FolderProblem(file);
-    // What is not there yet is made as a plain file.
-    const auto kindOf = [&status](const std::string& path) {
-        return stat(path.c_str(), &status) == 0 ? KindProblem(status.st_mode) : std::string_view();
+    const auto kindOf = [&status](const std::string& path) -> std::string {
+        if (stat(path.c_str(), &status) == 0)
+            return std::string(KindProblem(status.st_mode));
+        const int reason = errno;
+        // What is not there yet is made as a plain file; through a link that leads nowhere, it would be made wherever
+        // the link leads.
+        if (reason == ENOENT)
+            return lstat(path.c_str(), &status) == 0 ? "is a link that leads nowhere" : "";
+        return reason == ELOOP ? "is a loop of links" : fmt::format("cannot be looked at ({})", std::strerror(reason));
     };
-    if (const std::string_view kind = kindOf(file); !kind.empty())
+    if (const std::string kind = kindOf(file); !kind.empty())
         return fmt::format("it {}, and {} must be a plain file", kind, what);
     for (const auto& [ending, role] : kCompanions) {
         const std::string companion = file.string() + std::string(ending);
-        if (const std::string_view kind = kindOf(companion); !kind.empty())
+        if (const std::string kind = kindOf(companion); !kind.empty())
             return fmt::format("{} {}, and {} must be a plain file", companion, kind,
                                fmt::format(fmt::runtime(role), what));
     }
