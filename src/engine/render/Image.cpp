@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -51,13 +52,23 @@ unsigned Word(std::string_view bytes, std::size_t offset)
 /// and sets no limit of its own, so a small file of thousands of empty scans would hold the game's thread for seconds.
 constexpr int kMostJpegScans = 100;
 
+/// libjpeg traces, at this level of detail, each marker that it reads, whatever it holds, and each component that a
+/// frame or a scan names. An encoder writes a few dozen markers, and a file at the limit of scans some hundreds of
+/// these traces. libjpeg sets no limit of its own and spends tens of nanoseconds or more on each marker, so a download
+/// of a million empty ones would hold the game's thread for a frame or two; its own handling of every marker, the
+/// JFIF and Adobe ones that decide the colours among them, is kept, and only counted. The restart markers within a
+/// scan are traced at a deeper level: the rows bound those.
+constexpr int kMarkerTraceLevel = 1;
+constexpr int kMostJpegMarkerTraces = 2000;
+
 /// libjpeg gives up by calling a function that must not return: this one jumps back to where it was called from. Its
 /// warnings are kept, not printed, and the first of them goes to the log.
 struct JpegFailure {
     jpeg_error_mgr manager{};
-    jpeg_progress_mgr progress{};
     std::jmp_buf back{};
-    bool tooManyScans = false;
+    int markerTraces = 0;
+    /// Why the game gave up on a file that libjpeg would have gone on reading.
+    std::string refusal{};
     /// The first warning: later ones are most often what follows from it.
     std::array<char, JMSG_LENGTH_MAX> warning{};
 };
@@ -67,23 +78,16 @@ struct JpegFailure {
     std::longjmp(reinterpret_cast<JpegFailure*>(jpeg->err)->back, 1);
 }
 
-/// Keeps the first warning to be logged and drops the trace, where libjpeg would print the warning.
+/// Keeps the first warning to be logged and counts the traces of markers, where libjpeg would print the warning.
 void OnJpegEmit(j_common_ptr jpeg, int level)
 {
+    auto* failure = reinterpret_cast<JpegFailure*>(jpeg->err);
     if (level < 0) {
-        auto* failure = reinterpret_cast<JpegFailure*>(jpeg->err);
         if (failure->manager.num_warnings++ == 0) {
             failure->manager.format_message(jpeg, failure->warning.data());
         }
-    }
-}
-
-/// Called as each row of blocks is read, in every scan.
-void OnJpegProgress(j_common_ptr jpeg)
-{
-    auto* failure = reinterpret_cast<JpegFailure*>(jpeg->err);
-    if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number > kMostJpegScans) {
-        failure->tooManyScans = true;
+    } else if (level == kMarkerTraceLevel && ++failure->markerTraces > kMostJpegMarkerTraces) {
+        failure->refusal = "it has more markers than any encoder writes";
         std::longjmp(failure->back, 1);
     }
 }
@@ -139,10 +143,46 @@ void ReadJpegRows(jpeg_decompress_struct& jpeg, Color* pixels, bool inks)
     }
 }
 
-/// libjpeg is called directly, rather than through SDL_image, so that its scans can be counted as they are read. It
-/// decodes the rows straight into pixels that are not filled first, with its own default options, which make the same
-/// pixels that SDL_image made. A damaged scan is made grey and told as a warning; a file of more scans than any encoder
-/// writes is refused once it passes the limit, before the rest are read.
+/// Whether the picture of several scans is whole: every coefficient of a progressive one at its full precision, or
+/// every component of a sequential one in a scan that is read.
+bool IsWholeJpeg(const jpeg_decompress_struct& jpeg, std::bitset<MAX_COMPONENTS>& scanned)
+{
+    if (jpeg.progressive_mode) {
+        const auto whole = [](const int(&precisions)[DCTSIZE2]) {
+            return std::ranges::all_of(precisions, [](int precision) { return precision == 0; });
+        };
+        return std::all_of(jpeg.coef_bits, jpeg.coef_bits + jpeg.num_components, whole);
+    }
+    for (const jpeg_component_info* component : std::span(jpeg.cur_comp_info, jpeg.comps_in_scan)) {
+        scanned.set(component->component_index);
+    }
+    return static_cast<int>(scanned.count()) == jpeg.num_components;
+}
+
+/// Reads the scans of a picture of several until it is whole, and no further: neither the data after its last scan nor
+/// scans that refine nothing are read. A picture whose scans stop early is read to its end, and made of what it has, as
+/// libjpeg made it in one pass over the file: smoothed where its coefficients are missing, which a whole one is not.
+void ReadJpegScans(jpeg_decompress_struct& jpeg, JpegFailure& failure)
+{
+    std::bitset<MAX_COMPONENTS> scanned;
+    for (int read = jpeg_consume_input(&jpeg); read != JPEG_REACHED_EOI && read != JPEG_SUSPENDED;
+         read = jpeg_consume_input(&jpeg)) {
+        if (read == JPEG_REACHED_SOS && jpeg.input_scan_number > kMostJpegScans) {
+            failure.refusal = fmt::format("it has more than {} scans", kMostJpegScans);
+            std::longjmp(failure.back, 1);
+        }
+        if (read == JPEG_SCAN_COMPLETED && IsWholeJpeg(jpeg, scanned)) {
+            break;
+        }
+    }
+    jpeg_start_output(&jpeg, jpeg.input_scan_number);
+}
+
+/// libjpeg is called directly, rather than through SDL_image, so that its scans and markers can be counted as they are
+/// read. It decodes the rows straight into pixels that are not filled first, with its own default options, which make
+/// the same pixels that SDL_image made. A damaged scan is made grey and told as a warning; a file of more scans or
+/// markers than any encoder writes is refused once it passes the limit, before the rest are read. A picture of several
+/// scans is read in libjpeg's buffered form, which lets the game stop taking scans once it is whole.
 Image DecodeJpeg(std::string_view bytes, Size size)
 {
     // Made before the jump point, and only its pixels written after it, so that a jump back leaves it as it was.
@@ -154,12 +194,14 @@ Image DecodeJpeg(std::string_view bytes, Size size)
     volatile bool decoded = false;
     if (setjmp(failure.back) == 0) {
         BeginJpeg(jpeg, failure, bytes);
-        failure.progress.progress_monitor = &OnJpegProgress;
-        jpeg.progress = &failure.progress;
         const bool inks = jpeg.num_components == 4;
         jpeg.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
+        jpeg.buffered_image = jpeg_has_multiple_scans(&jpeg);
         jpeg_start_decompress(&jpeg);
         if (Size(jpeg.output_width, jpeg.output_height) == size) {
+            if (jpeg.buffered_image != 0) {
+                ReadJpegScans(jpeg, failure);
+            }
             ReadJpegRows(jpeg, image.pixels.data(), inks);
             decoded = true;
         }
@@ -167,7 +209,7 @@ Image DecodeJpeg(std::string_view bytes, Size size)
     if (!decoded) {
         image = {};
         LogWarning("A JPEG picture cannot be decoded: {}.",
-                   failure.tooManyScans ? fmt::format("it has more than {} scans", kMostJpegScans) : JpegMessage(jpeg));
+                   !failure.refusal.empty() ? failure.refusal : JpegMessage(jpeg));
     } else if (failure.manager.num_warnings != 0) {
         LogWarning("A JPEG picture: {}.", failure.warning.data());
     }

@@ -207,8 +207,8 @@ std::string PngWithText(int chunks)
     return Avatar(Repeated(PngChunk("zTXt", std::string("k\0\0", 3) + Deflated(std::string(8'000'000, ' '))), chunks));
 }
 
-/// A square JPEG that libjpeg writes of `sample(x, y, channel)`, after `configure` has set its options.
-std::string EncodedJpeg(int side, int channels, J_COLOR_SPACE given,
+/// A JPEG that libjpeg writes of `sample(x, y, channel)`, after `configure` has set its options.
+std::string EncodedJpeg(int width, int height, int channels, J_COLOR_SPACE given,
                         const std::function<void(j_compress_ptr)>& configure,
                         const std::function<int(int, int, int)>& sample)
 {
@@ -219,16 +219,16 @@ std::string EncodedJpeg(int side, int channels, J_COLOR_SPACE given,
     unsigned char* bytes = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&jpeg, &bytes, &size);
-    jpeg.image_width = side;
-    jpeg.image_height = side;
+    jpeg.image_width = width;
+    jpeg.image_height = height;
     jpeg.input_components = channels;
     jpeg.in_color_space = given;
     jpeg_set_defaults(&jpeg);
     configure(&jpeg);
     jpeg_start_compress(&jpeg, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(side) * channels);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
+    std::vector<unsigned char> row(static_cast<std::size_t>(width) * channels);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             for (int channel = 0; channel < channels; ++channel)
                 row[x * channels + channel] = static_cast<unsigned char>(sample(x, y, channel));
         }
@@ -242,11 +242,12 @@ std::string EncodedJpeg(int side, int channels, J_COLOR_SPACE given,
     return file;
 }
 
-/// A progressive grey JPEG of 1024 x 1024, then as many more scans of its first AC band, each a dozen bytes: one
-/// end-of-band run that covers every block. libjpeg warns of each and goes through every block again.
-std::string JpegWithScans(int scans)
+/// A progressive grey JPEG of 1024 x 1024 with as many more scans of its first AC band, each a dozen bytes: one
+/// end-of-band run that covers every block, which changes nothing. libjpeg warns of each and goes through every block
+/// again. They come after the last scan, or, if `early`, after the first, while the picture is not yet whole.
+std::string JpegWithScans(int scans, bool early = false)
 {
-    std::string file = EncodedJpeg(1024, 1, JCS_GRAYSCALE, jpeg_simple_progression,
+    std::string file = EncodedJpeg(1024, 1024, 1, JCS_GRAYSCALE, jpeg_simple_progression,
                                    [](int x, int y, int /*channel*/) { return x ^ y; });
 
     const std::size_t frame = file.find("\xff\xc2");
@@ -255,10 +256,8 @@ std::string JpegWithScans(int scans)
     const std::string table = std::string("\xff\xc4\x00\x14\x11\x01", 6) + std::string(15, '\0') + "\xe0";
     const std::string scan =
         std::string("\xff\xda\x00\x08\x01", 5) + component + std::string("\x01\x01\x3f\x00\x00\x01", 6);
-    file.insert(file.size() - 2, table);
-    for (int i = 0; i < scans; ++i)
-        file.insert(file.size() - 2, scan);
-    return file;
+    const std::size_t at = early ? file.find("\xff\xc4", file.find("\xff\xda")) : file.size() - 2;
+    return file.insert(at, table + Repeated(scan, scans));
 }
 
 // An avatar that passes by its header still arrives on the game's thread: what else its file holds must not cost more
@@ -268,7 +267,7 @@ TEST_F(ResourceTest, ADownloadCostsItsRowsNotTheTextOrScansThatItCarries)
     const std::string plainPng = PngWithText(0);
     const std::string textPng = PngWithText(10);
     const std::string plainJpeg = JpegWithScans(0);
-    const std::string scansJpeg = JpegWithScans(2000);
+    const std::string scansJpeg = JpegWithScans(2000, true);
     ASSERT_EQ(Picture::FromBytes(plainPng).GetSize(), Size(61, 61));
     ASSERT_EQ(Picture::FromBytes(plainJpeg).GetSize(), Size(1024, 1024));
     EXPECT_TRUE(std::ranges::equal(Image::Decode(textPng).pixels, Image::Decode(plainPng).pixels));
@@ -373,7 +372,9 @@ void ExpectCostOfItsRows(const char* name, const std::string& bytes, const std::
     std::printf("%s, %zu bytes: %.3f ms, peak +%.1f MiB; a file of its size: %.3f ms\n", name, bytes.size(),
                 milliseconds, grewMiB, sameSizeMilliseconds);
     EXPECT_LT(milliseconds, 3 * sameSizeMilliseconds + kInstrumentedRoom * roomMilliseconds) << name;
-    EXPECT_LT(grewMiB, 2) << name;
+    // A progressive picture keeps its coefficients while it is read, at most as many bytes again as its pixels.
+    const double pixelsMiB = static_cast<double>(plain.pixels.size() * sizeof(Color)) / (1024 * 1024);
+    EXPECT_LT(grewMiB, 2 * pixelsMiB + 2) << name;
 }
 
 // What a PNG holds besides its rows, or after them, is passed over: colour profiles that libpng inflated up to
@@ -642,28 +643,54 @@ TEST_F(ResourceTest, ADownloadedJpegCostsItsRowsNotTheOtherPartsThatItCarries)
 {
     const auto sample = [](int x, int y, int channel) { return (x * 3 + y * 5 + channel * 70) % 256; };
     const std::string baseline = EncodedJpeg(
-        kAvatarSide, 3, JCS_RGB, [](j_compress_ptr) {}, sample);
+        kAvatarSide, kAvatarSide, 3, JCS_RGB, [](j_compress_ptr) {}, sample);
     const auto withSegments = [](const std::string& jpeg, std::string_view segments) {
         return std::string(jpeg).insert(2, segments);
     };
     const auto beforeEnd = [](const std::string& jpeg, std::string_view data) {
         return std::string(jpeg).insert(jpeg.size() - 2, data);
     };
+    const std::string progressive = EncodedJpeg(kAvatarSide, kAvatarSide, 3, JCS_RGB, jpeg_simple_progression, sample);
     const std::string camera = Repeated(JpegSegment('\xe1', "Exif\0\0" + std::string(65'000, '\0')), 60);
     const std::string profile = Repeated(JpegSegment('\xe2', "ICC_PROFILE\0\x01\x01" + std::string(65'000, '\0')), 60);
+    // Segments of 4 MB in all, each as short as it can be, or as the one that libjpeg reads for the picture's colours,
+    // or a table in a place that no scan uses.
+    const auto flood = [](char marker, std::string_view data) {
+        const std::string segment = JpegSegment(marker, data);
+        return Repeated(segment, static_cast<int>(4'000'000 / segment.size()));
+    };
+    const std::string jfif("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14);
+    const std::string adobe("Adobe\0\x64\0\0\0\0\x01", 12);
+    const std::string quantisation = "\x03" + std::string(64, '\x01');
+    const std::string huffman = "\x13\x01" + std::string(15, '\0') + std::string(1, '\0');
     const struct {
         const char* name;
         std::string bytes;
         std::string plain;
+        bool refused = false;
     } cases[] = {
         {"4 MB of camera data", withSegments(baseline, camera), baseline},
         {"a colour profile of 4 MB", withSegments(baseline, profile), baseline},
         {"4 MB after the last row", beforeEnd(baseline, std::string(4'000'000, '\0')), baseline},
+        {"a million empty comments", withSegments(baseline, flood('\xfe', "")), baseline, true},
+        {"a million empty application segments", withSegments(baseline, flood('\xe1', "")), baseline, true},
+        {"a million empty JFIF segments", withSegments(baseline, flood('\xe0', "")), baseline, true},
+        {"222,222 JFIF segments", withSegments(baseline, flood('\xe0', jfif)), baseline, true},
+        {"a million empty Adobe segments", withSegments(baseline, flood('\xee', "")), baseline, true},
+        {"250,000 Adobe segments", withSegments(baseline, flood('\xee', adobe)), baseline, true},
+        {"57,971 unused quantisation tables", withSegments(baseline, flood('\xdb', quantisation)), baseline, true},
+        {"181,818 unused Huffman tables", withSegments(baseline, flood('\xc4', huffman)), baseline, true},
+        {"666,666 restart intervals of none", withSegments(baseline, flood('\xdd', std::string(2, '\0'))), baseline,
+         true},
+        {"a progressive picture with 4 MB after its last scan", beforeEnd(progressive, std::string(4'000'000, '\0')),
+         progressive},
+        {"90 scans after the picture is whole", JpegWithScans(90), JpegWithScans(0)},
     };
-    // The comments are passed over at once: a tenth of a millisecond.
-    for (const auto& [name, bytes, plain] : cases)
+    // The comments are passed over at once: a tenth of a millisecond. A file of more markers than any encoder writes is
+    // refused.
+    for (const auto& [name, bytes, plain, refused] : cases)
         ExpectCostOfItsRows(name, bytes, withSegments(plain, JpegComments(bytes.size() - plain.size())),
-                            Image::Decode(plain), 1);
+                            refused ? Image() : Image::Decode(plain), 1);
 }
 
 /// A picture that SDL_image decodes, as the game's JPEGs were decoded before libjpeg was called directly.
@@ -676,13 +703,86 @@ Image DecodedBySdlImage(const std::string& bytes)
 std::string InkJpeg(J_COLOR_SPACE stored)
 {
     return EncodedJpeg(
-        48, 4, JCS_CMYK, [stored](j_compress_ptr jpeg) { jpeg_set_colorspace(jpeg, stored); },
+        48, 48, 4, JCS_CMYK, [stored](j_compress_ptr jpeg) { jpeg_set_colorspace(jpeg, stored); },
         [](int x, int y, int ink) {
             return std::array{x * 5, y * 5, (x + y) * 2, x ^ y}[ink];
         });
 }
 
-// JPEGs are decoded by libjpeg itself, to bound their scans; every picture comes out as SDL_image made it before.
+/// One sequential scan for each component, rather than one for all.
+void ScanForEachComponent(j_compress_ptr jpeg)
+{
+    // libjpeg keeps the script until the file is written.
+    static std::array<jpeg_scan_info, MAX_COMPONENTS> scans{};
+    for (int component = 0; component < jpeg->num_components; ++component)
+        scans[component] = {1, {component}, 0, DCTSIZE2 - 1, 0, 0};
+    jpeg->scan_info = scans.data();
+    jpeg->num_scans = jpeg->num_components;
+}
+
+/// The JPEG cut halfway through the data of its first scan, which end at the first marker that is not a restart.
+std::string CutInFirstScan(const std::string& jpeg)
+{
+    const std::size_t sos = jpeg.find("\xff\xda");
+    const std::size_t data =
+        sos + 2 + (static_cast<std::uint8_t>(jpeg[sos + 2]) << 8 | static_cast<std::uint8_t>(jpeg[sos + 3]));
+    std::size_t end = data;
+    for (; end + 1 < jpeg.size(); ++end) {
+        const auto next = static_cast<std::uint8_t>(jpeg[end + 1]);
+        if (jpeg[end] == '\xff' && next != 0 && (next < 0xd0 || next > 0xd7))
+            break;
+    }
+    return jpeg.substr(0, data + (end - data) / 2);
+}
+
+/// JPEGs of every kind that libjpeg writes: grey, colour and four inks, in one scan, a scan for each component or
+/// progressive, at odd sizes, qualities and restart intervals; and each cut short within its scans, as a
+/// reply that stopped early.
+std::vector<std::pair<std::string, std::string>> MadeJpegs()
+{
+    const struct {
+        const char* name;
+        int channels;
+        J_COLOR_SPACE given;
+        J_COLOR_SPACE stored;
+    } kinds[] = {{"grey", 1, JCS_GRAYSCALE, JCS_GRAYSCALE},
+                 {"colour", 3, JCS_RGB, JCS_YCbCr},
+                 {"four inks", 4, JCS_CMYK, JCS_CMYK},
+                 {"four inks as YCCK", 4, JCS_CMYK, JCS_YCCK}};
+    const std::pair<const char*, void (*)(j_compress_ptr)> orders[] = {
+        {"one scan", [](j_compress_ptr) {}},
+        {"a scan for each component", ScanForEachComponent},
+        {"progressive", jpeg_simple_progression}};
+    const auto sample = [](int x, int y, int channel) { return (x * 7 + y * 13 + channel * 50 + x * y % 31) % 256; };
+    std::vector<std::pair<std::string, std::string>> jpegs;
+    for (const auto& kind : kinds) {
+        for (const auto& [order, setOrder] : orders) {
+            for (const auto& [width, height] : {std::pair{1, 1}, {13, 7}, {61, 61}, {130, 9}}) {
+                for (const int quality : {10, 90}) {
+                    for (const int restart : {0, 1}) {
+                        const std::string jpeg = EncodedJpeg(
+                            width, height, kind.channels, kind.given,
+                            [&](j_compress_ptr made) {
+                                jpeg_set_colorspace(made, kind.stored);
+                                jpeg_set_quality(made, quality, TRUE);
+                                setOrder(made);
+                                made->restart_interval = restart;
+                            },
+                            sample);
+                        const std::string name = fmt::format("{}, {}, {} x {}, quality {}, restarts {}", kind.name,
+                                                             order, width, height, quality, restart);
+                        jpegs.emplace_back(name, jpeg);
+                        jpegs.emplace_back(name + ", cut short", CutInFirstScan(jpeg));
+                    }
+                }
+            }
+        }
+    }
+    return jpegs;
+}
+
+// JPEGs are decoded by libjpeg itself, to bound their scans and markers, and a picture of several scans is read no
+// further than the scan that makes it whole; every picture comes out as SDL_image made it before, which read them all.
 TEST_F(ResourceTest, AJpegDecodesByteForByteAsSdlImageDecodesIt)
 {
     std::vector<std::pair<std::string, std::string>> jpegs;
@@ -695,11 +795,13 @@ TEST_F(ResourceTest, AJpegDecodesByteForByteAsSdlImageDecodesIt)
     ASSERT_GE(jpegs.size(), 2U);
     const std::string photo = jpegs.front().second;
     jpegs.emplace_back("a progressive grey picture", JpegWithScans(0));
-    jpegs.emplace_back("fewer extra scans than the limit", JpegWithScans(80));
+    jpegs.emplace_back("fewer extra scans than the limit", JpegWithScans(80, true));
+    jpegs.emplace_back("extra scans after the picture is whole", JpegWithScans(80));
     jpegs.emplace_back("a photo cut in half", photo.substr(0, photo.size() / 2));
     jpegs.emplace_back("a photo damaged", std::string(photo).replace(photo.size() / 2, 64, 64, 'x'));
     jpegs.emplace_back("a CMYK picture", InkJpeg(JCS_CMYK));
     jpegs.emplace_back("a YCCK picture", InkJpeg(JCS_YCCK));
+    std::ranges::move(MadeJpegs(), std::back_inserter(jpegs));
     for (const auto& [name, bytes] : jpegs) {
         const Image expected = DecodedBySdlImage(bytes);
         const Image decoded = Image::Decode(bytes);
