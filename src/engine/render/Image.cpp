@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstring>
 #include <span>
-#include <vector>
 
 // libjpeg's header needs FILE declared before it.
 #include <jpeglib.h>
@@ -27,7 +26,7 @@ namespace {
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xff\xd8";
 
-unsigned BigEndian(std::string_view bytes, std::size_t offset, std::size_t length)
+constexpr unsigned BigEndian(std::string_view bytes, std::size_t offset, std::size_t length)
 {
     unsigned value = 0;
     for (const unsigned char byte : bytes.substr(std::min(offset, bytes.size()), length)) {
@@ -319,11 +318,23 @@ std::size_t PngChunkEnd(std::string_view bytes, std::size_t at)
     return at + kChunkFraming + Word(bytes, at);
 }
 
-/// A chunk of the picture's transparency or colours, which libpng is handed.
-bool IsColourChunk(std::string_view name)
+/// The CRC of a chunk of rows that holds none, which a file may repeat hundreds of thousands of times.
+unsigned EmptyRowsCheck()
 {
-    const auto colours = std::string_view(reinterpret_cast<const char*>(kColourChunks), sizeof kColourChunks);
-    return name.size() == 4 && (name == kTransparencyChunk || colours.find(name) != std::string_view::npos);
+    static const auto kCheck = static_cast<unsigned>(crc32(0, reinterpret_cast<const Bytef*>("IDAT"), 4));
+    return kCheck;
+}
+
+/// The kinds of chunk of the picture's transparency and colours, which libpng is handed the first of, by the number
+/// that the four letters of their names make: a file may hold hundreds of thousands of chunks to tell apart.
+constexpr unsigned kColourKinds[] = {BigEndian(kTransparencyChunk, 0, 4), BigEndian("cHRM", 0, 4),
+                                     BigEndian("gAMA", 0, 4), BigEndian("sBIT", 0, 4), BigEndian("sRGB", 0, 4)};
+
+/// The chunk's kind among those, as a bit of its own; none for another chunk.
+unsigned ColourKind(std::string_view name)
+{
+    const auto* kind = std::ranges::find(kColourKinds, Word(name, 0));
+    return kind == std::end(kColourKinds) ? 0U : 1U << static_cast<unsigned>(kind - std::begin(kColourKinds));
 }
 
 /// An ancillary chunk, named as the format names chunks, that the drawing has no use for.
@@ -331,9 +342,7 @@ bool IsUnusedPngChunk(std::string_view name)
 {
     // A letter of either case; a small first letter makes the chunk ancillary.
     const auto letter = [](char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; };
-    const auto colours = std::string_view(reinterpret_cast<const char*>(kColourChunks), sizeof kColourChunks);
-    return name.size() == 4 && (name[0] & 0x20) != 0 && std::ranges::all_of(name, letter) &&
-           name != kTransparencyChunk && colours.find(name) == std::string_view::npos;
+    return name.size() == 4 && (name[0] & 0x20) != 0 && std::ranges::all_of(name, letter) && ColourKind(name) == 0;
 }
 
 /// The picture is read chunk by chunk: those before the rows that the drawing does not use are passed over by their
@@ -367,8 +376,9 @@ Image DecodePng(std::string_view bytes, Size size)
             }
         };
         bool rows = false;
-        // The colour chunks handed to libpng so far: a picture has one of each kind, and libpng keeps the first.
-        std::vector<std::string_view> colours;
+        // The kinds of colour chunk handed to libpng so far: a picture has one of each, and libpng keeps the first. A
+        // plain number, since libpng jumps back over whatever would be destroyed.
+        unsigned colours = 0;
         std::string_view last;
         // The first chunk always goes to libpng, which makes sure that it is the header.
         for (std::size_t at = PngChunkEnd(bytes, kPngSignature.size()); !reading.whole && at < bytes.size();) {
@@ -378,7 +388,8 @@ Image DecodePng(std::string_view bytes, Size size)
                 break;
             }
             const bool empty = end == at + kChunkFraming;
-            const bool repeated = std::ranges::find(colours, name) != colours.end();
+            const unsigned kind = ColourKind(name);
+            const bool repeated = (colours & kind) != 0;
             const std::string_view named = bytes.substr(at + 4, end - at - 8);
             const auto checked = [&named, &bytes, end] {
                 return crc32(0, reinterpret_cast<const Bytef*>(named.data()), static_cast<uInt>(named.size())) ==
@@ -389,7 +400,7 @@ Image DecodePng(std::string_view bytes, Size size)
                 feed(end);
                 read = reading.whole;
             } else if ((!rows && (IsUnusedPngChunk(name) || repeated)) ||
-                       (name == "IDAT" && last == name && checked())) {
+                       (name == "IDAT" && last == name && Word(bytes, end - 4) == EmptyRowsCheck())) {
                 // Passed over as libpng passes over them: an unused chunk, a colour chunk of a kind that libpng
                 // already has, or an empty chunk of rows after another one.
                 feed(at);
@@ -398,8 +409,8 @@ Image DecodePng(std::string_view bytes, Size size)
                     OnPngWarning(png, fmt::format("{}: CRC error", name).c_str());
                 }
                 fed = end;
-            } else if (!rows && IsColourChunk(name)) {
-                colours.push_back(name);
+            } else if (!rows) {
+                colours |= kind;
             }
             rows = rows || name == "IDAT";
             last = name;

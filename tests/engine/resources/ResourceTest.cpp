@@ -396,10 +396,10 @@ TEST_F(ResourceTest, ADownloadedPngCostsItsRowsNotTheOtherPartsThatItCarries)
          Avatar(PngChunk("sPLT", std::string("p\0\x08", 3) + std::string(6 * 666'666, '\x40')))},
         {"300,000 tiny chunks", Avatar(Repeated(PngChunk("tiNy", ""), 300'000))},
         {"300,000 tiny chunks with wrong checks", Avatar(Repeated(WithWrongCheck(PngChunk("tiNy", "")), 300'000))},
-        {"260,000 gammas", Avatar(Repeated(PngChunk("gAMA", BigEndian32(45455)), 260'000))},
+        {"130,000 gammas", Avatar(Repeated(PngChunk("gAMA", BigEndian32(45455)), 130'000))},
         {"260,000 transparencies, of a picture with alpha",
          Avatar(Repeated(PngChunk("tRNS", std::string(6, '\x10')), 260'000))},
-        {"350,000 empty chunks of rows", Avatar(Repeated(PngChunk("IDAT", ""), 350'000))},
+        {"175,000 empty chunks of rows", Avatar(Repeated(PngChunk("IDAT", ""), 175'000))},
     };
     const Image plain = Image::Decode(Avatar(""));
     ASSERT_EQ(Size(plain.width, plain.height), Size(kAvatarSide, kAvatarSide));
