@@ -5,34 +5,13 @@
 #include "level/LevelTags.h"
 #include "level/board/BoardCheck.h"
 #include "level/board/DropView.h"
-#include "level/board/ElementLook.h"
 #include "level/board/LayerRemoval.h"
 #include "level/erase/ElementBreak.h"
-#include "level/erase/SpecialLook.h"
 #include "level/flow/EndBonus.h"
 #include "level/flow/RoundReferee.h"
 #include "rules/GameRulesInferface.h"
 
-#include <algorithm>
-
 using namespace engine;
-
-namespace {
-
-/// Effects that cut each other short can leave an element a little off its place, or white although its break never
-/// came. A sprite further off is a breach, which the rest check reports or mends.
-void TidyRestingElement(const BlankDes& cell)
-{
-    Sprite* sprite = cell.m_pElementSprite.Get();
-    if (!sprite || !cell.IsAtRest() || sprite->ActionCount() > 0)
-        return;
-    if (IsClaimed(*sprite))
-        RemoveClaimedFlash(cell);
-    if (sprite->Position().DistanceTo(RestPosition(cell)) <= kDrift)
-        sprite->SetPosition(RestPosition(cell));
-}
-
-} // namespace
 
 void DropControl::DropControlSheduler()
 {
@@ -65,7 +44,7 @@ void DropControl::DropControlSheduler()
     if (!state.m_vSpecialEraseQueue.empty())
         return;
     if (!state.m_bGameOver && !state.m_bInAction)
-        std::ranges::for_each(Board().getBlankInfo(), TidyRestingElement);
+        Get<BoardCheck>().TidyResting();
     if (std::exchange(state.m_bContinueOverPending, false)) {
         Get<RoundReferee>().ContinusEraseOver(true);
         Rules().ContinueEraseOver();
