@@ -14,8 +14,10 @@ void RedrawAsElement(Sprite& sprite, const BlankDes& cell)
     DressElement(sprite, cell);
 }
 
-void ShowNewSpecial(Sprite& sprite, Picture picture, float restScale)
+void ShowNewSpecial(Sprite& sprite, Picture picture, float restScale, Vec2 place)
 {
+    StopFidgeting(sprite);
+    sprite.SetPosition(place);
     sprite.SetPicture(std::move(picture));
     AddSpecialSparkle(sprite);
     const Action swell = Sequence(ScaleBy(0.5f, 1.5f), ScaleTo(0.5f, restScale));
