@@ -201,7 +201,7 @@ void SwapView::Slide(const BlankDes& from, const BlankDes& to)
         return;
     StopFidgeting(*from.m_pElementSprite);
     const Vec2 place = PositionOf(to) + RestOffset(from);
-    from.m_pElementSprite->Run(Sequence(MoveTo(kSwapTime, place), SettleAt(place)));
+    from.m_pElementSprite->Run(Sequence(MoveTo(kSwapTime, place), SettleHome(to)), kActionCarry);
 }
 
 void SwapView::PlayRefusedSwap(const BlankDes& a, const BlankDes& b)

@@ -79,6 +79,7 @@ void RemoveClaimedFlash(const BlankDes& cell)
     // element again, though it may still be drawn as the bomb it was.
     if (const std::string frame = ElementFrameOf(cell); !frame.empty())
         sprite.SetPicture(Picture::Frame(frame));
+    KeepInPlace(sprite, cell);
 }
 
 bool IsClaimed(const Node& sprite)
