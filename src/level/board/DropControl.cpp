@@ -5,6 +5,7 @@
 #include "level/LevelTags.h"
 #include "level/board/BoardCheck.h"
 #include "level/board/DropView.h"
+#include "level/board/ElementLook.h"
 #include "level/board/LayerRemoval.h"
 #include "level/erase/ElementBreak.h"
 #include "level/flow/EndBonus.h"
@@ -73,9 +74,12 @@ void DropControl::SettleCell(BlankDes& cell)
 void DropControl::SettleErasedCell(BlankDes& cell)
 {
     if (NodeInLayer(Layer(), cell.m_pElementSprite.Get())) {
-        // A layer's break may have claimed the cell while its element stands idle.
-        if (cell.m_pElementSprite->ActionCount() == 0 && !Get<ElementBreak>().HasClaim(cell))
+        // A layer's break may have claimed the cell while its element stands idle. The break may have changed what the
+        // record holds, and so where it rests, while no redraw could put the element there.
+        if (cell.m_pElementSprite->ActionCount() == 0 && !Get<ElementBreak>().HasClaim(cell)) {
             cell.m_nStatus = CellState::AtRest;
+            KeepInPlace(*cell.m_pElementSprite, cell);
+        }
         return;
     }
     Node* block = cell.m_pFixedBlockNode.Get();
