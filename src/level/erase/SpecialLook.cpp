@@ -51,6 +51,8 @@ Picture WhitePicture(const BlankDes& cell, const std::string& otherwise)
 Sprite& AddClaimedFlash(const BlankDes& cell)
 {
     Sprite& sprite = *cell.m_pElementSprite;
+    // An element that several claims reach shows one flash, which the break that takes them all takes away.
+    sprite.RemoveChildByTag(kTagClaimedFlash);
     Picture white = WhitePicture(cell, "Element_White_1.png");
     if (cell.IsSpecial()) {
         // A claimed butterfly is drawn as a colour ball.

@@ -1,6 +1,7 @@
 #include "core/CGameStatusMgr.h"
 #include "level/board/ElementLook.h"
 #include "level/erase/ColourBallBlast.h"
+#include "level/erase/EffectArrivals.h"
 #include "level/erase/EffectRules.h"
 #include "level/erase/EnergyBar.h"
 #include "level/erase/EraseTest.h"
@@ -577,6 +578,26 @@ TEST_F(SpecialsTest, AButterflyWhoseClaimedFlashOutlivesItsBreakShowsItselfAgain
         EXPECT_FALSE(IsClaimed(*cell.m_pElementSprite));
         EXPECT_EQ(cell.m_pElementSprite->GetPicture().Name(), ElementFrameOf(cell));
     }
+}
+
+TEST_F(SpecialsTest, ASlimedButterflyThatAFlightAndABlastBothReachShowsNoFlashOnceItsSlimeTakesTheBreak)
+{
+    // The flight's white and the blast's white are one flash, which the slime's break takes away.
+    PlayBlank();
+    PutSpecial({4, 3}, Butterfly);
+    const BlankDes& cell = Board().At({4, 3});
+    AddSlime(*cell.m_pElementSprite, BlockType::Slime, 1);
+    const engine::Handle<engine::Sprite> butterfly = cell.m_pElementSprite;
+    Get<EffectArrivals>().NotifyFlyOverCallBack(Level().Layer().Add<engine::Node>().Tagged(cell.m_nIndex));
+    ASSERT_TRUE(IsClaimed(*cell.m_pElementSprite));
+    PutSpecial({4, 4}, SquareBomb);
+    Fire({4, 4});
+    Settle();
+    EXPECT_EQ(dev::BoardFault(), "") << dev::BoardText();
+    // The bomb's blast empties the cell below, and the butterfly falls.
+    ASSERT_TRUE(butterfly);
+    EXPECT_FALSE(HasSlime(*butterfly));
+    EXPECT_FALSE(IsClaimed(*butterfly));
 }
 
 TEST_F(SpecialsTest, ASpecialThatGoesOffUnderALayerLeavesNoUnseenElement)
