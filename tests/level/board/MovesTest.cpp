@@ -6,6 +6,7 @@
 #include "level/board/DropView.h"
 #include "level/board/ElementLook.h"
 #include "level/erase/EffectRules.h"
+#include "level/erase/ShockWave.h"
 #include "level/erase/SpecialEffects.h"
 #include "level/flow/BoosterEffects.h"
 
@@ -377,6 +378,22 @@ TEST_F(BoardMovesTest, DriftIsPutRightSilentlyInThePlayersGameAndPastAPushsRound
         else
             EXPECT_THAT(errors, testing::IsEmpty());
         EXPECT_EQ(sprite.Position() == home, placed);
+    }
+}
+
+TEST_F(BoardMovesTest, AnElementThatABlastPushesAsARefusedSwapTurnsBackComesToRestInItsPlace)
+{
+    // The way back is a move to the element's place that began where the push had taken it, and the push's return
+    // would come on top of it.
+    Play("plain");
+    dev::SwapCells(m_game, {6, 5}, {6, 6});
+    Get<ShockWave>().DoBombEffectShow(5, 4, 3, 24, 4, /*bounce=*/false);
+    m_game.Wait(1);
+    EXPECT_EQ(dev::BoardFault(), "") << dev::BoardText();
+    for (const BlankIndexDes at : {BlankIndexDes{6, 5}, BlankIndexDes{6, 6}}) {
+        const BlankDes& cell = Board().At(at);
+        EXPECT_EQ(cell.m_pElementSprite->Position(), RestPosition(cell));
+        EXPECT_FLOAT_EQ(cell.m_pElementSprite->Scale(), Board().GetResScale());
     }
 }
 
