@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -72,24 +73,23 @@ void CGameRunningDataMgr::RechargeDataInSeq(const std::vector<int>& path)
 {
     if (path.empty() || !std::ranges::all_of(path, [this](int index) { return IsCell(index); }))
         return;
+    // A place keeps its position, which the board's set-up may have lifted off the cell's centre.
+    std::vector<std::pair<std::int16_t, std::int16_t>> positions;
+    for (const int index : path)
+        positions.emplace_back(getSomeBlankInfo(index).m_sPosX, getSomeBlankInfo(index).m_sPosY);
     // Exchanges keep the map a permutation even if a level lists a cell twice.
     for (std::size_t i = path.size() - 1; i > 0; --i)
         std::swap(m_vecIndexMap[path[i]], m_vecIndexMap[path[i - 1]]);
-    for (const int index : path)
-        SettleRecordIn(index);
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        BlankDes& record = getSomeBlankInfo(path[i]);
+        record.m_nIndex = path[i];
+        std::tie(record.m_sPosX, record.m_sPosY) = positions[i];
+    }
 }
 
 void CGameRunningDataMgr::MoveDataFromTo(int a, int b)
 {
     RechargeDataInSeq({a, b});
-}
-
-void CGameRunningDataMgr::SettleRecordIn(int index)
-{
-    BlankDes& record = getSomeBlankInfo(index);
-    record.m_nIndex = index;
-    record.m_sPosX = static_cast<std::int16_t>(m_BlankData[index].x);
-    record.m_sPosY = static_cast<std::int16_t>(m_BlankData[index].y);
 }
 
 void CGameRunningDataMgr::CopyData(std::vector<BlankDes>& out) const

@@ -89,7 +89,6 @@ private:
         return position < records.size() ? records[position] : m_DummyBlank;
     }
     bool IsCell(int index) const { return index >= 0 && index < CellCount(); }
-    void SettleRecordIn(int index);
 
     int m_nCurrentStageID = 0;
     std::vector<BlankDes> m_vecBlankInfo;

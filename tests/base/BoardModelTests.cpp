@@ -62,8 +62,14 @@ TEST(BoardModel, OffTheBoardLiesTheDummy)
 
 TEST(BoardModel, AConveyorMovesWholeRecords)
 {
+    // Content is drawn a little above its tile's centre; the place keeps that position, whatever record comes in.
+    constexpr int kLift = 2;
     CGameRunningDataMgr board;
     FillBoard(board);
+    for (const int index : {5, 6, 14}) {
+        board.getSomeBlankInfo(index).m_sPosX = static_cast<std::int16_t>(board.getBlankData()[index].x);
+        board.getSomeBlankInfo(index).m_sPosY = static_cast<std::int16_t>(board.getBlankData()[index].y + kLift);
+    }
     board.RechargeDataInSeq({5, 6, 14});
     board.RechargeDataInSeq({5, 600});
     board.InitBakArray();
@@ -73,7 +79,7 @@ TEST(BoardModel, AConveyorMovesWholeRecords)
         EXPECT_EQ(board.getSomeBakBlankInfo(index).m_nCounter, cameFrom);
         EXPECT_EQ(cell.m_nIndex, index);
         EXPECT_EQ(cell.m_sPosX, board.getBlankData()[index].x);
-        EXPECT_EQ(cell.m_sPosY, board.getBlankData()[index].y);
+        EXPECT_EQ(cell.m_sPosY, board.getBlankData()[index].y + kLift);
     }
 }
 

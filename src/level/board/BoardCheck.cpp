@@ -9,6 +9,7 @@
 #include "level/board/ElementLook.h"
 #include "level/board/ElementSprites.h"
 #include "level/erase/ElementBreak.h"
+#include "level/erase/SpecialLook.h"
 
 #include <fmt/format.h>
 
@@ -52,6 +53,8 @@ const char* Words(Breach breach)
     case Breach::WrongScale: return "its sprite is drawn at scale {0:.2f}, not the board's {1:.2f}";
     case Breach::WrongPicture: return "its sprite shows {2}, not its record's {3}";
     case Breach::SpentInSight: return "its sprite shows {2}, though its record holds a special that has gone off";
+    case Breach::FlashLeft: return "its sprite shows the white of a claim whose break never came";
+    case Breach::LeftAside: return "its sprite came to rest off its place";
     }
     return "";
 }
@@ -121,6 +124,16 @@ Mend MendFor(Breach breach, const BlankDes& cell)
     }
 }
 
+Tidying TidyingOf(Vec2 offset, bool claimed)
+{
+    const float away = offset.Length();
+    const Breach breach = claimed            ? Breach::FlashLeft
+                          : away > kDrift    ? Breach::None
+                          : away > kRounding ? Breach::LeftAside
+                                             : Breach::None;
+    return {.unflash = claimed, .place = away <= kDrift, .breach = breach};
+}
+
 bool BoardCheck::IsAtRest() const
 {
     const LevelState& state = State();
@@ -142,10 +155,37 @@ void BoardCheck::CheckIfAtRest()
         if (!reports) {
             LogWarning("The board mends {}", fault);
             MendCell(cell, breach);
-        } else if (m_setReported.insert(fault).second) {
-            LogError("The board at rest breaks its record: {}", fault);
+        } else {
+            Report(fault);
         }
     }
+}
+
+void BoardCheck::TidyResting()
+{
+    const bool reports = GameStatus().m_bDeveloperRun;
+    for (const BlankDes& cell : Board().getBlankInfo()) {
+        Sprite* sprite = cell.m_pElementSprite.Get();
+        if (!sprite || !cell.IsAtRest() || sprite->ActionCount() > 0)
+            continue;
+        const Tidying tidying = TidyingOf(sprite->Position() - RestPosition(cell), IsClaimed(*sprite));
+        if (reports && tidying.breach != Breach::None) {
+            const std::string fault = Describe(cell, tidying.breach);
+            if (m_strTidied.empty())
+                m_strTidied = fault;
+            Report(fault);
+        }
+        if (tidying.unflash)
+            RemoveClaimedFlash(cell);
+        if (tidying.place)
+            sprite->SetPosition(RestPosition(cell));
+    }
+}
+
+void BoardCheck::Report(const std::string& fault)
+{
+    if (m_setReported.insert(fault).second)
+        LogError("The board at rest breaks its record: {}", fault);
 }
 
 std::string BoardCheck::FindFault() const
@@ -154,7 +194,7 @@ std::string BoardCheck::FindFault() const
         if (const Breach breach = cell.Exists() ? FindBreach(cell) : Breach::None; breach != Breach::None)
             return Describe(cell, breach);
     }
-    return {};
+    return m_strTidied;
 }
 
 Breach BoardCheck::FindBreach(const BlankDes& cell) const

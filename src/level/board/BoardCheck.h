@@ -6,8 +6,12 @@
 #include <string>
 #include <string_view>
 
-/// Blasts and swaps leave a sprite a few points off its cell's centre. Further off, it is elsewhere.
+/// How near its place the tidy-up puts a resting sprite back. Further off, it is elsewhere.
 inline constexpr float kDrift = 20;
+/// A blast's push moves an element by whole points, and the way back of a bounce by half of them, rounded: it comes to
+/// rest up to a point off its place on each axis, √2 points away. Nothing else that moves an element ends off its
+/// place.
+inline constexpr float kRounding = 1.5f;
 
 /// What a cell of a board at rest can show that its record does not say. The first that applies counts.
 enum class Breach {
@@ -20,6 +24,9 @@ enum class Breach {
     WrongScale,      ///< An element drawn larger or smaller than the board's elements.
     WrongPicture,    ///< The sprite shows another kind, colour or direction than the record gives the element.
     SpentInSight,    ///< The sprite of a special that has gone off, and has no colour left to show, is still in sight.
+    // What the tidy-up puts right, which a developer run reports.
+    FlashLeft, ///< The sprite still shows the white of a claim whose break never came.
+    LeftAside, ///< The sprite was left off its place by more than a push's rounding.
 };
 
 /// How the player's game puts a breach right, toward what the cell's record says.
@@ -56,22 +63,34 @@ bool IsSpentSpecial(const BlankDes& cell);
 Breach FindBreach(const BlankDes& cell, const NodeLook* layer, const NodeLook* sprite, float elementScale);
 Mend MendFor(Breach breach, const BlankDes& cell);
 
+/// What the tidy-up does to the sprite of a cell at rest that no action moves, `offset` from its resting place.
+struct Tidying {
+    bool unflash = false;         ///< The white of a claim is taken off, and the record's picture shown.
+    bool place = false;           ///< The sprite is put on its place.
+    Breach breach = Breach::None; ///< What of it a developer run reports.
+};
+Tidying TidyingOf(engine::Vec2 offset, bool claimed);
+
 /// Whenever the board comes to rest, it checks that what is shown of every cell agrees with the cell's record. The
 /// tests, the tools and the developer modes report a breach as an error, so that they stop on it; the player's game
-/// mends it and goes on.
+/// mends it and goes on. Before it looks, a tidy-up silently puts right what effects that cut each other short may
+/// leave; a developer run reports that too, but for a push's rounding.
 class BoardCheck : public LevelOwner {
 public:
     using LevelOwner::LevelOwner;
 
     /// The level takes moves, and nothing on the board falls, breaks, flies or waits to go off.
     bool IsAtRest() const;
+    /// Called by the drop control when nothing on the board moves or waits to go off, before it checks.
+    void TidyResting();
     /// Called by the drop control on each of its ticks.
     void CheckIfAtRest();
-    /// The first breach on the board, such as "cell (6, 3): its sprite cannot be seen (sprite at +0, +0)"; empty when
-    /// there is none. It looks whether or not the board is at rest.
+    /// The first breach on the board, such as "cell (6, 3): its sprite cannot be seen (sprite at +0, +0)", or else the
+    /// first that the tidy-up reported; empty when there is none. It looks whether or not the board is at rest.
     std::string FindFault() const;
 
 private:
+    void Report(const std::string& fault);
     Breach FindBreach(const BlankDes& cell) const;
     std::string Describe(const BlankDes& cell, Breach breach) const;
     void MendCell(BlankDes& cell, Breach breach);
@@ -79,4 +98,5 @@ private:
     void DrawBlock(BlankDes& cell);
 
     std::set<std::string> m_setReported; ///< Each breach is reported once.
+    std::string m_strTidied;             ///< The first breach that the tidy-up reported.
 };

@@ -27,12 +27,18 @@ void AddOrderCallBack(Node& node)
     node.SetZOrder(node.ZOrder() + kJumpDepth);
 }
 
-Action Ride(Vec2 to, bool jump, float scale)
+/// `arrival` puts the node in its place.
+Action Ride(Vec2 to, bool jump, float scale, Action arrival)
 {
     if (!jump)
-        return Sequence(MoveTo(kSlideTime, to), SettleAt(to));
-    return Sequence(ScaleTo(0.15f, scale * 0.1f), Call(&DeduceOrderCallBack), MoveTo(0.05f, to), SettleAt(to),
+        return Sequence(MoveTo(kSlideTime, to), std::move(arrival));
+    return Sequence(ScaleTo(0.15f, scale * 0.1f), Call(&DeduceOrderCallBack), MoveTo(0.05f, to), std::move(arrival),
                     Call(&AddOrderCallBack), ScaleTo(0.15f, scale));
+}
+
+Action Ride(Vec2 to, bool jump, float scale)
+{
+    return Ride(to, jump, scale, SettleAt(to));
 }
 
 } // namespace
@@ -145,7 +151,8 @@ void Conveyors::CarryCell(const RiverDes& from, const RiverDes& to, bool jump)
     Sprite* element = cell.m_pElementSprite.Get();
     if (element) {
         StopFidgeting(*element);
-        element->Run(Ride(to.m_Position + RestOffset(cell), jump, GetResScale()));
+        // The record rides along with its element.
+        element->Run(Ride(to.m_Position + RestOffset(cell), jump, GetResScale(), SettleHome(cell)), kActionCarry);
     }
 
     const ArroundTable& obstacles = CConfigFileMgr::instance()->getArroundInfo();

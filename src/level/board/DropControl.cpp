@@ -8,31 +8,11 @@
 #include "level/board/ElementLook.h"
 #include "level/board/LayerRemoval.h"
 #include "level/erase/ElementBreak.h"
-#include "level/erase/SpecialLook.h"
 #include "level/flow/EndBonus.h"
 #include "level/flow/RoundReferee.h"
 #include "rules/GameRulesInferface.h"
 
-#include <algorithm>
-
 using namespace engine;
-
-namespace {
-
-/// Effects that cut each other short can leave an element a little off its place, or white although its break never
-/// came. A sprite further off is a breach, which the rest check reports or mends.
-void TidyRestingElement(const BlankDes& cell)
-{
-    Sprite* sprite = cell.m_pElementSprite.Get();
-    if (!sprite || !cell.IsAtRest() || sprite->ActionCount() > 0)
-        return;
-    if (IsClaimed(*sprite))
-        RemoveClaimedFlash(cell);
-    if (sprite->Position().DistanceTo(RestPosition(cell)) <= kDrift)
-        sprite->SetPosition(RestPosition(cell));
-}
-
-} // namespace
 
 void DropControl::DropControlSheduler()
 {
@@ -65,7 +45,7 @@ void DropControl::DropControlSheduler()
     if (!state.m_vSpecialEraseQueue.empty())
         return;
     if (!state.m_bGameOver && !state.m_bInAction)
-        std::ranges::for_each(Board().getBlankInfo(), TidyRestingElement);
+        Get<BoardCheck>().TidyResting();
     if (std::exchange(state.m_bContinueOverPending, false)) {
         Get<RoundReferee>().ContinusEraseOver(true);
         Rules().ContinueEraseOver();
@@ -94,9 +74,12 @@ void DropControl::SettleCell(BlankDes& cell)
 void DropControl::SettleErasedCell(BlankDes& cell)
 {
     if (NodeInLayer(Layer(), cell.m_pElementSprite.Get())) {
-        // A layer's break may have claimed the cell while its element stands idle.
-        if (cell.m_pElementSprite->ActionCount() == 0 && !Get<ElementBreak>().HasClaim(cell))
+        // A layer's break may have claimed the cell while its element stands idle. The break may have changed what the
+        // record holds, and so where it rests, while no redraw could put the element there.
+        if (cell.m_pElementSprite->ActionCount() == 0 && !Get<ElementBreak>().HasClaim(cell)) {
             cell.m_nStatus = CellState::AtRest;
+            KeepInPlace(*cell.m_pElementSprite, cell);
+        }
         return;
     }
     Node* block = cell.m_pFixedBlockNode.Get();

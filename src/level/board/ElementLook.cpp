@@ -32,6 +32,27 @@ Action SettleAt(Vec2 place)
     });
 }
 
+Action SettleHome(const BlankDes& record)
+{
+    return Call([&record](Node& element) {
+        StopFidgeting(element);
+        element.SetPosition(RestPosition(record));
+    });
+}
+
+bool IsCarried(const Node& element)
+{
+    return element.HasAction(kActionFall) || element.HasAction(kActionCarry);
+}
+
+void KeepInPlace(Node& element, const BlankDes& cell)
+{
+    if (cell.m_pElementSprite.Get() != &element || !cell.IsAtRest() || IsCarried(element))
+        return;
+    StopFidgeting(element);
+    element.SetPosition(RestPosition(cell));
+}
+
 void PutHome(Node& element, const BlankDes& cell)
 {
     element.StopAllActions();
@@ -83,6 +104,7 @@ void DressElement(Sprite& sprite, const BlankDes& cell)
     sprite.SetPicture(ElementPicture(cell.m_nSpecialKind, cell.m_nColor, cell.m_nDirection));
     if (cell.IsSpecial())
         AddSpecialSparkle(sprite);
+    KeepInPlace(sprite, cell);
 }
 
 void DressCell(Sprite& sprite, const BlankDes& cell)

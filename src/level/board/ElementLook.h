@@ -15,6 +15,8 @@ inline constexpr int kActionBounce = 102;
 inline constexpr int kActionRefusedSwap = 103;
 /// The push of a blast nearby.
 inline constexpr int kActionJolt = 105;
+/// A move other than a fall that carries an element into a cell: a swap's slide, a conveyor's ride, a climb.
+inline constexpr int kActionCarry = 106;
 
 /// Ends the fidgets, every one of them that runs. Moves add up, so what was left of them would carry the element's
 /// next move off its mark.
@@ -23,6 +25,14 @@ void StopFidgeting(engine::Node& element);
 /// return would come on top of the arrival, and puts the element exactly there. The move itself begins with
 /// `StopFidgeting`.
 engine::Action SettleAt(engine::Vec2 place);
+/// As `SettleAt`, at the place where `record` has its element rest on arrival: the record that the move carries the
+/// element into may have changed on the way, and a conveyor carries the record along.
+engine::Action SettleHome(const BlankDes& record);
+/// Whether a fall or another move carries the element, and will put it in its place when it arrives.
+bool IsCarried(const engine::Node& element);
+/// Puts the cell's resting element, if no move carries it, where the cell's record has it rest: whatever changes the
+/// record may change that place.
+void KeepInPlace(engine::Node& element, const BlankDes& cell);
 /// Ends whatever moves the resting element, and puts it where its cell's record has it rest, at the board's scale.
 void PutHome(engine::Node& element, const BlankDes& cell);
 /// Brings a resting element that stands off its place back to it, as a fidget, so that a fall ends it.
@@ -40,7 +50,7 @@ bool HoldsPlainElement(const BlankDes& cell);
 engine::Vec2 RestPosition(const BlankDes& cell);
 engine::Vec2 RestOffset(const BlankDes& cell);
 
-/// Gives the sprite the picture of the cell's element, and a special its sparkle.
+/// Gives the sprite the picture of the cell's element, and a special its sparkle, and keeps it in its place.
 void DressElement(engine::Sprite& sprite, const BlankDes& cell);
 /// As `DressElement`, but also for the blocks that can enter the board or change during play.
 void DressCell(engine::Sprite& sprite, const BlankDes& cell);

@@ -201,7 +201,7 @@ void SwapView::Slide(const BlankDes& from, const BlankDes& to)
         return;
     StopFidgeting(*from.m_pElementSprite);
     const Vec2 place = PositionOf(to) + RestOffset(from);
-    from.m_pElementSprite->Run(Sequence(MoveTo(kSwapTime, place), SettleAt(place)));
+    from.m_pElementSprite->Run(Sequence(MoveTo(kSwapTime, place), SettleHome(to)), kActionCarry);
 }
 
 void SwapView::PlayRefusedSwap(const BlankDes& a, const BlankDes& b)
@@ -210,9 +210,10 @@ void SwapView::PlayRefusedSwap(const BlankDes& a, const BlankDes& b)
         if (!home.HasSprite())
             return;
         StopFidgeting(*home.m_pElementSprite);
+        // A blast's push that begins on the way would add its return to the arrival's: the return home ends it.
         home.m_pElementSprite->Scaled(GetResScale())
             .Run(Sequence(Pass(PositionOf(other), leavesInFront), Pass(RestPosition(home), !leavesInFront),
-                          ScaleTo(0, GetResScale())),
+                          SettleHome(home)),
                  kActionRefusedSwap);
     };
     thereAndBack(a, b, false);

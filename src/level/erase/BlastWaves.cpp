@@ -101,8 +101,11 @@ void BlastWaves::FlashElement(BlankDes& cell, float delay, float pause)
 void BlastWaves::BreakElement(BlankDes& cell, float delay, float pause)
 {
     Sprite& sprite = *cell.m_pElementSprite;
-    Sprite& flash = AddCentred(sprite, WhitePicture(cell, kRoundFlash), kZFlash).Tagged(kTagClaimedFlash).Faded(10);
-    flash.Run(Sequence(Delay(delay), FadeTo(0.4f, 255)));
+    // An element that another effect has claimed already shows its flash, and a second one would outlast the break.
+    if (!IsClaimed(sprite)) {
+        Sprite& flash = AddCentred(sprite, WhitePicture(cell, kRoundFlash), kZFlash).Tagged(kTagClaimedFlash).Faded(10);
+        flash.Run(Sequence(Delay(delay), FadeTo(0.4f, 255)));
+    }
     Get<ElementBreak>().Claim(sprite, Delay(delay + pause));
     cell.m_nStruckFlag = 1;
     cell.m_nStatus = CellState::Erasing;

@@ -39,7 +39,8 @@ void SpecialFactory::ShowCreation(const SpecialElementDes& special)
     if (special.m_nKind == SpecialKind::Plain)
         return;
 
-    ShowNewSpecial(sprite, ElementPicture(special.m_nKind, cell.m_nColor, special.m_nDirection), GetResScale());
+    ShowNewSpecial(sprite, ElementPicture(special.m_nKind, cell.m_nColor, special.m_nDirection), GetResScale(),
+                   PositionOf(cell));
     sprite.Run(Sequence(Delay(0.1f), SetZ(kZElement)), kActionRaise);
     AddWhirl(sprite, 50, 360, 2);
     AddWhirl(sprite, 101, -360, 1.2f);

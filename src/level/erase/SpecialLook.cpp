@@ -14,8 +14,10 @@ void RedrawAsElement(Sprite& sprite, const BlankDes& cell)
     DressElement(sprite, cell);
 }
 
-void ShowNewSpecial(Sprite& sprite, Picture picture, float restScale)
+void ShowNewSpecial(Sprite& sprite, Picture picture, float restScale, Vec2 place)
 {
+    StopFidgeting(sprite);
+    sprite.SetPosition(place);
     sprite.SetPicture(std::move(picture));
     AddSpecialSparkle(sprite);
     const Action swell = Sequence(ScaleBy(0.5f, 1.5f), ScaleTo(0.5f, restScale));
@@ -49,6 +51,8 @@ Picture WhitePicture(const BlankDes& cell, const std::string& otherwise)
 Sprite& AddClaimedFlash(const BlankDes& cell)
 {
     Sprite& sprite = *cell.m_pElementSprite;
+    // An element that several claims reach shows one flash, which the break that takes them all takes away.
+    sprite.RemoveChildByTag(kTagClaimedFlash);
     Picture white = WhitePicture(cell, "Element_White_1.png");
     if (cell.IsSpecial()) {
         // A claimed butterfly is drawn as a colour ball.
@@ -77,6 +81,7 @@ void RemoveClaimedFlash(const BlankDes& cell)
     // element again, though it may still be drawn as the bomb it was.
     if (const std::string frame = ElementFrameOf(cell); !frame.empty())
         sprite.SetPicture(Picture::Frame(frame));
+    KeepInPlace(sprite, cell);
 }
 
 bool IsClaimed(const Node& sprite)

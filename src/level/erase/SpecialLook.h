@@ -36,8 +36,9 @@ inline constexpr int kZFlash = 10000;
 
 /// Strips the sprite of its children but its slime, and shows it, fully opaque, as the cell's element.
 void RedrawAsElement(engine::Sprite& sprite, const BlankDes& cell);
-/// Gives the sprite a special's picture and sparkle, and has it swell and wobble back to `restScale`.
-void ShowNewSpecial(engine::Sprite& sprite, engine::Picture picture, float restScale);
+/// Gives the sprite a special's picture and sparkle, and has it swell and wobble back to `restScale` at `place`, where
+/// a special rests: the element it was made of may have rested a few points lower, or been pushed.
+void ShowNewSpecial(engine::Sprite& sprite, engine::Picture picture, float restScale, engine::Vec2 place);
 /// The sparkle in which an element turns into a special.
 void PlayTransformation(engine::Node& sprite);
 /// The picture of the special that a full energy bar gives, as the bar shows it.

@@ -187,7 +187,7 @@ void ContinueOffer::MakeSpecial(BlankDes& cell, int kind)
         cell.m_nSlotBlockType = BlockType::None;
 
     Sprite& element = *cell.m_pElementSprite;
-    ShowNewSpecial(element, ElementPicture(kind, cell.m_nColor), GetResScale());
+    ShowNewSpecial(element, ElementPicture(kind, cell.m_nColor), GetResScale(), RestPosition(cell));
     AddPuff(element.Position());
 }
 

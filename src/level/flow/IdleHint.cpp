@@ -95,5 +95,6 @@ void IdleHint::Nudge(const BlankDes& cell, const BlankDes& partner, Handle<Sprit
     const Vec2 towards = PositionOf(partner) + RestOffset(cell);
     Action swing = Sequence(MoveTo(0.25f, Lerp(home, towards, 0.25f)), MoveTo(0.25f, home));
     const auto NoticeOverCallBack = [&hinted] { hinted.Reset(); };
-    element.Run(Sequence(Repeat(std::move(swing), 2), Call(NoticeOverCallBack)), kActionHint);
+    // Each turn of the swing begins where a blast's push may have taken the element: the last return ends the push.
+    element.Run(Sequence(Repeat(std::move(swing), 2), Call(NoticeOverCallBack), SettleHome(cell)), kActionHint);
 }

@@ -6,6 +6,7 @@
 #include "level/board/DropView.h"
 #include "level/board/ElementLook.h"
 #include "level/erase/EffectRules.h"
+#include "level/erase/ShockWave.h"
 #include "level/erase/SpecialEffects.h"
 #include "level/flow/BoosterEffects.h"
 
@@ -347,14 +348,19 @@ TEST_F(BoardMovesTest, InThePlayersGameASpentSpecialLeftInSightOrUnderACoverGoes
     }
 }
 
-TEST_F(BoardMovesTest, OnlyDriftIsPutRightSilentlyAndASpriteFurtherOffIsABreachOfADevelopersRun)
+TEST_F(BoardMovesTest, DriftIsPutRightSilentlyInThePlayersGameAndPastAPushsRoundingIsABreachOfADevelopersRun)
 {
     const struct {
         float offset;
         bool developer;
-        bool reported;
-    } cases[] = {{10, true, false}, {60, true, true}, {60, false, false}};
-    for (const auto& [offset, developer, reported] : cases) {
+        const char* breach; ///< What a developer run reports, or nothing.
+        bool placed;
+    } cases[] = {{1, true, "", true},
+                 {10, true, "its sprite came to rest off its place", true},
+                 {10, false, "", true},
+                 {60, true, "its sprite is elsewhere", false},
+                 {60, false, "", true}};
+    for (const auto& [offset, developer, breach, placed] : cases) {
         SCOPED_TRACE(testing::Message() << offset << " points off, developer " << developer);
         Play("plain");
         GameStatus().m_bDeveloperRun = developer;
@@ -365,13 +371,29 @@ TEST_F(BoardMovesTest, OnlyDriftIsPutRightSilentlyAndASpriteFurtherOffIsABreachO
         GameStatus().m_bDeveloperRun = true;
 
         const std::vector<std::string> errors = std::exchange(m_game.Errors(), {});
-        const std::string breach = fmt::format(
-            "The board at rest breaks its record: cell (3, 3): its sprite is elsewhere (sprite at +{:.0f}, ", offset);
-        if (reported)
-            EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith(breach)));
+        if (*breach)
+            EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith(fmt::format(
+                                    "The board at rest breaks its record: cell (3, 3): {} (sprite at +{:.0f}, ", breach,
+                                    offset))));
         else
             EXPECT_THAT(errors, testing::IsEmpty());
-        EXPECT_EQ(sprite.Position() == home, !reported);
+        EXPECT_EQ(sprite.Position() == home, placed);
+    }
+}
+
+TEST_F(BoardMovesTest, AnElementThatABlastPushesAsARefusedSwapTurnsBackComesToRestInItsPlace)
+{
+    // The way back is a move to the element's place that began where the push had taken it, and the push's return
+    // would come on top of it.
+    Play("plain");
+    dev::SwapCells(m_game, {6, 5}, {6, 6});
+    Get<ShockWave>().DoBombEffectShow(5, 4, 3, 24, 4, /*bounce=*/false);
+    m_game.Wait(1);
+    EXPECT_EQ(dev::BoardFault(), "") << dev::BoardText();
+    for (const BlankIndexDes at : {BlankIndexDes{6, 5}, BlankIndexDes{6, 6}}) {
+        const BlankDes& cell = Board().At(at);
+        EXPECT_EQ(cell.m_pElementSprite->Position(), RestPosition(cell));
+        EXPECT_FLOAT_EQ(cell.m_pElementSprite->Scale(), Board().GetResScale());
     }
 }
 

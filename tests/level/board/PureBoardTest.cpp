@@ -132,6 +132,33 @@ TEST(BoardCheck, FindsWhereTheSpritesOfABoardAtRestBreakTheRecordsAndHowThePlaye
     }
 }
 
+TEST(BoardCheck, PutsRestingSpritesBackAndReportsAllButAPushsRounding)
+{
+    const struct {
+        const char* what;
+        engine::Vec2 offset;
+        bool claimed;
+        Tidying tidying;
+    } kCases[] = {
+        {"a sprite in its place", {}, false, {.place = true}},
+        {"a bounce's rounding on both axes", {1, -1}, false, {.place = true}},
+        {"a sum of steps a hair off", {0.02f, 0.4f}, false, {.place = true}},
+        {"two points off", {2, 0}, false, {.place = true, .breach = Breach::LeftAside}},
+        {"half a push off", {-9, 7}, false, {.place = true, .breach = Breach::LeftAside}},
+        {"just within reach", {0, kDrift}, false, {.place = true, .breach = Breach::LeftAside}},
+        {"a cell away, which the check finds", {0, -80}, false, {}},
+        {"a claim's white in its place", {}, true, {.unflash = true, .place = true, .breach = Breach::FlashLeft}},
+        {"a claim's white a cell away", {80, 0}, true, {.unflash = true, .breach = Breach::FlashLeft}},
+    };
+    for (const auto& [what, offset, claimed, tidying] : kCases) {
+        SCOPED_TRACE(what);
+        const Tidying found = TidyingOf(offset, claimed);
+        EXPECT_EQ(found.unflash, tidying.unflash);
+        EXPECT_EQ(found.place, tidying.place);
+        EXPECT_EQ(found.breach, tidying.breach);
+    }
+}
+
 TEST(ConveyorPath, TellsLoopsOpenAndBrokenPathsAndTheirCorners)
 {
     const ConveyorPath path{8};

@@ -1,5 +1,7 @@
+#include "core/CGameStatusMgr.h"
 #include "level/board/ElementLook.h"
 #include "level/erase/ColourBallBlast.h"
+#include "level/erase/EffectArrivals.h"
 #include "level/erase/EffectRules.h"
 #include "level/erase/EnergyBar.h"
 #include "level/erase/EraseTest.h"
@@ -557,14 +559,45 @@ TEST_F(SpecialsTest, AColourBallThatAnotherOnesColourReachesGoesOffAsABall)
 TEST_F(SpecialsTest, AButterflyWhoseClaimedFlashOutlivesItsBreakShowsItselfAgainAtRest)
 {
     // The flash draws a claimed butterfly as a colour ball; the board at rest tidies away a flash whose break never
-    // came.
+    // came, silently in the player's game, and a developer run reports it.
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "developer " << developer);
+        PlayBlank();
+        GameStatus().m_bDeveloperRun = developer;
+        PutSpecial({4, 3}, Butterfly);
+        const BlankDes& cell = Board().At({4, 3});
+        AddClaimedFlash(cell);
+        m_game.Wait(0.5);
+        GameStatus().m_bDeveloperRun = true;
+        const std::vector<std::string> errors = std::exchange(m_game.Errors(), {});
+        if (developer)
+            EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(
+                                    "cell (4, 3): its sprite shows the white of a claim whose break never came")));
+        else
+            EXPECT_THAT(errors, testing::IsEmpty());
+        EXPECT_FALSE(IsClaimed(*cell.m_pElementSprite));
+        EXPECT_EQ(cell.m_pElementSprite->GetPicture().Name(), ElementFrameOf(cell));
+    }
+}
+
+TEST_F(SpecialsTest, ASlimedButterflyThatAFlightAndABlastBothReachShowsNoFlashOnceItsSlimeTakesTheBreak)
+{
+    // The flight's white and the blast's white are one flash, which the slime's break takes away.
     PlayBlank();
     PutSpecial({4, 3}, Butterfly);
-    AddClaimedFlash(Board().At({4, 3}));
-    m_game.Wait(0.1);
+    const BlankDes& cell = Board().At({4, 3});
+    AddSlime(*cell.m_pElementSprite, BlockType::Slime, 1);
+    const engine::Handle<engine::Sprite> butterfly = cell.m_pElementSprite;
+    Get<EffectArrivals>().NotifyFlyOverCallBack(Level().Layer().Add<engine::Node>().Tagged(cell.m_nIndex));
+    ASSERT_TRUE(IsClaimed(*cell.m_pElementSprite));
+    PutSpecial({4, 4}, SquareBomb);
+    Fire({4, 4});
     Settle();
-    EXPECT_EQ(dev::BoardFault(), "");
-    EXPECT_FALSE(IsClaimed(*Board().At({4, 3}).m_pElementSprite));
+    EXPECT_EQ(dev::BoardFault(), "") << dev::BoardText();
+    // The bomb's blast empties the cell below, and the butterfly falls.
+    ASSERT_TRUE(butterfly);
+    EXPECT_FALSE(HasSlime(*butterfly));
+    EXPECT_FALSE(IsClaimed(*butterfly));
 }
 
 TEST_F(SpecialsTest, ASpecialThatGoesOffUnderALayerLeavesNoUnseenElement)

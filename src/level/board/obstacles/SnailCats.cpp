@@ -84,10 +84,11 @@ void SnailCats::Arrive(BlankDes& cell, const BlankDes& from)
         .Scaled(GetResScale())
         .Z(GetMoveElementZOrder())
         .Tagged(cell.m_nIndex)
-        .Run(Sequence(MoveTo(kClimbTime, RestPosition(cell)), SettleAt(RestPosition(cell)), Call([&cell] {
+        .Run(Sequence(MoveTo(kClimbTime, RestPosition(cell)), SettleHome(cell), Call([&cell] {
                           if (cell.m_nStatus == CellState::Swapping)
                               cell.m_nStatus = CellState::AtRest;
-                      })));
+                      })),
+             kActionCarry);
 }
 
 int SnailCats::GenerateButterFly(int count)
