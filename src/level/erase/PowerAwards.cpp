@@ -18,9 +18,12 @@ constexpr const char* kWaitTimer = "ColorBallGenerateControlSheduler";
 constexpr float kFlightSpeed = 500;
 constexpr float kRedirectSpeed = 300;
 
+/// The piece was sent to an element, but a block such as a colour stone may have fallen into the cell by the time it
+/// lands, which would take the kind of an award and lose its colour.
 bool CanTakeAward(const BlankDes& cell)
 {
-    return cell.Exists() && cell.IsAtRest() && cell.m_nColor != ElementColor::None && !cell.HoldsKey();
+    return cell.Exists() && cell.IsAtRest() && cell.m_nColor != ElementColor::None && !cell.HoldsKey() &&
+           cell.m_nSlotBlockType == BlockType::None;
 }
 
 } // namespace
